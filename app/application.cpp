@@ -1,0 +1,94 @@
+#include "app/application.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "model/translation.h"
+#include "platform/surface_window.h"
+
+namespace vk {
+
+namespace {
+
+// Root content until the page framework takes over the surface.
+QWidget* make_root_placeholder() {
+    auto* root = new QWidget;
+    root->setAutoFillBackground(true);
+    QPalette pal = root->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    root->setPalette(pal);
+    auto* layout = new QVBoxLayout(root);
+    auto* title = new QLabel(QStringLiteral("VK-M50"), root);
+    QFont big = title->font();
+    big.setPixelSize(48);
+    title->setFont(big);
+    layout->addStretch();
+    layout->addWidget(title, 0, Qt::AlignHCenter);
+    for (const char* text : {"主页", "系统设置", "多媒体"}) {
+        auto* label = new QLabel(QString::fromUtf8(text) + QStringLiteral("  ·  ") +
+                                     QString::fromUtf8(tr(text)),
+                                 root);
+        layout->addWidget(label, 0, Qt::AlignHCenter);
+    }
+    layout->addStretch();
+    return root;
+}
+
+} // namespace
+
+application::application() {
+    engine_timer_.setInterval(engine_period_ms);
+    connect(&engine_timer_, &QTimer::timeout, this, &application::engine_step);
+    supervisor_timer_.setInterval(supervisor_period_ms);
+    connect(&supervisor_timer_, &QTimer::timeout, this, &application::tick_1s);
+}
+
+uint32_t application::now_ms() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return static_cast<uint32_t>(clock.elapsed());
+}
+
+void application::setup(surface_window& window) {
+    window.set_root(make_root_placeholder());
+    state_.engine_enabled = true;
+    engine_timer_.start();
+    // The supervisor's first run comes with the next event-loop pass.
+    QTimer::singleShot(0, this, &application::tick_1s);
+    supervisor_timer_.start();
+}
+
+void application::engine_wake() {
+    if (wake_pending_) return;
+    wake_pending_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        wake_pending_ = false;
+        engine_step();
+    }, Qt::QueuedConnection);
+}
+
+void application::engine_step() {
+    if (!state_.engine_enabled) return;
+}
+
+void application::tick_1s() { supervisor_tick(state_, now_ms(), *this); }
+
+bool application::device_list_shown() { return false; }
+void application::request_id(uint16_t) {}
+void application::request_range(uint16_t, uint16_t) {}
+void application::show_loading_overlay() {}
+void application::set_link_online(bool) {}
+void application::send_identity_request() {}
+void application::schedule_full_read(uint32_t delay_ms) {
+    QTimer::singleShot(static_cast<int>(delay_ms), this,
+                       [this] { supervisor_full_read(state_, *this); });
+}
+void application::close_transport() {}
+void application::request_full_read() {}
+
+} // namespace vk

@@ -1,0 +1,60 @@
+// The application object: owns the process-wide state, runs the application
+// set-up, drives the protocol engine from the Qt event loop and runs the
+// one-second supervisor.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include "model/app_state.h"
+#include "model/supervisor.h"
+
+namespace vk {
+
+class surface_window;
+
+// Main-loop cadence: the engine runs at least this often; received data runs it
+// at once.
+constexpr int engine_period_ms = 20;
+constexpr int supervisor_period_ms = 1000;
+
+class application : public QObject, private supervisor_hooks {
+    Q_OBJECT
+public:
+    application();
+
+    app_state& state() { return state_; }
+
+    // The application set-up: model, transport, UI; ends with the engine enabled
+    // and the supervisor started. `window` receives the root widget.
+    void setup(surface_window& window);
+
+    // Wakes the main loop: one engine step runs as soon as the event loop is
+    // free. Called by receive paths and by the engine itself.
+    void engine_wake();
+
+    // Milliseconds since an arbitrary start, wrapping like a 32-bit tick count.
+    static uint32_t now_ms();
+
+private:
+    void engine_step();
+    void tick_1s();
+
+    // supervisor_hooks
+    bool device_list_shown() override;
+    void request_id(uint16_t id) override;
+    void request_range(uint16_t first, uint16_t last) override;
+    void show_loading_overlay() override;
+    void set_link_online(bool online) override;
+    void send_identity_request() override;
+    void schedule_full_read(uint32_t delay_ms) override;
+    void close_transport() override;
+    void request_full_read() override;
+
+    app_state state_;
+    QTimer engine_timer_;
+    QTimer supervisor_timer_;
+    bool wake_pending_ = false;
+};
+
+} // namespace vk

@@ -1,0 +1,24 @@
+// nativecfg.ini in the working directory: section "app", key "LANG".
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <string>
+
+namespace vk {
+
+// The settings file the program uses: "nativecfg.ini" in the current directory.
+QString settings_file_path();
+
+// "zh-cn" on a Chinese (PRC) system locale, otherwise "en".
+std::string default_lang_for(const QLocale& locale);
+
+// The stored "LANG" value (at most 11 characters), or default_lang_for the
+// system locale when the file or the key is missing or the value is empty.
+// Nothing is written back.
+std::string settings_read_lang(const QString& ini_path = settings_file_path());
+
+// Stores "LANG" = `text`; takes effect at the next start.
+void settings_write_lang(const std::string& text, const QString& ini_path = settings_file_path());
+
+} // namespace vk

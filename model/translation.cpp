@@ -1,0 +1,64 @@
+#include "model/translation.h"
+
+#include <cstring>
+
+namespace vk {
+
+namespace {
+
+const language lang_en{"en", phrases_en};
+const language lang_zh_cn{"zh-cn", phrases_zh_cn};
+
+// First match with a non-null translation, or nullptr.
+const char* scan(const phrase* table, const char* text) {
+    for (const phrase* p = table; p->key != nullptr; ++p) {
+        if (p->translation != nullptr && std::strcmp(p->key, text) == 0) return p->translation;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const language* const language_pack[] = {&lang_en, &lang_zh_cn, nullptr};
+
+int translator::init(const language* const* pack) {
+    if (pack == nullptr || pack[0] == nullptr) return -1;
+    pack_ = pack;
+    current_ = pack[0];
+    return 0;
+}
+
+int translator::set_locale(const char* name) {
+    if (pack_ == nullptr || name == nullptr) return -1;
+    for (const language* const* l = pack_; *l != nullptr; ++l) {
+        if (std::strcmp((*l)->locale, name) == 0) {
+            current_ = *l;
+            return 0;
+        }
+    }
+    return -1;
+}
+
+const char* translator::translate(const char* text) const {
+    if (current_ == nullptr || text == nullptr) return text;
+    if (current_->table != nullptr) {
+        const char* t = scan(current_->table, text);
+        return t != nullptr ? t : text;
+    }
+    // No table of its own: fall back to the pack's first language.
+    const language* fallback = pack_[0];
+    if (current_ == fallback || fallback->table == nullptr) return text;
+    const char* t = scan(fallback->table, text);
+    return t != nullptr ? t : text;
+}
+
+translator& tr_instance() {
+    static translator instance;
+    return instance;
+}
+
+int tr_init(const language* const* pack) { return tr_instance().init(pack); }
+int tr_set_locale(const char* name) { return tr_instance().set_locale(name); }
+const char* tr(const char* text) { return tr_instance().translate(text); }
+
+} // namespace vk

@@ -1,0 +1,50 @@
+// Display-time translation of the Chinese UI literals.
+//
+// Every user-visible literal is written in Chinese and passed through tr() just
+// before it reaches the screen. The language is chosen once at start-up and
+// stays fixed for the run.
+#pragma once
+
+namespace vk {
+
+struct phrase {
+    const char* key;         // Chinese literal (UTF-8); nullptr ends a table
+    const char* translation; // nullptr: row has no translation and is skipped
+};
+
+struct language {
+    const char* locale;   // "en", "zh-cn"
+    const phrase* table;  // may be nullptr
+};
+
+// The program's language pack, nullptr-terminated: "en" (fallback) then "zh-cn".
+extern const language* const language_pack[];
+extern const phrase phrases_en[];
+extern const phrase phrases_zh_cn[];
+
+// Lookup state. The program uses one instance (see tr() below); tests may make
+// their own.
+class translator {
+public:
+    // Stores the pack and makes its first language current. -1 for a null or
+    // empty pack.
+    int init(const language* const* pack);
+    // Makes the language named exactly `name` current; -1 (and no change) when
+    // there is no pack or no such language.
+    int set_locale(const char* name);
+    // The translation of `text` in the current language, or `text` itself.
+    const char* translate(const char* text) const;
+    const language* current() const { return current_; }
+
+private:
+    const language* const* pack_ = nullptr;
+    const language* current_ = nullptr;
+};
+
+// Process-wide translator used by tr().
+translator& tr_instance();
+int tr_init(const language* const* pack);
+int tr_set_locale(const char* name);
+const char* tr(const char* text);
+
+} // namespace vk

@@ -1,0 +1,44 @@
+// Keyboard and wheel mapping of the desktop surface.
+#pragma once
+
+#include <cstdint>
+
+namespace vk {
+
+// Key codes the UI's key handling understands.
+enum ui_key : uint32_t {
+    ui_key_home = 2,
+    ui_key_end = 3,
+    ui_key_backspace = 8,
+    ui_key_next = 9,
+    ui_key_enter = 10,
+    ui_key_prev = 11,
+    ui_key_up = 17,
+    ui_key_down = 18,
+    ui_key_right = 19,
+    ui_key_left = 20,
+    ui_key_esc = 27,
+    ui_key_delete = 127,
+};
+
+// Windows-style virtual-key code of a Qt key (letters, digits, function keys,
+// navigation keys); 0 when the key has none.
+uint32_t virtual_key_from_qt(int qt_key);
+
+// The UI key for a virtual-key code: navigation and editing keys are mapped,
+// letters A-Z become lower case, every other code passes unchanged.
+uint32_t ui_key_from_virtual(uint32_t virtual_key);
+
+// Turns wheel movement into encoder steps. One notch is 120 units of angle
+// delta; turning the wheel away from the user (positive delta) steps +1.
+// Fine-grained wheels accumulate until a whole notch has turned.
+class wheel_to_encoder {
+public:
+    // Returns the number of whole notches (signed) completed by this event.
+    int feed(int angle_delta_y);
+
+private:
+    int remainder_ = 0;
+};
+
+} // namespace vk

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/translation.h"
+
+namespace {
+
+struct tr_case {
+    const char* locale;
+    const char* key;
+    const char* expected;
+};
+
+class translation : public ::testing::TestWithParam<tr_case> {};
+
+TEST_P(translation, looks_up_the_current_language) {
+    const tr_case& c = GetParam();
+    vk::translator t;
+    ASSERT_EQ(t.init(vk::language_pack), 0);
+    t.set_locale(c.locale);
+    EXPECT_STREQ(t.translate(c.key), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, translation,
+    ::testing::Values(tr_case{"en", "主页", "HOME"}, tr_case{"en", "导入成功!", "导入成功!"},
+                      tr_case{"en", "关", "OFF"}, tr_case{"en", "正相", "0"},
+                      tr_case{"en", "反相", "180"}, tr_case{"en", "当前模式: %d", "Current mode: %d"},
+                      tr_case{"en", "巴特沃斯", "BUTTER\nWORTH"},
+                      tr_case{"en", "出厂设置已成功恢复! 设备将自动重新启动.",
+                              "Factory settings restored successfully!\nThe device will restart "
+                              "automatically."},
+                      // Keys match exactly, trailing punctuation included.
+                      tr_case{"en", "主页 ", "主页 "},
+                      tr_case{"zh-cn", "主页", "主页"}, tr_case{"zh-cn", "关", "关"},
+                      tr_case{"zh-cn", "当前模式: %d", "当前模式: %d"},
+                      // Wrong case is no language: English stays in force.
+                      tr_case{"EN", "主页", "HOME"}, tr_case{"zh-CN", "关", "OFF"}));
+
+TEST(translation_setup, refuses_missing_pack_and_unknown_locale) {
+    vk::translator t;
+    EXPECT_STREQ(t.translate("主页"), "主页"); // no language yet
+    EXPECT_EQ(t.set_locale("en"), -1);
+    EXPECT_EQ(t.init(nullptr), -1);
+    const vk::language* empty[] = {nullptr};
+    EXPECT_EQ(t.init(empty), -1);
+    ASSERT_EQ(t.init(vk::language_pack), 0);
+    EXPECT_EQ(t.set_locale("zh-cn"), 0);
+    EXPECT_EQ(t.set_locale("zh-CN"), -1);
+    EXPECT_STREQ(t.current()->locale, "zh-cn");
+}
+
+TEST(translation_setup, english_table_has_every_row) {
+    int rows = 0;
+    for (const vk::phrase* p = vk::phrases_en; p->key != nullptr; ++p) ++rows;
+    EXPECT_EQ(rows, 180);
+}
+
+TEST(translation_setup, language_without_table_uses_the_fallback) {
+    static const vk::language plain{"xx", nullptr};
+    static const vk::language en{"en", vk::phrases_en};
+    const vk::language* pack[] = {&en, &plain, nullptr};
+    vk::translator t;
+    ASSERT_EQ(t.init(pack), 0);
+    ASSERT_EQ(t.set_locale("xx"), 0);
+    EXPECT_STREQ(t.translate("主页"), "HOME");
+    EXPECT_STREQ(t.translate("导入成功!"), "导入成功!");
+}
+
+} // namespace

@@ -1,0 +1,12 @@
+// Colours are kept as 16-bit RGB565 values in the code; this turns them into
+// QColor for painting and style sheets.
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+namespace vk {
+
+QColor color565(uint16_t rgb565);
+
+} // namespace vk
