@@ -27,9 +27,8 @@ QWidget* make_root_placeholder() {
     layout->addStretch();
     layout->addWidget(title, 0, Qt::AlignHCenter);
     for (const char* text : {"主页", "系统设置", "多媒体"}) {
-        auto* label = new QLabel(QString::fromUtf8(text) + QStringLiteral("  ·  ") +
-                                     QString::fromUtf8(tr(text)),
-                                 root);
+        auto* label = new QLabel(
+            QString::fromUtf8(text) + QStringLiteral("  ·  ") + QString::fromUtf8(tr(text)), root);
         layout->addWidget(label, 0, Qt::AlignHCenter);
     }
     layout->addStretch();
@@ -56,6 +55,7 @@ uint32_t application::now_ms() {
 
 void application::setup(surface_window& window) {
     window.set_root(make_root_placeholder());
+    connect(&window, &surface_window::encoder_step, this, &application::on_encoder_step);
     state_.engine_enabled = true;
     engine_timer_.start();
     // The supervisor's first run comes with the next event-loop pass.
@@ -66,19 +66,28 @@ void application::setup(surface_window& window) {
 void application::engine_wake() {
     if (wake_pending_) return;
     wake_pending_ = true;
-    QMetaObject::invokeMethod(this, [this] {
-        wake_pending_ = false;
-        engine_step();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            wake_pending_ = false;
+            engine_step();
+        },
+        Qt::QueuedConnection);
 }
+
+void application::on_encoder_step(int) {}
 
 void application::engine_step() {
     if (!state_.engine_enabled) return;
 }
 
-void application::tick_1s() { supervisor_tick(state_, now_ms(), *this); }
+void application::tick_1s() {
+    supervisor_tick(state_, now_ms(), *this);
+}
 
-bool application::device_list_shown() { return false; }
+bool application::device_list_shown() {
+    return false;
+}
 void application::request_id(uint16_t) {}
 void application::request_range(uint16_t, uint16_t) {}
 void application::show_loading_overlay() {}

@@ -33,6 +33,9 @@ public:
     // free. Called by receive paths and by the engine itself.
     void engine_wake();
 
+    // One wheel notch of the surface: the encoder event of encoder 0.
+    void on_encoder_step(int step);
+
     // Milliseconds since an arbitrary start, wrapping like a 32-bit tick count.
     static uint32_t now_ms();
 

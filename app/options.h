@@ -15,7 +15,7 @@ namespace vk {
 int parse_int_atoi(const char* text);
 
 struct early_option_hooks {
-    std::function<void()> write_presets;  // "-mkdef"
+    std::function<void()> write_presets;   // "-mkdef"
     std::function<bool()> wait_datacenter; // "-wdc": blocking probe, true on success
 };
 

@@ -9,7 +9,9 @@ constexpr int lang_capacity = 12; // buffer of 12 bytes: at most 11 characters
 const char* const lang_key = "app/LANG";
 } // namespace
 
-QString settings_file_path() { return QStringLiteral("nativecfg.ini"); }
+QString settings_file_path() {
+    return QStringLiteral("nativecfg.ini");
+}
 
 std::string default_lang_for(const QLocale& locale) {
     const bool prc = locale.language() == QLocale::Chinese && locale.territory() == QLocale::China;

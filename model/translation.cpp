@@ -57,8 +57,14 @@ translator& tr_instance() {
     return instance;
 }
 
-int tr_init(const language* const* pack) { return tr_instance().init(pack); }
-int tr_set_locale(const char* name) { return tr_instance().set_locale(name); }
-const char* tr(const char* text) { return tr_instance().translate(text); }
+int tr_init(const language* const* pack) {
+    return tr_instance().init(pack);
+}
+int tr_set_locale(const char* name) {
+    return tr_instance().set_locale(name);
+}
+const char* tr(const char* text) {
+    return tr_instance().translate(text);
+}
 
 } // namespace vk

@@ -13,8 +13,8 @@ struct phrase {
 };
 
 struct language {
-    const char* locale;   // "en", "zh-cn"
-    const phrase* table;  // may be nullptr
+    const char* locale;  // "en", "zh-cn"
+    const phrase* table; // may be nullptr
 };
 
 // The program's language pack, nullptr-terminated: "en" (fallback) then "zh-cn".

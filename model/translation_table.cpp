@@ -59,7 +59,11 @@ const phrase phrases_en[] = {
     {"WIFI密码:", "Password:"},
     {"刷新", "Refresh"},
     {"密码:", "Password:"},
-    {"警告:\n    如果你设置了错误的网络参数, 你将无法连接此设备.\n    但是你可以长按设备的复位键直至LED快速闪烁来重置网络配置.", "Warning:\n    If you set incorrect network parameters, you will not be able to connect to this device.\n    However, you can reset the network parameters to default by holding down the reset button on the device until the LED flashes rapidly."},
+    {"警告:\n    如果你设置了错误的网络参数, 你将无法连接此设备.\n    "
+     "但是你可以长按设备的复位键直至LED快速闪烁来重置网络配置.",
+     "Warning:\n    If you set incorrect network parameters, you will not be able to connect to "
+     "this device.\n    However, you can reset the network parameters to default by holding down "
+     "the reset button on the device until the LED flashes rapidly."},
     {"我知道了!", "I got it!"},
     {"延时", "DELAY"},
     {"移频", "FBC"},
@@ -79,7 +83,8 @@ const phrase phrases_en[] = {
     {"开始录音", "START"},
     {"保存", "SAVE"},
     {"未连接", "DISCONNECTED"},
-    {"多媒体播放器正在被其他客户端使用中.", "The multimedia player is currently being used by another client."},
+    {"多媒体播放器正在被其他客户端使用中.",
+     "The multimedia player is currently being used by another client."},
     {"已连接", "CONNECTED"},
     {"密码不能大于8个字符.", "Password length must not exceed 8 characters."},
     {"密码不能包含空格.", "Password cannot contain spaces."},
@@ -90,7 +95,8 @@ const phrase phrases_en[] = {
     {"确认密码:", "Confirm Password:"},
     {"锁定", "Lock"},
     {"解锁", "Unlock"},
-    {"正在恢复出厂设置.\n请稍候...(%u)", "Factory reset in progress...\nPlease wait for a few seconds.(%u)"},
+    {"正在恢复出厂设置.\n请稍候...(%u)",
+     "Factory reset in progress...\nPlease wait for a few seconds.(%u)"},
     {"确认要恢复出厂设置?", "Restore Factory Settings?"},
     {"正在恢复出厂设置.\n请稍候.", "Factory reset in progress...\nPlease wait a moment."},
     {"复制完成！", "Copy finished!"},
@@ -180,10 +186,14 @@ const phrase phrases_en[] = {
     {"正相", "0"},
     {"反相", "180"},
     {"未定义", "undef"},
-    {"您的设备连接出现了问题.\n可能是浏览器使用了过期的缓存数据造成的.\n你可以通过清除浏览器缓存然后重新连接设备来解决此问题.", "Your device is experiencing connection issues.\nThis may be due to outdated browser cache.\nYou can clear your browser cache and try reconnecting to resolve this problem."},
+    {"您的设备连接出现了问题.\n可能是浏览器使用了过期的缓存数据造成的."
+     "\n你可以通过清除浏览器缓存然后重新连接设备来解决此问题.",
+     "Your device is experiencing connection issues.\nThis may be due to outdated browser "
+     "cache.\nYou can clear your browser cache and try reconnecting to resolve this problem."},
     {"修改密码成功!", "change password success!"},
     {"修改密码失败!", "change password fail!"},
-    {"出厂设置已成功恢复! 设备将自动重新启动.", "Factory settings restored successfully!\nThe device will restart automatically."},
+    {"出厂设置已成功恢复! 设备将自动重新启动.",
+     "Factory settings restored successfully!\nThe device will restart automatically."},
     {nullptr, nullptr},
 };
 

@@ -37,7 +37,8 @@ void surface_window::show_on_screen() {
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->geometry();
-        move(avail.x() + (avail.width() - width()) / 2, avail.y() + (avail.height() - height()) / 2);
+        move(avail.x() + (avail.width() - width()) / 2,
+             avail.y() + (avail.height() - height()) / 2);
     }
     show();
 }
@@ -47,7 +48,8 @@ bool surface_window::eventFilter(QObject* watched, QEvent* event) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w != nullptr && (w == this || isAncestorOf(w))) {
             const int steps = wheel_.feed(static_cast<QWheelEvent*>(event)->angleDelta().y());
-            for (int i = 0; i < (steps < 0 ? -steps : steps); ++i) emit encoder_step(steps < 0 ? -1 : 1);
+            for (int i = 0; i < (steps < 0 ? -steps : steps); ++i)
+                emit encoder_step(steps < 0 ? -1 : 1);
             return true;
         }
     }

@@ -29,7 +29,8 @@ const QHash<QString, QString>& resource_index() {
 QString strip_drive(const std::string& path) {
     QString p = QString::fromStdString(path);
     if (p.size() > 2 && p.at(1) == QLatin1Char(':')) p = p.mid(2);
-    while (p.startsWith(QLatin1Char('/'))) p = p.mid(1);
+    while (p.startsWith(QLatin1Char('/')))
+        p = p.mid(1);
     return p;
 }
 
@@ -42,19 +43,29 @@ std::string res_path(const std::string& path) {
     return out;
 }
 
+std::string first_ttf(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const size_t dot = name.rfind('.');
+        if (dot != std::string::npos &&
+            QString::fromStdString(name.substr(dot)).toLower() == ".ttf")
+            return name;
+    }
+    return {};
+}
+
 std::string font_path() {
-    QStringList fonts;
+    QStringList listing;
     for (auto it = resource_index().cbegin(); it != resource_index().cend(); ++it) {
         const QString& key = it.key();
-        if (!key.startsWith(QLatin1String("font/")) || key.indexOf(QLatin1Char('/'), 5) >= 0)
-            continue;
-        const int dot = key.lastIndexOf(QLatin1Char('.'));
-        if (dot >= 0 && key.mid(dot) == QLatin1String(".ttf")) fonts << it.value();
+        if (key.startsWith(QLatin1String("font/")) && key.indexOf(QLatin1Char('/'), 5) < 0)
+            listing << it.value().mid(it.value().lastIndexOf(QLatin1Char('/')) + 1);
     }
-    if (fonts.isEmpty()) return {};
-    fonts.sort(); // the folder's first matching entry, independent of hash order
-    const QString name = fonts.first().mid(fonts.first().lastIndexOf(QLatin1Char('/')) + 1);
-    return res_path("font/" + name.toStdString());
+    listing.sort(); // a stable folder order, independent of hashing
+    std::vector<std::string> names;
+    for (const QString& n : listing)
+        names.push_back(n.toStdString());
+    const std::string name = first_ttf(names);
+    return name.empty() ? std::string() : res_path("font/" + name);
 }
 
 QString res_resolve(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <string>
+#include <vector>
 
 namespace vk {
 
@@ -17,6 +18,10 @@ std::string res_path(const std::string& path);
 // "0:font/<name>" of the first file in FONT whose extension is ".ttf" in any
 // case; empty when there is none.
 std::string font_path();
+
+// The first name in a folder listing (files only, in listing order) whose
+// extension is ".ttf" in any case; empty when there is none.
+std::string first_ttf(const std::vector<std::string>& names);
 
 // The Qt resource path (":/RES/...") of a "0:" path or a bare path, matched
 // without regard to case; empty when no such file exists.

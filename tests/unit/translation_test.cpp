@@ -26,17 +26,21 @@ INSTANTIATE_TEST_SUITE_P(
     cases, translation,
     ::testing::Values(tr_case{"en", "主页", "HOME"}, tr_case{"en", "导入成功!", "导入成功!"},
                       tr_case{"en", "关", "OFF"}, tr_case{"en", "正相", "0"},
-                      tr_case{"en", "反相", "180"}, tr_case{"en", "当前模式: %d", "Current mode: %d"},
+                      tr_case{"en", "反相", "180"},
+                      tr_case{"en", "当前模式: %d", "Current mode: %d"},
                       tr_case{"en", "巴特沃斯", "BUTTER\nWORTH"},
                       tr_case{"en", "出厂设置已成功恢复! 设备将自动重新启动.",
                               "Factory settings restored successfully!\nThe device will restart "
                               "automatically."},
                       // Keys match exactly, trailing punctuation included.
-                      tr_case{"en", "主页 ", "主页 "},
-                      tr_case{"zh-cn", "主页", "主页"}, tr_case{"zh-cn", "关", "关"},
+                      tr_case{"en", "主页 ", "主页 "}, tr_case{"zh-cn", "主页", "主页"},
+                      tr_case{"zh-cn", "关", "关"},
                       tr_case{"zh-cn", "当前模式: %d", "当前模式: %d"},
                       // Wrong case is no language: English stays in force.
-                      tr_case{"EN", "主页", "HOME"}, tr_case{"zh-CN", "关", "OFF"}));
+                      tr_case{"EN", "主页", "HOME"}, tr_case{"zh-CN", "关", "OFF"}),
+    [](const ::testing::TestParamInfo<tr_case>& info) {
+        return "case" + std::to_string(info.index);
+    });
 
 TEST(translation_setup, refuses_missing_pack_and_unknown_locale) {
     vk::translator t;
@@ -53,7 +57,8 @@ TEST(translation_setup, refuses_missing_pack_and_unknown_locale) {
 
 TEST(translation_setup, english_table_has_every_row) {
     int rows = 0;
-    for (const vk::phrase* p = vk::phrases_en; p->key != nullptr; ++p) ++rows;
+    for (const vk::phrase* p = vk::phrases_en; p->key != nullptr; ++p)
+        ++rows;
     EXPECT_EQ(rows, 180);
 }
 
