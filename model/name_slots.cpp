@@ -1,0 +1,50 @@
+#include "model/name_slots.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "model/translation.h"
+
+namespace vk {
+
+namespace {
+
+const std::string empty_text;
+
+std::string slot_text(const std::string& text) {
+    const size_t len = std::min({text.size(), std::strlen(text.c_str()), name_max_bytes});
+    return text.substr(0, len);
+}
+
+} // namespace
+
+name_slots::name_slots() {
+    for (int m = 1; m <= mode_name_slots; ++m) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, tr("模式%d"), m);
+        mode_[m - 1] = slot_text(buf);
+    }
+}
+
+const std::string& name_slots::chan_custom_name(int strip) const {
+    return strip >= 0 && strip < chan_name_slots ? chan_[strip] : empty_text;
+}
+
+const std::string& name_slots::mode_name_text(int m) const {
+    return m >= 1 && m <= mode_name_slots ? mode_[m - 1] : empty_text;
+}
+
+bool name_slots::set_chan_custom_name(int strip, const std::string& text) {
+    if (strip < 0 || strip >= chan_name_slots) return false;
+    chan_[strip] = slot_text(text);
+    return true;
+}
+
+bool name_slots::set_mode_name_text(int m, const std::string& text) {
+    if (m < 1 || m > mode_name_slots) return false;
+    mode_[m - 1] = slot_text(text);
+    return true;
+}
+
+} // namespace vk
