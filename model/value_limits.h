@@ -1,0 +1,28 @@
+// The limits table of the value types: scale, step, range, decimals, unit and
+// knob step rate. Engineering value x scale = the stored integer in scaled units.
+#pragma once
+
+#include <cstdint>
+
+namespace vk {
+
+constexpr int value_type_count = 38; // types 0 ... 37
+
+struct value_limits_row {
+    int scale; // 0: no row of its own
+    int step;
+    int min;
+    int max;
+    int decimals;
+    const char* unit; // nullptr: no unit
+    int step_rate;
+};
+
+// The row of `type`; row 0 for types without a row and for types above 37.
+const value_limits_row& value_limits(int type);
+
+// round(x * scale) and n / scale with the type's scale.
+long long value_scaled(int type, double x);
+double value_unscaled(int type, long long n);
+
+} // namespace vk
