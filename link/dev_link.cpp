@@ -1,0 +1,47 @@
+#include "link/dev_link.h"
+
+#include "link/clock.h"
+#include "model/app_state.h"
+
+namespace vk {
+
+dev_link::dev_link(const app_state& state, clock_source& clock) : state_(state), clock_(clock) {}
+
+dev_link::~dev_link() = default;
+
+void dev_link::attach(std::unique_ptr<link_port> port) {
+    port_ = std::move(port);
+}
+
+link_port* dev_link::active() const {
+    return state_.link_type == link_none ? nullptr : port_.get();
+}
+
+int dev_link::link_send(const uint8_t* buf, size_t len) {
+    link_port* port = active();
+    if (port == nullptr) return 0;
+    const int result = port->send(buf, len);
+    if (result > 0 && state_.dump_sent) sent_dump_.log_hex("S: ", buf, len, clock_.now_ms());
+    return result;
+}
+
+size_t dev_link::link_recv(ring_buffer& frame_queue) {
+    link_port* port = active();
+    return port != nullptr ? port->recv(frame_queue) : 0;
+}
+
+void dev_link::link_close() {
+    if (!port_) return;
+    port_->close();
+    port_.reset();
+}
+
+void dev_link::set_peer(uint32_t ipv4) {
+    if (port_) port_->set_peer(ipv4);
+}
+
+uint32_t dev_link::peer() const {
+    return port_ ? port_->peer() : 0;
+}
+
+} // namespace vk

@@ -1,0 +1,49 @@
+// The transport in use, as the engine and the supervisor see it: link_send,
+// link_recv and link_close over whichever transport was opened, the sent-frame
+// dump, and no traffic at all once the link type is "none".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "link/link_port.h"
+#include "link/log_hex.h"
+
+namespace vk {
+
+class clock_source;
+class ring_buffer;
+struct app_state;
+
+class dev_link {
+public:
+    dev_link(const app_state& state, clock_source& clock);
+    ~dev_link();
+
+    // Takes the opened transport; null stands for demo or a transport that
+    // failed to open.
+    void attach(std::unique_ptr<link_port> port);
+    bool has_transport() const { return port_ != nullptr; }
+
+    // Sends one frame; prints it when sent-frame dumps are on. Returns the
+    // transport's result, 0 without a transport.
+    int link_send(const uint8_t* buf, size_t len);
+    // The receive poll; 0 without a transport.
+    size_t link_recv(ring_buffer& frame_queue);
+    // Closes and forgets the transport for the rest of the run.
+    void link_close();
+
+    void set_peer(uint32_t ipv4);
+    uint32_t peer() const;
+
+private:
+    link_port* active() const;
+
+    const app_state& state_;
+    clock_source& clock_;
+    std::unique_ptr<link_port> port_;
+    hex_dump sent_dump_;
+};
+
+} // namespace vk

@@ -1,0 +1,37 @@
+// What the protocol engine needs of a transport: send one frame, poll received
+// bytes into the frame queue, close. Implemented by the serial, UDP and TCP
+// transports; tests use fakes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vk {
+
+class ring_buffer;
+
+// Size of the byte queues and receive buffers of the transports.
+constexpr size_t link_buffer_size = 1024;
+// Bytes moved from a byte queue into the frame queue per receive poll.
+constexpr size_t link_recv_chunk = 320;
+// Fixed peer endpoints.
+constexpr uint16_t udp_peer_port = 8086;
+constexpr uint16_t datacenter_port = 8087;
+
+class link_port {
+public:
+    virtual ~link_port() = default;
+    // Sends one complete frame; bytes written, 0 when nothing was sent, -1 when
+    // the socket is closed.
+    virtual int send(const uint8_t* frame, size_t len) = 0;
+    // The receive poll: moves received bytes into `frame_queue` and returns how
+    // many were taken from the transport.
+    virtual size_t recv(ring_buffer& frame_queue) = 0;
+    virtual void close() = 0;
+    // IPv4 address (host byte order) of the chosen mixer, 0 for none. Only the
+    // UDP transport has a peer to choose.
+    virtual void set_peer(uint32_t /*ipv4*/) {}
+    virtual uint32_t peer() const { return 0; }
+};
+
+} // namespace vk
