@@ -1,0 +1,39 @@
+#include "link/udp_link.h"
+
+#include <QHostAddress>
+
+namespace vk {
+
+udp_link::udp_link(const app_state& state, clock_source& clock, std::function<void()> wake,
+                   uint16_t peer_port)
+    : queued_link(state, clock, std::move(wake)), peer_port_(peer_port) {
+    // Any local port: the mixer answers to wherever the requests came from.
+    open_ = socket_.bind(QHostAddress(QHostAddress::AnyIPv4), 0);
+    if (open_)
+        QObject::connect(&socket_, &QUdpSocket::readyRead, &socket_, [this] { read_datagrams(); });
+}
+
+void udp_link::read_datagrams() {
+    char buf[link_buffer_size];
+    while (socket_.hasPendingDatagrams()) {
+        // A longer datagram is cut to the receive buffer.
+        const qint64 n = socket_.readDatagram(buf, sizeof buf);
+        if (n > 0) enqueue(reinterpret_cast<const uint8_t*>(buf), static_cast<size_t>(n));
+    }
+}
+
+int udp_link::send(const uint8_t* frame, size_t len) {
+    if (!open_) return -1;
+    if (peer_ == 0) return 0;
+    const qint64 n =
+        socket_.writeDatagram(reinterpret_cast<const char*>(frame), static_cast<qint64>(len),
+                              QHostAddress(peer_), peer_port_);
+    return static_cast<int>(n);
+}
+
+void udp_link::close() {
+    socket_.close();
+    open_ = false;
+}
+
+} // namespace vk

@@ -1,0 +1,37 @@
+// UDP to the chosen mixer: one datagram per frame to the peer's port 8086,
+// datagrams from any sender accepted into the byte queue. Nothing is sent
+// while no peer is chosen.
+#pragma once
+
+#include <QUdpSocket>
+
+#include "link/queued_link.h"
+
+namespace vk {
+
+class udp_link : public queued_link {
+public:
+    udp_link(const app_state& state, clock_source& clock, std::function<void()> wake,
+             uint16_t peer_port = udp_peer_port);
+
+    // False when the socket could not be set up; such a link neither sends nor
+    // receives.
+    bool is_open() const { return open_; }
+    // Local port the replies come to (for tests and diagnostics).
+    uint16_t local_port() const { return socket_.localPort(); }
+
+    int send(const uint8_t* frame, size_t len) override;
+    void close() override;
+    void set_peer(uint32_t ipv4) override { peer_ = ipv4; }
+    uint32_t peer() const override { return peer_; }
+
+private:
+    void read_datagrams();
+
+    QUdpSocket socket_;
+    uint16_t peer_port_;
+    uint32_t peer_ = 0;
+    bool open_ = false;
+};
+
+} // namespace vk
