@@ -34,24 +34,25 @@ constexpr std::array<int, N> class_types(std::initializer_list<int> head, int ba
     return t;
 }
 
-constexpr int send_level = 15; // the run of send levels in the input and effect blocks
-
+// clang-format off
 constexpr auto input_types = class_types<58>(
-    {0,          0,          1,          4,          3,          33,         0,          2,
-     14,         send_level, send_level, send_level, send_level, send_level, send_level, send_level,
-     send_level, send_level, send_level, send_level, send_level, send_level, send_level, 0,
-     0,          1,          11,         10,         12,         9,          absent,     13,
-     1,          1,          16,         18,         17,         19},
+    {0, 0, 1, 4, 3, 33, 0, 2, 14,                              // f0 ... f8
+     15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15,   // f9 ... f22: sends
+     0, 0, 1, 11, 10, 12, 9, absent,                           // f23 ... f30
+     13, 1, 1, 16, 18, 17, 19},                                // f31 ... f37
     4, {});
 
 constexpr auto output_types = class_types<48>(
-    {14, 33, 0, 34, 0, 32, 1, 11, 10, 12, 9, 13, 15, 15, 1, 1, 16, 18, 17, 19}, 7, {});
+    {14, 33, 0, 34, 0, 32, 1, 11, 10, 12,                      // f0 ... f9
+     9, 13, 15, 15, 1, 1, 16, 18, 17, 19},                     // f10 ... f19
+    7, {});
 
 constexpr auto effect_types = class_types<45>(
-    {14,         0,          send_level, send_level, send_level, send_level, send_level,
-     send_level, send_level, send_level, send_level, send_level, send_level, send_level,
-     1,          1,          16,         18,         17,         19},
-    4, {absent, absent, absent, absent, 23, 24, 25});
+    {14, 0,                                                    // f0, f1
+     15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15,           // f2 ... f13: sends
+     1, 1, 16, 18, 17, 19},                                    // f14 ... f19
+    4, {absent, absent, absent, absent, 23, 24, 25});          // f36 ... f42
+// clang-format on
 
 constexpr std::array<int, 9> group_types = {1, 14, 1, 1, 0, 0, 0, 0, 0};
 

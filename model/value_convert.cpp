@@ -16,7 +16,6 @@ double clamp_finite(double x) {
 
 constexpr uint16_t sign_flag = 0x8000;
 constexpr uint16_t tenths_flag = 0x8000;
-constexpr uint16_t level_mask = 0x3FFF;
 constexpr int level_zero = 1200; // 0 dB in tenths above -120 dB
 constexpr int balance_centre = 100;
 constexpr int gain_zero = 500; // equaliser gain 0 dB
@@ -70,7 +69,7 @@ double value_from_raw(int type, uint16_t raw) {
     case 13:
     case 14:
     case 15:
-        return ((raw & level_mask) - level_zero) / 10.0;
+        return ((raw & level_bits_mask) - level_zero) / 10.0;
     case 18:
     case 19:
     case 20:

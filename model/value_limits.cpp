@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/param_table.h"
 #include "model/value_convert.h"
 
 namespace vk {
@@ -37,12 +38,26 @@ constexpr std::array<value_limits_row, value_type_count> build_rows() {
 }
 
 constexpr std::array<value_limits_row, value_type_count> table = build_rows();
+constexpr int default_step_rate = 5;
 
 } // namespace
 
 const value_limits_row& value_limits(int type) {
     if (type < 0 || type >= value_type_count || table[type].scale == 0) return table[0];
     return table[type];
+}
+
+const value_limits_row& param_limits(uint16_t id) {
+    return value_limits(param_type(id));
+}
+
+int param_step_rate(uint16_t id) {
+    const int rate = param_limits(id).step_rate;
+    return rate != 0 ? rate : default_step_rate;
+}
+
+long long param_scaled(const param_table& table, uint16_t id) {
+    return value_scaled(param_type(id), table.param_value(id));
 }
 
 long long value_scaled(int type, double x) {

@@ -21,8 +21,17 @@ struct value_limits_row {
 // The row of `type`; row 0 for types without a row and for types above 37.
 const value_limits_row& value_limits(int type);
 
+// The row of the id's value type.
+const value_limits_row& param_limits(uint16_t id);
+// The knob step rate of the id's type; 5 when the row holds 0.
+int param_step_rate(uint16_t id);
+
 // round(x * scale) and n / scale with the type's scale.
 long long value_scaled(int type, double x);
 double value_unscaled(int type, long long n);
+
+class param_table;
+// round(scale * param_value(id)).
+long long param_scaled(const param_table& table, uint16_t id);
 
 } // namespace vk

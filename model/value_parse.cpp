@@ -35,7 +35,7 @@ const patterns& forms() {
     return p;
 }
 
-constexpr uint16_t switch_bits = 0xC000;
+constexpr uint16_t switch_bits = level_bit14 | level_bit15;
 constexpr int max_raw = 0xFFFF;
 
 // The C-locale decimal value of a captured number ("+1.5", "20.", "007").

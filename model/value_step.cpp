@@ -14,9 +14,7 @@ namespace vk {
 
 namespace {
 
-constexpr uint16_t bit14 = 0x4000;
-constexpr uint16_t bit15 = 0x8000;
-constexpr uint16_t switch_bits = bit14 | bit15;
+constexpr uint16_t switch_bits = level_bit14 | level_bit15;
 constexpr int half_db = 5; // type 9 moves in 0.5 dB steps
 constexpr int effect_type_func = 40;
 
@@ -56,8 +54,8 @@ int switch_step(uint16_t raw, uint16_t bit, int delta) {
 }
 
 int level_step(int type, uint16_t raw, int delta, int mode, int s) {
-    if (mode == adjust_bit15) return switch_step(raw, bit15, delta);
-    if (mode == adjust_slope_or_bit14) return switch_step(raw, bit14, delta);
+    if (mode == adjust_bit15) return switch_step(raw, level_bit15, delta);
+    if (mode == adjust_slope_or_bit14) return switch_step(raw, level_bit14, delta);
     int level = 0;
     if (type == 13) {
         level = default_step(type, raw & ~switch_bits, s);

@@ -15,7 +15,6 @@ namespace vk {
 namespace {
 
 constexpr int number_bytes = 24; // a formatted number, terminator included
-constexpr uint16_t level_mask = 0x3FFF;
 constexpr int effect_type_func = 40;
 
 template <typename... Args> std::string number(const char* fmt, Args... args) {
@@ -84,7 +83,7 @@ std::string text_of(int type, uint16_t raw, bool plain) {
     case 13:
     case 14:
     case 15:
-        if ((raw & level_mask) == 0) return "-∞";
+        if ((raw & level_bits_mask) == 0) return "-∞";
         return default_text(type, raw, plain);
     case 16:
     case 17:

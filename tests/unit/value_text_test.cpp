@@ -231,3 +231,34 @@ TEST_F(english, effect_tables) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(value_limits, per_id_lookups) {
+    vk::channel_model channels;
+    vk::param_table table{channels};
+    const uint16_t fader = 64 + 8;   // type 14, step rate 1
+    const uint16_t balance = 64 + 7; // type 2, step rate 0
+    EXPECT_EQ(vk::param_limits(fader).max, 100);
+    EXPECT_EQ(vk::param_step_rate(fader), 1);
+    EXPECT_EQ(vk::param_step_rate(balance), 5);
+    EXPECT_EQ(vk::param_step_rate(2619), 5);
+    table.param_apply(fader, 1138);
+    EXPECT_EQ(vk::param_scaled(table, fader), -62);
+}
+
+TEST(level_flags, switches_and_lit_state) {
+    const struct {
+        uint16_t raw;
+        bool lit;
+    } cases[] = {
+        {1200, true}, {0x8000 | 1200, true}, {0x4000 | 1200, false}, {0, false}, {0x8000, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(vk::level_lit(c.raw), c.lit) << c.raw;
+    EXPECT_EQ(vk::level_set_bit15(1200), 0x84B0);
+    EXPECT_TRUE(vk::level_has_bit15(0x84B0));
+    EXPECT_EQ(vk::level_clear_bit15(0xC4B0), 0x44B0);
+    EXPECT_EQ(vk::level_set_bit14(0x84B0), 0xC4B0);
+}
+
+} // namespace
