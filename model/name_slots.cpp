@@ -1,10 +1,10 @@
 #include "model/name_slots.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "model/translation.h"
+#include "model/utf8_text.h"
 
 namespace vk {
 
@@ -12,9 +12,10 @@ namespace {
 
 const std::string empty_text;
 
+// Up to the first NUL, at most 31 bytes, never ending inside a UTF-8 character
+// (a cut character would show as garbage on every screen that shows the name).
 std::string slot_text(const std::string& text) {
-    const size_t len = std::min({text.size(), std::strlen(text.c_str()), name_max_bytes});
-    return text.substr(0, len);
+    return utf8_cut(std::string(text.c_str()), name_max_bytes);
 }
 
 } // namespace

@@ -158,6 +158,9 @@ TEST(name_slots, limits_and_defaults) {
     EXPECT_EQ(names.chan_custom_name(63), std::string(31, 'x'));
     EXPECT_TRUE(names.set_mode_name_text(2, std::string("Live\0junk", 9)));
     EXPECT_EQ(names.mode_name_text(2), "Live");
+    // 11 Chinese characters are 33 bytes: the slot keeps 10 whole ones.
+    EXPECT_TRUE(names.set_chan_custom_name(1, "一二三四五六七八九十百"));
+    EXPECT_EQ(names.chan_custom_name(1), "一二三四五六七八九十");
     EXPECT_FALSE(names.set_chan_custom_name(64, "x"));
     EXPECT_EQ(names.chan_custom_name(64), "");
 }
