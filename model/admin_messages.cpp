@@ -1,0 +1,127 @@
+#include "model/admin_messages.h"
+
+#include <vector>
+
+#include "model/engine_observer.h"
+#include "model/frame_send.h"
+#include "model/kv_reader.h"
+#include "model/translation.h"
+
+namespace vk {
+
+namespace {
+
+constexpr uint8_t cmd_network_list = 56;
+constexpr uint8_t cmd_kv_query = 57;
+constexpr uint8_t cmd_kv_command = 58;
+constexpr int toast_font_px = 20;
+constexpr uint32_t result_toast_ms = 1500;
+constexpr uint32_t reset_toast_ms = 5000;
+
+const char* const network_queries[] = {
+    "ETH_DHCP=\nETH_IP=\nETH_NETMASK=\nETH_GATEWAY=\nETH_DNS=\n",
+    "AP_SSID=\nAP_KEY=\nSTA_SSID=\nSTA_KEY=\nAPIP=\nDOMAIN=\n",
+    "WIFI_MODE=\nWIFI_DHCP=\nWIFI_IP=\nWIFI_NETMASK=\nWIFI_GATEWAY=\nWIFI_DNS=\nWIFI_STATE=\n",
+};
+
+const char* const unnamed_device = "unnamed";
+const char* const default_device_name = "VK-M50";
+
+int send_text(dev_link& link, uint8_t cmd, const std::string& text) {
+    return send_frame(link, cmd, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+bool starts_with(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+} // namespace
+
+admin_messages::admin_messages(dev_link& link, engine_observer& observer)
+    : link_(link), observer_(observer) {}
+
+void admin_messages::kv_query(const std::string& text) {
+    send_text(link_, cmd_kv_query, text);
+}
+
+bool admin_messages::send_kv_text(const std::string& text) {
+    if (text.size() > kv_text_max) return false;
+    send_text(link_, cmd_kv_command, text);
+    return true;
+}
+
+void admin_messages::network_query() {
+    for (const char* q : network_queries)
+        kv_query(q);
+}
+
+void admin_messages::network_scan() {
+    send_frame(link_, cmd_network_list, nullptr, 0);
+}
+
+void admin_messages::factory_reset_request() {
+    param_send_now(link_, factory_reset_id, factory_reset_confirm);
+}
+
+void admin_messages::on_network_list(int count, const uint8_t* texts, size_t len) {
+    std::vector<std::string> names;
+    size_t pos = 0;
+    while (static_cast<int>(names.size()) < count && pos < len) {
+        std::string name;
+        while (pos < len && texts[pos] != 0)
+            name.push_back(static_cast<char>(texts[pos++]));
+        ++pos; // the terminator
+        names.push_back(std::move(name));
+    }
+    observer_.network_list(names);
+}
+
+void admin_messages::on_kv_answer(const std::string& text) {
+    kv_reader reader(text);
+    kv_pair pair;
+    while (reader.next(pair)) {
+        if (pair.key == "DEVNAME") {
+            if (pair.value == unnamed_device) {
+                send_kv_text(std::string("DEVNAME=") + default_device_name);
+                pair.value = default_device_name;
+            }
+            observer_.system_device_name(pair.value);
+        } else if (pair.key == "FW_VER") {
+            observer_.system_firmware_version(pair.value);
+        } else if (pair.key != "FW_BUILD") {
+            observer_.network_key(pair.key, pair.value);
+        }
+    }
+}
+
+void admin_messages::toast(const char* text, uint16_t color, uint32_t duration_ms) {
+    observer_.toast({tr(text), color, duration_ms, toast_font_px, true});
+}
+
+void admin_messages::on_kv_result(const std::string& text) {
+    const kv_reader reader(text);
+    std::string cmd;
+    if (!reader.find("CMD", cmd)) {
+        if (!starts_with(text, "DEVNAME")) observer_.network_result(text);
+        return;
+    }
+    std::string result;
+    const bool ok = reader.find("RESULT", result) && result == "OK";
+    if (cmd == "CHGPWD") {
+        if (ok) {
+            toast("修改密码成功!", color_green, result_toast_ms);
+            observer_.password_form_close();
+        } else {
+            toast("修改密码失败!", color_red, result_toast_ms);
+        }
+    } else if (cmd == "CHGLOCK") {
+        if (!ok) toast("fail!", color_red, result_toast_ms);
+    } else if (cmd == "RESET") {
+        if (ok) {
+            toast("出厂设置已成功恢复! 设备将自动重新启动.", color_green, reset_toast_ms);
+            observer_.factory_reset_done();
+        }
+    }
+}
+
+} // namespace vk

@@ -1,0 +1,55 @@
+// Administration messages: the key=value texts that carry the device name,
+// firmware version, network set-up, password and lock (commands 57 and 58),
+// the network scan (command 56) and the factory reset.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace vk {
+
+class dev_link;
+class engine_observer;
+
+// Longest command text (command 58) that is sent.
+constexpr size_t kv_text_max = 249;
+// The factory reset is one write of this value to id 56. The value is defined
+// by the mixer's firmware, which resets only on this exact word.
+constexpr uint16_t factory_reset_id = 56;
+constexpr uint16_t factory_reset_confirm = 0x5AA5;
+
+constexpr uint16_t color_green = 0x07E0;
+constexpr uint16_t color_red = 0xF800;
+
+class admin_messages {
+public:
+    admin_messages(dev_link& link, engine_observer& observer);
+
+    // Sends `text` as a query (command 57).
+    void kv_query(const std::string& text);
+    // Sends `text` as a command (command 58) when it has at most 249
+    // characters; false (and nothing sent) otherwise.
+    bool send_kv_text(const std::string& text);
+    // The three network queries, wired interface first.
+    void network_query();
+    // The network-scan request: command 56 without payload.
+    void network_scan();
+    void factory_reset_request();
+
+    // Command 56: `count` NUL-terminated names in `len` bytes. Names beyond the
+    // bytes are not invented; a last name without terminator ends at `len`.
+    void on_network_list(int count, const uint8_t* texts, size_t len);
+    // Command 57: the answer to a query.
+    void on_kv_answer(const std::string& text);
+    // Command 58: the result of a command.
+    void on_kv_result(const std::string& text);
+
+private:
+    void toast(const char* text, uint16_t color, uint32_t duration_ms);
+
+    dev_link& link_;
+    engine_observer& observer_;
+};
+
+} // namespace vk

@@ -1,0 +1,216 @@
+// What the engine does with each received frame.
+#include "link/clock.h"
+#include "link/dev_link.h"
+#include "model/app_state.h"
+#include "model/console_log.h"
+#include "model/engine_observer.h"
+#include "model/media_port.h"
+#include "model/param_table.h"
+#include "model/protocol_engine.h"
+#include "model/rx_frame.h"
+#include "model/translation.h"
+
+namespace vk {
+
+namespace {
+
+enum : uint8_t {
+    cmd_identity = 0,
+    cmd_recall = 1,
+    cmd_write = 3,
+    cmd_mode_name = 4,
+    cmd_values = 6,
+    cmd_mode_name_write = 16,
+    cmd_save = 17,
+    cmd_pushed = 37,
+    cmd_chan_name = 46,
+    cmd_chan_name_write = 47,
+    cmd_network_list = 56,
+    cmd_kv_answer = 57,
+    cmd_kv_result = 58,
+    cmd_panel_events = 96,
+    cmd_media = 113,
+};
+
+constexpr size_t pairs_min_size = 9;    // one pair
+constexpr size_t identity_min_size = 10; // product and revision present
+constexpr uint16_t id_headphone_level = 2053;
+constexpr int fader_type = 14;
+
+// The serial link's probe for the peer and the answer it expects.
+constexpr uint8_t serial_probe[] = {0x80, 0x05, 0x06, 0x00, 0x00, 0x13, 0xC5};
+constexpr uint8_t serial_probe_answer[] = {0x80, 0x07, 0x06, 0x00, 0x00, 0x00, 0x00, 0x7F, 0x13};
+
+const char* const identity_message =
+    "您的设备连接出现了问题.\n可能是浏览器使用了过期的缓存数据造成的.\n"
+    "你可以通过清除浏览器缓存然后重新连接设备来解决此问题.";
+
+bool is_scene_transfer(uint8_t cmd) {
+    return (cmd >= 90 && cmd <= 94) || cmd == 106 || cmd == 107;
+}
+
+bool equals(const rx_frame& frame, const uint8_t* bytes, size_t size) {
+    if (frame.size() != size) return false;
+    for (size_t i = 0; i < size; ++i) {
+        if (frame.data()[i] != bytes[i]) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void protocol_engine::dispatch(const rx_frame& frame, uint32_t now) {
+    const uint8_t cmd = frame.command();
+    if ((cmd == cmd_values || cmd == cmd_pushed) && frame.size() >= pairs_min_size)
+        store_pairs(frame);
+    switch (cmd) {
+    case cmd_identity:
+        if (frame.size() >= identity_min_size) identity_check(frame.word(4), frame.byte(6));
+        break;
+    case cmd_recall:
+        on_recall_ack(frame);
+        break;
+    case cmd_write:
+        on_write_ack(frame);
+        break;
+    case cmd_mode_name:
+        names_.on_mode_name(frame);
+        break;
+    case cmd_values:
+        on_values(frame, now);
+        break;
+    case cmd_mode_name_write:
+        names_.on_mode_name_written(frame);
+        break;
+    case cmd_save:
+        on_save_ack();
+        break;
+    case cmd_pushed:
+        echo(frame);
+        apply_values(frame, true);
+        break;
+    case cmd_chan_name:
+        names_.on_chan_name(frame);
+        break;
+    case cmd_chan_name_write:
+        names_.on_chan_name_written(frame);
+        break;
+    case cmd_network_list:
+        if (frame.has(3))
+            admin_.on_network_list(frame.byte(3), frame.data() + 4, frame.payload_end() - 4);
+        break;
+    case cmd_kv_answer:
+        admin_.on_kv_answer(frame.text(3));
+        break;
+    case cmd_kv_result:
+        admin_.on_kv_result(frame.text(3));
+        break;
+    case cmd_panel_events:
+        on_panel_events(frame);
+        break;
+    case cmd_media:
+        if (media_ != nullptr) media_->media_on_frame(frame.data(), frame.size());
+        break;
+    default:
+        if (is_scene_transfer(cmd)) transfer_.on_reply(frame);
+        break;
+    }
+}
+
+void protocol_engine::store_pairs(const rx_frame& frame) {
+    for (size_t i = 0; i < frame.pair_count(); ++i) {
+        const uint16_t id = frame.pair_id(i);
+        if (id <= param_last_id) table_.param_apply(id, frame.pair_value(i));
+    }
+}
+
+void protocol_engine::echo(const rx_frame& frame) {
+    link_.link_send(frame.data(), frame.size());
+}
+
+void protocol_engine::on_values(const rx_frame& frame, uint32_t now) {
+    state_.connected = true;
+    state_.last_heartbeat_ms = now;
+    if (state_.link_type == link_serial && frame.size() == sizeof serial_probe) {
+        if (equals(frame, serial_probe, sizeof serial_probe))
+            link_.link_send(serial_probe_answer, sizeof serial_probe_answer);
+        return;
+    }
+    apply_values(frame, false);
+    const bool busy =
+        table_.write_set().pending() || recall_.pending() != 0 || save_.pending() != 0;
+    if (!busy && wake_) wake_();
+}
+
+void protocol_engine::on_write_ack(const rx_frame& frame) {
+    if (frame.size() < pairs_min_size) return;
+    for (size_t i = 0; i < frame.pair_count(); ++i) {
+        const uint16_t id = frame.pair_id(i);
+        if (id <= param_last_id && frame.pair_value(i) == table_.param_get(id))
+            table_.write_set().acknowledge(id);
+    }
+}
+
+void protocol_engine::on_recall_ack(const rx_frame& frame) {
+    const int n = frame.byte(3);
+    if (!frame.has(3) || n == 0 || n != recall_.pending()) return;
+    recall_.acknowledge();
+    sync_recall_hold();
+    table_loaded_ = false;
+    read_reported_ = false;
+    table_.param_request_every_id();
+    log_printf("call mode %d success!\n", n);
+}
+
+void protocol_engine::on_save_ack() {
+    save_.acknowledge();
+    log_line("save mode success!");
+}
+
+void protocol_engine::on_panel_events(const rx_frame& frame) {
+    echo(frame);
+    for (size_t i = 0; i < frame.pair_count(); ++i)
+        keys_.panel_event(frame.pair_id(i), frame.pair_value(i));
+}
+
+void protocol_engine::apply_values(const rx_frame& frame, bool pushed) {
+    for (size_t i = 0; i < frame.pair_count(); ++i) {
+        const uint16_t id = frame.pair_id(i);
+        const uint16_t value = frame.pair_value(i);
+        if (id == id_last_of_read) table_loaded_ = true;
+        if (param_is_meter(id) || id > param_last_id) continue;
+        if (id == id_lock_state) observer_.lock_state_changed(value != 0);
+        if (pushed && id == id_current_mode) restart_full_read();
+        if (pushed && id == id_headphone_level && table_loaded_) observer_.output_page_refresh();
+        notify_page(id, value, pushed);
+    }
+}
+
+void protocol_engine::restart_full_read() {
+    table_.read_set().clear_all();
+    table_.read_set().set_pending(false);
+    table_.write_set().clear_all();
+    table_.write_set().set_pending(false);
+    names_.clear_all();
+    table_.param_request_every_id();
+    table_loaded_ = false;
+    read_reported_ = false;
+    names_.request_mode_names();
+}
+
+void protocol_engine::notify_page(uint16_t id, uint16_t value, bool pushed) {
+    observer_.param_changed(id, value, pushed);
+    if (param_type(id) == fader_type)
+        observer_.nav_fader(param_class(id), param_index(id), table_.param_value(id));
+}
+
+void protocol_engine::identity_check(uint16_t product, uint8_t revision) {
+    if (product == mixer_product && revision == mixer_revision) return;
+    state_.link_blocked = true;
+    state_.poll_enabled = false;
+    link_.set_peer(0);
+    state_.link_type = link_none;
+    observer_.identity_blocked(tr(identity_message));
+}
+
+} // namespace vk

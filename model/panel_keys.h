@@ -1,0 +1,50 @@
+// Key presses and encoder turns of a hardware control panel (command 96) and
+// of the mouse wheel, turned into page actions, mode recalls and mode saves.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace vk {
+
+class engine_observer;
+class panel_lights;
+class param_table;
+
+// Media source code of the recorder (the player page opens on it).
+constexpr int media_source_record = 5;
+constexpr int media_source_udisk = 2;
+constexpr uint16_t panel_key_id = 1;
+constexpr uint16_t panel_encoder_first_id = 53;
+constexpr uint16_t panel_encoder_last_id = 103;
+constexpr uint16_t key_long_press = 0x8000;
+
+class panel_keys {
+public:
+    panel_keys(const param_table& table, panel_lights& lights, engine_observer& observer);
+
+    // The media link's last source code; 0 until set.
+    void set_media_source(std::function<int()> source) { media_source_ = std::move(source); }
+
+    // One (id, value) pair of a command-96 frame: id 1 is a key, ids 53 ... 103
+    // are encoders 0 ... 50 with a signed step; others are ignored.
+    void panel_event(uint16_t id, uint16_t value);
+    // Ignored while a blink runs or the panel is locked. Bit 15: long press
+    // (save the mode of keys 0 ... 3); 0 ... 3: recall; 4 ... 7: page keys;
+    // from 8 on: forwarded to the layer page and the shown page.
+    void key_event(uint16_t v);
+    // Ignored while locked and for encoder 1; otherwise forwarded to the layer
+    // page and the shown page.
+    void encoder_event(int e, int step);
+
+private:
+    void scene_key(int k, bool save);
+    void page_key(uint16_t v);
+
+    const param_table& table_;
+    panel_lights& lights_;
+    engine_observer& observer_;
+    std::function<int()> media_source_;
+};
+
+} // namespace vk

@@ -1,0 +1,218 @@
+#include "model/protocol_engine.h"
+
+#include "link/clock.h"
+#include "link/dev_link.h"
+#include "link/ring_buffer.h"
+#include "model/app_state.h"
+#include "model/console_log.h"
+#include "model/engine_observer.h"
+#include "model/frame_send.h"
+#include "model/media_port.h"
+#include "model/param_table.h"
+
+namespace vk {
+
+namespace {
+
+enum : uint8_t {
+    cmd_identity = 0,
+    cmd_recall = 1,
+    cmd_write = 3,
+    cmd_values = 6,
+    cmd_save = 17,
+};
+
+// Ids or (id, value) pairs collected for one read or write frame.
+class batch {
+public:
+    bool full() const { return count_ >= batch_max; }
+    bool empty() const { return count_ == 0; }
+    void add(uint16_t id) { pos_ = put_u16(buf_, pos_, id); }
+    void add_item(uint16_t id) {
+        add(id);
+        ++count_;
+    }
+    void add_pair(uint16_t id, uint16_t value) {
+        add(id);
+        add(value);
+        ++count_;
+    }
+    void send(dev_link& link, uint8_t cmd) const {
+        if (!empty()) send_frame(link, cmd, buf_, pos_);
+    }
+private:
+    uint8_t buf_[batch_max * 4] = {};
+    size_t pos_ = 0;
+    int count_ = 0;
+};
+
+// One tick of an id's retry schedule in `set`; the bit is cleared when the
+// item is given up. True when the item is due now.
+bool tick_id(change_set& set, uint16_t id) {
+    const retry_result r = retry_tick(set.retry(id));
+    if (r.given_up) set.clear(id);
+    return r.due;
+}
+
+// Walks the set bits in id order, skipping `skip`, until the batch is full or
+// 60 items were examined; `take` adds a due id to the batch. A set bit without
+// attempts left can never go out and is cleared. When no set bit is found the
+// pending flag is cleared.
+template <typename Take>
+void walk_due(change_set& set, uint16_t skip, const batch& out, Take take) {
+    bool found = false;
+    int examined = 0;
+    for (uint16_t id = set.next(0); id != param_none && !out.full() && examined < batch_max;
+         id = set.next(static_cast<uint16_t>(id + 1))) {
+        found = true;
+        if (id == skip) continue;
+        if (retry_attempts(set.retry(id)) == 0) {
+            set.clear(id);
+            continue;
+        }
+        ++examined;
+        if (tick_id(set, id)) take(id);
+    }
+    if (!found) set.set_pending(false);
+}
+
+} // namespace
+
+protocol_engine::protocol_engine(app_state& state, param_table& table, name_slots& names,
+                                 dev_link& link, clock_source& clock, engine_observer& observer)
+    : state_(state), table_(table), link_(link), clock_(clock), observer_(observer),
+      frame_queue_(ring_create(frame_queue_size, false)), last_cadence_ms_(clock.now_ms()),
+      recall_(cmd_recall), save_(cmd_save), names_(names, link, observer),
+      admin_(link, observer), lights_(state, table, link, clock, observer),
+      keys_(table, lights_, observer), transfer_(link) {
+    table_.set_observer(this);
+}
+
+protocol_engine::~protocol_engine() {
+    table_.set_observer(nullptr);
+}
+
+void protocol_engine::engine_step() {
+    const uint32_t now = clock_.now_ms();
+    receive(now);
+    run_edges();
+    send_read_requests();
+    if (now - last_cadence_ms_ >= cadence_ms) {
+        last_cadence_ms_ = now;
+        cadence();
+    }
+    lights_.poll();
+    if (media_ != nullptr) media_->media_poll();
+}
+
+void protocol_engine::receive(uint32_t now) {
+    if (link_.link_recv(*frame_queue_) == 0) return;
+    parse_pass(false, now);
+    if (frame_queue_->count() > 0) parse_pass(true, now);
+}
+
+void protocol_engine::parse_pass(bool scan, uint32_t now) {
+    int size;
+    while ((size = frame_parse(*frame_queue_, frame_buf_, sizeof frame_buf_, scan)) != 0) {
+        if (size > 0) dispatch(rx_frame(frame_buf_, static_cast<size_t>(size)), now);
+    }
+}
+
+void protocol_engine::run_edges() {
+    const bool reads = table_.read_set().pending();
+    const bool writes = table_.write_set().pending();
+    const bool chan_names = names_.chan_names_pending();
+    if (reads_were_pending_ && !reads) read_complete();
+    if (writes_were_pending_ && !writes) observer_.channel_copy_idle();
+    if (chan_names_were_pending_ && !chan_names) observer_.strip_names_refresh();
+    reads_were_pending_ = reads;
+    writes_were_pending_ = writes;
+    chan_names_were_pending_ = chan_names;
+}
+
+void protocol_engine::read_complete() {
+    if (!table_loaded_) {
+        read_reported_ = false;
+        return;
+    }
+    if (read_reported_) return;
+    log_line("read finished!");
+    read_reported_ = true;
+    table_.link_groups_rebuild();
+    lights_.lights_reset();
+    admin_.kv_query("DEVNAME=");
+    names_.request_chan_names();
+    observer_.loading_overlay_close();
+}
+
+void protocol_engine::send_read_requests() {
+    change_set& reads = table_.read_set();
+    if (!reads.pending()) return;
+    batch ids;
+    // The lock state goes first so a locked panel is known at once.
+    if (reads.test(id_lock_state) && retry_attempts(reads.retry(id_lock_state)) > 0 &&
+        tick_id(reads, id_lock_state))
+        ids.add_item(id_lock_state);
+    walk_due(reads, id_lock_state, ids, [&](uint16_t id) { ids.add_item(id); });
+    ids.send(link_, cmd_values);
+}
+
+void protocol_engine::send_writes() {
+    change_set& writes = table_.write_set();
+    if (!writes.pending()) return;
+    batch pairs;
+    walk_due(writes, param_none, pairs,
+             [&](uint16_t id) { pairs.add_pair(id, table_.param_get(id)); });
+    pairs.send(link_, cmd_write);
+}
+
+void protocol_engine::cadence() {
+    send_writes();
+    recall_.tick(link_);
+    sync_recall_hold();
+    save_.tick(link_);
+    names_.send_mode_name_requests();
+    names_.send_mode_name_writes();
+    names_.send_chan_name_requests();
+    names_.send_chan_name_writes();
+}
+
+void protocol_engine::sync_recall_hold() {
+    table_.set_recall_pending(recall_.pending() != 0);
+}
+
+void protocol_engine::param_request_all() {
+    table_.param_request_every_id();
+    table_loaded_ = false;
+    read_reported_ = false;
+    names_.request_mode_names();
+    names_.request_chan_names();
+}
+
+void protocol_engine::identity_request() {
+    const uint8_t payload[1] = {0};
+    send_frame(link_, cmd_identity, payload, sizeof payload);
+}
+
+void protocol_engine::param_send_now(uint16_t id, uint16_t value) {
+    vk::param_send_now(link_, id, value);
+}
+
+void protocol_engine::mode_recall(int n) {
+    recall_.start(n);
+    sync_recall_hold();
+}
+
+void protocol_engine::mode_save(int n) {
+    if (save_.pending() == 0) save_.start(n);
+}
+
+void protocol_engine::param_changed(uint16_t id, uint16_t value) {
+    notify_page(id, value, false);
+}
+
+void protocol_engine::channel_param_stored(uint16_t) {
+    lights_.param_hook();
+}
+
+} // namespace vk
