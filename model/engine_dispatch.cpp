@@ -32,7 +32,7 @@ enum : uint8_t {
     cmd_media = 113,
 };
 
-constexpr size_t pairs_min_size = 9;    // one pair
+constexpr size_t pairs_min_size = 9;     // one pair
 constexpr size_t identity_min_size = 10; // product and revision present
 constexpr uint16_t id_headphone_level = 2053;
 constexpr int fader_type = 14;

@@ -61,8 +61,8 @@ void name_sync::send_write(name_mask& mask, uint8_t cmd, int first_number, bool 
     if (!mask.pending()) return;
     const int slot = mask.next_due();
     if (slot < 0) return;
-    const std::string& name = mode_names ? names_.mode_name_text(slot + first_number)
-                                         : names_.chan_custom_name(slot);
+    const std::string& name =
+        mode_names ? names_.mode_name_text(slot + first_number) : names_.chan_custom_name(slot);
     uint8_t payload[1 + name_max_bytes] = {static_cast<uint8_t>(slot + first_number)};
     const size_t n = std::min(name.size(), name_max_bytes);
     std::copy_n(name.begin(), n, payload + 1);

@@ -89,7 +89,8 @@ void panel_lights::lights_send() {
     for (int j = 0; j < panel_word_count && pairs < lights_pairs_max; ++j) {
         if (!dirty_[j]) continue;
         dirty_[j] = false;
-        const size_t pos = put_u16(payload, pairs * 4, static_cast<uint16_t>(panel_word_first_id + j));
+        const size_t pos =
+            put_u16(payload, pairs * 4, static_cast<uint16_t>(panel_word_first_id + j));
         put_u16(payload, pos, words_[j]);
         ++pairs;
     }

@@ -9,6 +9,7 @@
 #include "model/frame_send.h"
 #include "model/media_port.h"
 #include "model/param_table.h"
+#include "model/rx_frame.h"
 
 namespace vk {
 
@@ -40,6 +41,7 @@ public:
     void send(dev_link& link, uint8_t cmd) const {
         if (!empty()) send_frame(link, cmd, buf_, pos_);
     }
+
 private:
     uint8_t buf_[batch_max * 4] = {};
     size_t pos_ = 0;
@@ -82,9 +84,9 @@ protocol_engine::protocol_engine(app_state& state, param_table& table, name_slot
                                  dev_link& link, clock_source& clock, engine_observer& observer)
     : state_(state), table_(table), link_(link), clock_(clock), observer_(observer),
       frame_queue_(ring_create(frame_queue_size, false)), last_cadence_ms_(clock.now_ms()),
-      recall_(cmd_recall), save_(cmd_save), names_(names, link, observer),
-      admin_(link, observer), lights_(state, table, link, clock, observer),
-      keys_(table, lights_, observer), transfer_(link) {
+      recall_(cmd_recall), save_(cmd_save), names_(names, link, observer), admin_(link, observer),
+      lights_(state, table, link, clock, observer), keys_(table, lights_, observer),
+      transfer_(link) {
     table_.set_observer(this);
 }
 
