@@ -49,13 +49,17 @@ inline bytes pairs_frame(uint8_t cmd, const std::vector<std::pair<uint16_t, uint
     return frame(cmd, payload);
 }
 
+inline bytes text_bytes(const std::string& text) {
+    return bytes(text.begin(), text.end());
+}
+
 inline bytes text_payload(uint8_t lead, const std::string& text) {
-    bytes payload;
-    payload.reserve(text.size() + 1);
-    payload.push_back(lead);
-    for (char c : text)
-        payload.push_back(static_cast<uint8_t>(c));
-    return payload;
+    return text_bytes(std::string(1, static_cast<char>(lead)) + text);
+}
+
+// A frame whose payload is `text`.
+inline bytes text_frame(uint8_t cmd, const std::string& text) {
+    return frame(cmd, text_bytes(text));
 }
 
 // A transport that records what is sent and hands over queued bytes at most

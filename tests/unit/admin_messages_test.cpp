@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "engine_rig.h"
+#include "model/kv_reader.h"
+#include "model/translation.h"
+
+using namespace vk_test;
+
+namespace {
+
+std::vector<std::string> read_all(const std::string& text) {
+    vk::kv_reader reader(text);
+    std::vector<std::string> out;
+    vk::kv_pair pair;
+    while (reader.next(pair))
+        out.push_back(pair.key + "|" + pair.value);
+    return out;
+}
+
+TEST(kv_reader, reads_lines_into_trimmed_pairs) {
+    const std::string k63(63, 'k'), k64(64, 'k');
+    struct kv_case {
+        std::string text;
+        std::vector<std::string> pairs;
+    };
+    const kv_case cases[] = {
+        {"DEVNAME=mixer", {"DEVNAME|mixer"}},
+        {"  ETH_IP = 192.168.1.2 \r\nETH_DHCP=on\n", {"ETH_IP|192.168.1.2", "ETH_DHCP|on"}},
+        {"AP_KEY=\nSTA_SSID=  \n", {"AP_KEY|", "STA_SSID|"}},
+        {"no equals\nA=1\n\n=x\nB=a=b", {"A|1", "|x", "B|a=b"}},
+        {k63 + "=" + k63, {k63 + "|" + k63}},
+        {k64 + "=v\nv=" + k64 + "\nC=3", {"C|3"}},
+        {std::string("A=1\0B=2", 7), {"A|1"}},
+        {"", {}},
+        {"\r", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(read_all(c.text), c.pairs) << c.text;
+}
+
+TEST(kv_reader, find_looks_from_the_start_without_moving) {
+    vk::kv_reader reader("CMD=CHGPWD\nRESULT=OK\n");
+    vk::kv_pair first;
+    ASSERT_TRUE(reader.next(first));
+    std::string value;
+    EXPECT_TRUE(reader.find("CMD", value));
+    EXPECT_EQ(value, "CHGPWD");
+    EXPECT_FALSE(reader.find("PWD", value));
+    vk::kv_pair second;
+    ASSERT_TRUE(reader.next(second));
+    EXPECT_EQ(second.key, "RESULT");
+}
+
+class admin : public ::testing::Test {
+protected:
+    engine_rig rig;
+    vk::admin_messages& msgs() { return rig.engine.admin(); }
+};
+
+TEST_F(admin, texts_go_out_as_their_commands) {
+    msgs().kv_query("DEVNAME=");
+    msgs().network_scan();
+    msgs().factory_reset_request();
+    const std::vector<bytes> expected{
+        text_frame(57, "DEVNAME="),
+        {0x80, 0x03, 0x38, 0x0A, 0x71},
+        frame(3, {0x00, 0x38, vk::factory_reset_confirm >> 8, vk::factory_reset_confirm & 0xFF}),
+    };
+    EXPECT_EQ(rig.port->sent, expected);
+}
+
+TEST_F(admin, command_texts_above_249_characters_are_not_sent) {
+    EXPECT_TRUE(msgs().send_kv_text(std::string(249, 'a')));
+    EXPECT_FALSE(msgs().send_kv_text(std::string(250, 'a')));
+    ASSERT_EQ(rig.port->sent.size(), 1u);
+    EXPECT_EQ(rig.port->sent[0][2], 58);
+    EXPECT_EQ(rig.port->sent[0].size(), 249u + 5u);
+}
+
+TEST_F(admin, network_query_sends_three_queries_in_order) {
+    msgs().network_query();
+    ASSERT_EQ(rig.port->sent.size(), 3u);
+    const char* starts[] = {"ETH_DHCP=", "AP_SSID=", "WIFI_MODE="};
+    for (size_t i = 0; i < 3; ++i) {
+        const bytes& f = rig.port->sent[i];
+        EXPECT_EQ(f[2], 57);
+        EXPECT_EQ(std::string(f.begin() + 3, f.end() - 2).rfind(starts[i], 0), 0u);
+    }
+}
+
+TEST_F(admin, answer_pairs_reach_system_and_network_pages) {
+    msgs().on_kv_answer("DEVNAME = unnamed \r\nFW_VER=1.2\nFW_BUILD=77\nETH_IP=10.0.0.2\n");
+    EXPECT_EQ(rig.port->sent, std::vector<bytes>{text_frame(58, "DEVNAME=VK-M50")});
+    EXPECT_EQ(rig.observer.calls,
+              (std::vector<std::string>{"devname VK-M50", "fw 1.2", "net key ETH_IP=10.0.0.2"}));
+}
+
+TEST_F(admin, named_device_is_shown_as_it_is) {
+    msgs().on_kv_answer("DEVNAME=Stage left");
+    EXPECT_TRUE(rig.port->sent.empty());
+    EXPECT_EQ(rig.observer.calls, std::vector<std::string>{"devname Stage left"});
+}
+
+TEST_F(admin, command_results) {
+    struct result_case {
+        std::string text;
+        std::string toast; // empty: none
+        uint16_t color;
+        uint32_t duration_ms;
+        std::string follow_up; // empty: none
+    };
+    const result_case cases[] = {
+        {"CMD=CHGPWD\nRESULT=OK", "修改密码成功!", 0x07E0, 1500, "password form closed"},
+        {"CMD=CHGPWD\nRESULT=ERR", "修改密码失败!", 0xF800, 1500, ""},
+        {"CMD=CHGLOCK\nRESULT=ERR", "fail!", 0xF800, 1500, ""},
+        {"CMD=CHGLOCK\nRESULT=OK", "", 0, 0, ""},
+        {"CMD=RESET\nRESULT=OK", "出厂设置已成功恢复! 设备将自动重新启动.", 0x07E0, 5000,
+         "factory reset done"},
+        {"CMD=RESET\nRESULT=ERR", "", 0, 0, ""},
+        {"CMD=OTHER\nRESULT=OK", "", 0, 0, ""},
+        {"ETH_IP=10.0.0.2\n", "", 0, 0, "net result ETH_IP=10.0.0.2\n"},
+        {"DEVNAME=x", "", 0, 0, ""},
+    };
+    vk::tr_init(vk::language_pack);
+    vk::tr_set_locale("en");
+    for (const auto& c : cases) {
+        engine_rig r;
+        r.engine.admin().on_kv_result(c.text);
+        if (c.toast.empty()) {
+            EXPECT_TRUE(r.observer.toasts.empty()) << c.text;
+        } else {
+            ASSERT_EQ(r.observer.toasts.size(), 1u) << c.text;
+            const vk::toast_request& t = r.observer.toasts[0];
+            EXPECT_EQ(r.observer.toast_texts[0], std::string(vk::tr(c.toast.c_str()))) << c.text;
+            EXPECT_EQ(t.color, c.color);
+            EXPECT_EQ(t.duration_ms, c.duration_ms);
+            EXPECT_EQ(t.font_px, 20);
+            EXPECT_TRUE(t.modal);
+        }
+        EXPECT_EQ(r.observer.heard(c.follow_up), !c.follow_up.empty()) << c.text;
+    }
+}
+
+TEST_F(admin, received_texts_end_at_the_crc) {
+    rig.receive(text_frame(57, "FW_VER=2.0"));
+    rig.receive(text_frame(58, "CMD=CHGLOCK\nRESULT=NO"));
+    rig.step();
+    EXPECT_TRUE(rig.observer.heard("fw 2.0"));
+    EXPECT_EQ(rig.observer.toasts.size(), 1u);
+}
+
+} // namespace
