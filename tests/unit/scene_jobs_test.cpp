@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+
+#include "engine_rig.h"
+#include "model/scene_jobs.h"
+#include "model/translation.h"
+
+using namespace vk_test;
+
+namespace {
+
+// A mixer's stored modes answering the transfer requests; it can stay silent
+// or drop the next few replies.
+struct fake_mixer {
+    std::array<uint16_t, vk::param_count> image{};
+    std::array<std::string, 64> texts;
+    std::string name = "Stored";
+    std::vector<std::pair<uint16_t, int>> block_requests; // (offset, count)
+    uint32_t* now = nullptr;
+    uint32_t name_acked_at = 0, commit_first_at = 0;
+    int drop = 0;
+    bool silent = false;
+
+    bytes answer(const bytes& f) {
+        const uint8_t cmd = f[2], mode = f[3];
+        auto word = [&](size_t at) { return static_cast<uint16_t>(f[at] << 8 | f[at + 1]); };
+        switch (cmd) {
+        case 90: {
+            const int count = f[4];
+            const uint16_t offset = word(5);
+            block_requests.emplace_back(offset, count);
+            bytes p{mode, static_cast<uint8_t>(count)};
+            put16(p, offset);
+            for (int k = 0; k < count; ++k)
+                put16(p, offset + k < vk::param_count ? image[offset + k] : 0);
+            return frame(90, p);
+        }
+        case 91: {
+            const int count = f[4];
+            const uint16_t offset = word(5);
+            block_requests.emplace_back(offset, count);
+            for (int k = 0; k < count; ++k)
+                if (offset + k < vk::param_count) image[offset + k] = word(7 + 2 * k);
+            return frame(91, {mode, static_cast<uint8_t>(count), f[5], f[6]});
+        }
+        case 93:
+            return frame(93,
+                         text_payload(mode, std::string(1, static_cast<char>(f[4])) + texts[f[4]]));
+        case 94:
+            texts[f[4]] = std::string(f.begin() + 5, f.end() - 2);
+            return frame(94, {mode, f[4]});
+        case 106:
+            return frame(106, text_payload(mode, name));
+        case 107:
+            name = std::string(f.begin() + 4, f.end() - 2);
+            name_acked_at = *now;
+            return frame(107, {mode});
+        case 92:
+            if (commit_first_at == 0) commit_first_at = *now;
+            return frame(92, {mode});
+        default:
+            return {};
+        }
+    }
+};
+
+struct recording_sink : vk::scene_job_sink {
+    std::vector<std::string> calls;
+    std::string json;
+    void show_busy(const std::string& t) override { calls.push_back("busy " + t); }
+    void hide_busy() override { calls.push_back("hide"); }
+    void toast(const char* t, uint16_t c, uint32_t ms) override {
+        calls.push_back(std::string("toast ") + t + " " + std::to_string(c) + " " +
+                        std::to_string(ms));
+    }
+    void exported(const std::string& j) override {
+        json = j;
+        calls.push_back("exported");
+    }
+    void imported() override { calls.push_back("imported"); }
+};
+
+class scene_jobs : public ::testing::Test {
+protected:
+    engine_rig rig;
+    fake_mixer mixer;
+    recording_sink sink;
+    vk::scene_jobs jobs{rig.engine.transfer(), rig.clock, sink};
+    uint32_t now = 0;
+
+    void SetUp() override {
+        vk::tr_init(vk::language_pack);
+        vk::tr_set_locale("zh-cn");
+        mixer.now = &now;
+        rig.port->on_send = [this](const bytes& f) {
+            if (mixer.silent || f.size() < 5 || f[2] < 90) return;
+            if (mixer.drop > 0) {
+                --mixer.drop;
+                return;
+            }
+            const bytes reply = mixer.answer(f);
+            rig.receive(reply);
+        };
+    }
+    // Runs 10 ms steps until both jobs are idle or `limit_ms` passes.
+    void run(uint32_t limit_ms = 60000) {
+        for (uint32_t t = 0; t < limit_ms && (jobs.exporting() || jobs.importing());
+             t += vk::scene_step_ms) {
+            rig.step(vk::scene_step_ms);
+            now = rig.clock.now_ms();
+            jobs.step();
+        }
+    }
+};
+
+std::vector<std::pair<uint16_t, int>> expected_chunks() {
+    std::vector<std::pair<uint16_t, int>> out;
+    for (int s = 0; s <= 2580; s += 60)
+        out.emplace_back(s, 60);
+    out.emplace_back(2619, 39);
+    return out;
+}
+
+TEST_F(scene_jobs, export_reads_values_texts_and_name_into_a_file) {
+    for (int id = 0; id < vk::param_count; ++id)
+        mixer.image[id] = static_cast<uint16_t>(id ^ 0x5A5A);
+    mixer.texts[0] = "Vox";
+    mixer.texts[63] = "End";
+    ASSERT_TRUE(jobs.export_start(3));
+    EXPECT_FALSE(jobs.export_start(4)); // one export at a time
+    run();
+    EXPECT_EQ(mixer.block_requests, expected_chunks());
+    EXPECT_EQ(sink.calls,
+              (std::vector<std::string>{"busy 从场景3导出...", "toast 导出成功! 2016 2000",
+                                        "exported", "hide"}));
+    const auto parsed = vk::scene_file_parse(sink.json);
+    ASSERT_TRUE(parsed.ok);
+    EXPECT_EQ(parsed.scene.values, mixer.image);
+    EXPECT_EQ(parsed.scene.text[0], "Vox");
+    EXPECT_EQ(parsed.scene.text[63], "End");
+    EXPECT_EQ(parsed.scene.name, "Stored");
+    EXPECT_NE(sink.json.find("\"num\":3"), std::string::npos);
+}
+
+TEST_F(scene_jobs, import_writes_everything_then_commits_half_a_second_later) {
+    vk::scene_buffer scene;
+    scene.clear();
+    for (int id = 0; id < vk::param_count; ++id)
+        scene.values[id] = static_cast<uint16_t>(id * 3);
+    scene.text[7] = "Bass";
+    scene.name = "Imported";
+    ASSERT_TRUE(jobs.import_start(5, scene));
+    run();
+    EXPECT_EQ(mixer.block_requests, expected_chunks());
+    EXPECT_EQ(mixer.image, scene.values);
+    EXPECT_EQ(mixer.texts[7], "Bass");
+    EXPECT_EQ(mixer.name, "Imported");
+    EXPECT_GE(mixer.commit_first_at - mixer.name_acked_at, 500u);
+    EXPECT_LE(mixer.commit_first_at - mixer.name_acked_at, 530u); // seen at the next step
+    EXPECT_EQ(sink.calls,
+              (std::vector<std::string>{"busy 导入到场景5...", "toast 导入成功! 2016 2000",
+                                        "imported", "hide"}));
+}
+
+TEST_F(scene_jobs, lost_replies_are_asked_again) {
+    mixer.drop = 3;
+    ASSERT_TRUE(jobs.export_start(1));
+    run();
+    EXPECT_EQ(sink.calls[1], "toast 导出成功! 2016 2000");
+    // The first block was asked four times: three replies were lost.
+    EXPECT_EQ(std::count(mixer.block_requests.begin(), mixer.block_requests.end(),
+                         std::make_pair(uint16_t{0}, 60)),
+              1);
+    EXPECT_EQ(rig.sent_of(90).size(), expected_chunks().size() + 3);
+}
+
+TEST_F(scene_jobs, silence_fails_after_three_seconds) {
+    mixer.silent = true;
+    ASSERT_TRUE(jobs.export_start(2));
+    ASSERT_TRUE(jobs.import_start(9, jobs.buffer()));
+    const uint32_t started = rig.clock.now_ms();
+    run();
+    const uint32_t took = rig.clock.now_ms() - started;
+    EXPECT_GT(took, vk::scene_give_up_ms);
+    EXPECT_LE(took, vk::scene_give_up_ms + 20);
+    // Re-sent every 110 ms (more than 100 ms apart) until giving up.
+    EXPECT_GE(rig.sent_of(90).size(), 27u);
+    EXPECT_LE(rig.sent_of(90).size(), 29u);
+    EXPECT_EQ(sink.calls, (std::vector<std::string>{"busy 从场景2导出...", "busy 导入到场景9...",
+                                                    "toast 导出失败! 63488 2000", "hide",
+                                                    "toast 导入失败! 63488 2000", "hide"}));
+}
+
+} // namespace
