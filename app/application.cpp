@@ -1,41 +1,11 @@
 #include "app/application.h"
 
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QVBoxLayout>
 
-#include "model/translation.h"
 #include "platform/surface_window.h"
+#include "ui/ui_root.h"
 
 namespace vk {
-
-namespace {
-
-// Root content until the page framework takes over the surface.
-QWidget* make_root_placeholder() {
-    auto* root = new QWidget;
-    root->setAutoFillBackground(true);
-    QPalette pal = root->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    root->setPalette(pal);
-    auto* layout = new QVBoxLayout(root);
-    auto* title = new QLabel(QStringLiteral("VK-M50"), root);
-    QFont big = title->font();
-    big.setPixelSize(48);
-    title->setFont(big);
-    layout->addStretch();
-    layout->addWidget(title, 0, Qt::AlignHCenter);
-    for (const char* text : {"主页", "系统设置", "多媒体"}) {
-        auto* label = new QLabel(
-            QString::fromUtf8(text) + QStringLiteral("  ·  ") + QString::fromUtf8(tr(text)), root);
-        layout->addWidget(label, 0, Qt::AlignHCenter);
-    }
-    layout->addStretch();
-    return root;
-}
-
-} // namespace
 
 application::application() {
     engine_timer_.setInterval(engine_period_ms);
@@ -54,7 +24,7 @@ uint32_t application::now_ms() {
 }
 
 void application::setup(surface_window& window) {
-    window.set_root(make_root_placeholder());
+    window.set_root(ui_setup(&window, state_.nav_bar_enabled));
     connect(&window, &surface_window::encoder_step, this, &application::on_encoder_step);
     state_.engine_enabled = true;
     engine_timer_.start();

@@ -1,0 +1,97 @@
+// vkm50-shot: renders the program's 1280 x 800 surface offscreen to a PNG.
+//
+//   vkm50-shot [-page ID] [-arg N] [-lang en|zh-cn] [-gbar 0|1]
+//              [-toast TEXT] [-busy TEXT] [-edit TEXT] [-o FILE]
+//
+// Shows page ID of the root switcher with argument N in the given language
+// and saves the surface to FILE (default "shot.png"). -toast, -busy and -edit
+// add a message, the busy overlay or an open text entry on top.
+#include <QApplication>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "model/translation.h"
+#include "platform/surface_window.h"
+#include "ui/busy_overlay.h"
+#include "ui/fonts.h"
+#include "ui/text_entry.h"
+#include "ui/toast.h"
+#include "ui/ui_root.h"
+
+namespace {
+
+using option_map = std::map<std::string, std::string>;
+
+const char* const known_options[] = {"-page",  "-arg",  "-lang", "-gbar",
+                                     "-toast", "-busy", "-edit", "-o"};
+
+bool parse_options(int argc, char** argv, option_map& out) {
+    for (int i = 1; i < argc; i += 2) {
+        const std::string name = argv[i];
+        bool known = false;
+        for (const char* k : known_options)
+            known = known || name == k;
+        if (!known || i + 1 >= argc) {
+            std::fprintf(stderr, "usage: vkm50-shot [-page ID] [-arg N] [-lang en|zh-cn] "
+                                 "[-gbar 0|1] [-toast TEXT] [-busy TEXT] [-edit TEXT] [-o FILE]\n");
+            return false;
+        }
+        out[name] = argv[i + 1];
+    }
+    return true;
+}
+
+std::string option(const option_map& options, const char* name, const char* fallback) {
+    auto it = options.find(name);
+    return it != options.end() ? it->second : fallback;
+}
+
+void add_overlays(const option_map& options) {
+    if (options.count("-busy")) {
+        vk::busy_label()->setText(QString::fromStdString(options.at("-busy")));
+        vk::busy_overlay_show();
+    }
+    if (options.count("-edit")) {
+        const QRect area(440, 360, 400, 56);
+        vk::text_entry_open(nullptr, &area, nullptr, -1, 0, nullptr, options.at("-edit").c_str());
+    }
+    if (options.count("-toast")) {
+        const QFont font = vk::font_24();
+        vk::toast_show(QString::fromStdString(options.at("-toast")), 0x07E0, 5000, &font, false);
+    }
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    option_map options;
+    if (!parse_options(argc, argv, options)) return 2;
+    QApplication app(argc, argv);
+
+    vk::tr_init(vk::language_pack);
+    vk::tr_set_locale(option(options, "-lang", "en").c_str());
+    vk::surface_window window;
+    window.set_root(vk::ui_setup(&window, option(options, "-gbar", "1") != "0"));
+    window.show();
+    vk::ui_show_page(std::atoi(option(options, "-page", "0").c_str()),
+                     std::atoi(option(options, "-arg", "0").c_str()));
+    settle();
+    add_overlays(options);
+    settle();
+
+    const std::string out = option(options, "-o", "shot.png");
+    if (!window.grab().toImage().save(QString::fromStdString(out), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}

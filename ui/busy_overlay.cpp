@@ -1,0 +1,73 @@
+#include "ui/busy_overlay.h"
+
+#include <QPointer>
+
+#include "ui/colors.h"
+#include "ui/obj_helpers.h"
+#include "ui/spinner.h"
+#include "ui/ui_surface.h"
+
+namespace vk {
+
+namespace {
+
+constexpr uint8_t dim_opa = 178;
+constexpr int spinner_period_ms = 1000;
+constexpr int spinner_arc_degrees = 60;
+
+struct busy_state {
+    QPointer<QWidget> overlay;
+    QPointer<QLabel> label;
+};
+
+busy_state& state() {
+    static busy_state s;
+    return s;
+}
+
+QLabel* make_label(QWidget* overlay) {
+    auto* label = new QLabel(overlay);
+    obj_set_box(label, size_content, size_content, 12, 255, 0x4208, 8, 0);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color565(0xFFFF));
+    label->setPalette(pal);
+    return label;
+}
+
+} // namespace
+
+void busy_overlay_create() {
+    QWidget* surface = ui_surface();
+    if (surface == nullptr) return;
+    delete state().overlay.data();
+    auto* overlay = new QWidget(surface);
+    obj_set_ignore_layout(overlay);
+    obj_set_box(overlay, size_pct(100), size_pct(100), 0, dim_opa, 0x0000, 0, 0);
+    obj_set_flex(overlay, flex_flow::column, flex_align::center, flex_align::center,
+                 flex_align::center, 24);
+    new spinner(overlay, spinner_period_ms, spinner_arc_degrees);
+    state().label = make_label(overlay);
+    obj_set_hidden(overlay, true);
+    state().overlay = overlay;
+}
+
+QWidget* busy_overlay() {
+    return state().overlay;
+}
+
+QLabel* busy_label() {
+    return state().label;
+}
+
+void busy_overlay_show() {
+    if (QWidget* overlay = state().overlay) {
+        obj_set_hidden(overlay, false);
+        overlay->raise();
+    }
+}
+
+void busy_overlay_hide() {
+    if (QWidget* overlay = state().overlay) obj_set_hidden(overlay, true);
+}
+
+} // namespace vk

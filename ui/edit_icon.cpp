@@ -1,0 +1,115 @@
+#include "ui/edit_icon.h"
+
+#include <QPainter>
+#include <QPointer>
+
+#include "storage/resource_store.h"
+#include "ui/click.h"
+#include "ui/colors.h"
+#include "ui/obj_helpers.h"
+
+namespace vk {
+
+namespace {
+
+constexpr char icon_path[] = "res/common/img_edit.png";
+constexpr int icon_side = 32;
+constexpr uint16_t icon_color = 0xFFFF;
+
+// The icon image recoloured white; a missing image draws nothing.
+class icon_widget : public QWidget {
+public:
+    icon_widget() : image_(load()) {
+        setFixedSize(image_.isNull() ? QSize(icon_side, icon_side) : image_.size());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!image_.isNull()) QPainter(this).drawImage(0, 0, image_);
+    }
+
+private:
+    static QImage load() {
+        QImage image = QImage::fromData(res_read(icon_path));
+        if (image.isNull()) return image;
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&image);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(image.rect(), color565(icon_color));
+        return image;
+    }
+
+    QImage image_;
+};
+
+struct icon_state {
+    QPointer<icon_widget> icon;
+    edit_icon_tap on_tap;
+    QPointer<QWidget> target;
+    int key = 0;
+    uint16_t flags = 0;
+    void* user_data = nullptr;
+};
+
+icon_state& state() {
+    static icon_state s;
+    return s;
+}
+
+void tapped() {
+    icon_state& s = state();
+    if (s.on_tap && s.target != nullptr) s.on_tap(s.target, s.key, s.flags, s.user_data);
+}
+
+icon_widget* ensure_icon() {
+    icon_state& s = state();
+    if (s.icon == nullptr) {
+        s.icon = new icon_widget;
+        obj_set_ignore_layout(s.icon);
+        on_click(s.icon, tapped);
+    }
+    return s.icon;
+}
+
+// The area in the coordinates of `host`.
+QRect host_area(const QRect* area, bool on_screen, QWidget* parent) {
+    QWidget* surface = parent->window();
+    const QPoint parent_origin = parent->mapTo(surface, QPoint(0, 0));
+    if (area == nullptr) return on_screen ? QRect(parent_origin, parent->size()) : parent->rect();
+    return on_screen ? *area : area->translated(-parent_origin);
+}
+
+} // namespace
+
+void edit_icon_attach(edit_icon_tap on_tap, const QRect* area, bool on_screen, QWidget* parent,
+                      int key, uint16_t flags, void* user_data) {
+    if (parent == nullptr) return;
+    icon_widget* icon = ensure_icon();
+    QWidget* host = on_screen ? parent->window() : parent;
+    if (icon->parentWidget() != host) icon->setParent(host);
+    const QRect r = host_area(area, on_screen, parent);
+    const int inset = on_screen ? 0 : obj_get_border_width(parent) + 1;
+    icon->move(r.right() - icon->width() - inset, r.top());
+    icon->show();
+    icon->raise();
+    icon_state& s = state();
+    s.on_tap = std::move(on_tap);
+    s.target = parent;
+    s.key = key;
+    s.flags = flags;
+    s.user_data = user_data;
+}
+
+void edit_icon_detach() {
+    icon_state& s = state();
+    if (s.icon != nullptr) s.icon->hide();
+    s.target = nullptr;
+    s.key = 0;
+    s.flags = 0;
+}
+
+QWidget* edit_icon_widget() {
+    return state().icon;
+}
+
+} // namespace vk

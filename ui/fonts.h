@@ -1,0 +1,43 @@
+// The UI fonts: the resource store's TrueType face at fixed pixel sizes.
+#pragma once
+
+#include <QFont>
+#include <array>
+#include <optional>
+
+namespace vk {
+
+// Fonts by pixel size 1 to 64, created on first request. Normal and bold faces
+// are cached apart so a bold request never returns the normal face.
+class font_cache {
+public:
+    static constexpr int max_size = 64;
+
+    // The font of `size` pixels; a size outside 1..64, or no UI font at all,
+    // gives the surface's default text font and caches nothing.
+    QFont get(int size, bool bold);
+    bool cached(int size, bool bold) const;
+
+private:
+    std::array<std::optional<QFont>, max_size> normal_;
+    std::array<std::optional<QFont>, max_size> bold_;
+};
+
+// The program's cache, used by font_get() and the named fonts below.
+font_cache& font_cache_instance();
+
+// Creates the six named fonts (14, 16, 24, 32, 20, 22 pixels).
+void fonts_init();
+QFont font_get(int size, bool bold = false);
+
+QFont font_14(); // rarely used
+QFont font_16(); // navigation captions, default toast font
+QFont font_20(); // the surface's default text font
+QFont font_22();
+QFont font_24(); // values, list rows, success toasts
+QFont font_32();
+
+// The text font of the surface (the 20-pixel font once the UI is built).
+QFont surface_default_font();
+
+} // namespace vk

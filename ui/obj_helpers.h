@@ -1,0 +1,60 @@
+// Object helpers: the box style, flex layout and integer tag every page uses
+// to size, style and identify its widgets.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+namespace vk {
+
+// Size values for obj_set_box besides plain pixels and negative grow factors.
+constexpr int size_spec_flag = 1 << 24;
+constexpr int size_pct(int percent) {
+    return size_spec_flag | percent;
+} // of the parent's content
+constexpr int size_content = size_spec_flag | 2001; // the widget's own size hint
+
+// Styles `obj` as a box: paddings (when pad >= 0), background opacity and
+// colour, corner radius (when radius >= 0) and border width. A negative width
+// or height makes the widget grow in its parent's flex layout by -value
+// instead of having a size; otherwise the size is pixels, size_pct(n) or
+// size_content. The box is painted beneath the widget's own content.
+void obj_set_box(QWidget* obj, int width, int height, int pad, uint8_t bg_opa, uint16_t bg_color,
+                 int radius, int border_width);
+void obj_set_border_color(QWidget* obj, uint16_t color);
+int obj_get_border_width(const QWidget* obj);
+// Flex grow factor of `obj` (0 when it does not grow).
+int obj_get_grow(const QWidget* obj);
+
+enum class flex_flow { row, column, row_reverse, column_reverse };
+enum class flex_align { start, end, center, space_evenly, space_around, space_between };
+
+// Lays out the widget children of `obj` in a row or column: children are
+// placed in creation order, including those created later (a child marked
+// with obj_set_ignore_layout is left where it is). `main_place` distributes
+// free space along the flow, `cross_place` aligns each child across it; grow
+// factors share the free space. `gap` >= 0 sets the spacing between children.
+// `track_place` only matters for wrapping flows and is accepted for symmetry.
+void obj_set_flex(QWidget* obj, flex_flow flow, flex_align main_place, flex_align cross_place,
+                  flex_align track_place, int gap);
+// Keeps `obj` out of its parent's flex layout (overlays, floating icons).
+void obj_set_ignore_layout(QWidget* obj);
+
+// An integer remembered on the object (which list item it stands for, ...);
+// 0 when the object was never tagged.
+void obj_set_tag(QObject* obj, int32_t value);
+int32_t obj_get_tag(const QObject* obj);
+
+// LVGL-style object states: a hidden object is explicitly hidden (a fresh
+// child is not); obj_set_hidden(false) shows it even inside a visible parent.
+bool obj_has_hidden(const QWidget* obj);
+void obj_set_hidden(QWidget* obj, bool hidden);
+// Checked state: a button's own checked state, otherwise a property that
+// custom widgets read when painting.
+bool obj_has_checked(const QWidget* obj);
+void obj_set_checked(QWidget* obj, bool checked);
+
+// Called by the box style when a child's grow factor changes.
+void flex_update_child(QWidget* child);
+
+} // namespace vk

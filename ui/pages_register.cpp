@@ -1,0 +1,34 @@
+// The program's pages by id. A page not built yet is a placeholder under its
+// id and name, so navigation works end to end.
+#include "ui/page_registry.h"
+#include "ui/placeholder_page.h"
+
+namespace vk {
+
+namespace {
+
+struct page_entry {
+    int id;
+    const char* name;
+};
+
+constexpr page_entry program_pages[] = {
+    {page_home, "home"},         {page_home_layer, "home_layer"},
+    {page_input, "input"},       {page_output, "output"},
+    {page_efx, "efx"},           {page_dca, "dca"},
+    {page_player, "player"},     {page_setting, "setting"},
+    {page_set_mode, "set_mode"}, {page_set_copy, "set_copy"},
+    {page_network, "network"},   {page_set_lang, "set_lang"},
+    {page_set_sys, "set_sys"},   {page_charts, "charts"},
+    {page_outcomp, "outcomp"},   {page_outlink, "outlink"},
+    {page_chinfo, "chinfo"},
+};
+
+} // namespace
+
+void pages_register(page_registry& table) {
+    for (const page_entry& page : program_pages)
+        table.add(std::make_unique<placeholder_page>(page.id, page.name));
+}
+
+} // namespace vk

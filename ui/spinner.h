@@ -1,0 +1,27 @@
+// A busy spinner: a short arc turning around a faint ring, once per period.
+#pragma once
+
+#include <QVariantAnimation>
+#include <QWidget>
+
+namespace vk {
+
+class spinner : public QWidget {
+public:
+    spinner(QWidget* parent, int period_ms, int arc_degrees);
+    QSize sizeHint() const override { return {side, side}; }
+
+    static constexpr int side = 60;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Turns only while visible, so an idle overlay costs nothing.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QVariantAnimation turn_;
+    int arc_degrees_;
+};
+
+} // namespace vk

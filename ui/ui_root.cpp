@@ -1,0 +1,101 @@
+#include "ui/ui_root.h"
+
+#include <QPointer>
+
+#include "ui/busy_overlay.h"
+#include "ui/fonts.h"
+#include "ui/obj_helpers.h"
+#include "ui/page_registry.h"
+#include "ui/ui_surface.h"
+
+namespace vk {
+
+namespace {
+
+const std::vector<int> root_page_ids = {page_home, page_home_layer, page_input,  page_output,
+                                        page_efx,  page_dca,        page_player, page_setting};
+
+QPointer<view_switcher>& root_slot() {
+    static QPointer<view_switcher> root;
+    return root;
+}
+
+void paint_surface_black(QWidget* surface) {
+    QPalette pal = surface->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    surface->setPalette(pal);
+    surface->setAutoFillBackground(true);
+}
+
+} // namespace
+
+QWidget* ui_setup(QWidget* surface, bool nav_bar_enabled, const nav_bar_factory& make_nav_bar) {
+    ui_set_surface(surface);
+    fonts_init();
+    surface->setFont(font_20());
+    paint_surface_black(surface);
+    pages_register();
+    return ui_root_create(surface, nav_bar_enabled, make_nav_bar, page_ops_table());
+}
+
+QWidget* ui_root_create(QWidget* surface, bool nav_bar_enabled, const nav_bar_factory& make_nav_bar,
+                        page_registry& registry) {
+    ui_set_surface(surface);
+    auto* root = new QWidget(surface);
+    obj_set_box(root, size_pct(100), size_pct(100), 0, 0, 0xFFFF, 0, 0);
+    obj_set_flex(root, flex_flow::column, flex_align::start, flex_align::start, flex_align::start,
+                 0);
+    busy_overlay_create();
+    if (nav_bar_enabled && make_nav_bar) make_nav_bar(root);
+    auto* switcher = view_switcher_create(root, root_page_ids, registry);
+    obj_set_box(switcher, size_pct(100), -1, 0, 0, 0x0000, 0, 0);
+    root_slot() = switcher;
+    root->show();
+    ui_show_page(page_home, 0);
+    return root;
+}
+
+view_switcher* ui_root_switcher() {
+    return root_slot();
+}
+
+void ui_show_page(int id, int argument) {
+    if (view_switcher* root = root_slot()) view_switcher_show(root, id, argument);
+}
+
+page_ops* ui_current_page(QWidget** page) {
+    if (view_switcher* root = root_slot()) return view_switcher_current(root, page);
+    if (page != nullptr) *page = nullptr;
+    return nullptr;
+}
+
+int ui_current_page_id() {
+    view_switcher* root = root_slot();
+    return root != nullptr ? view_switcher_current_id(root) : page_id_none;
+}
+
+void ui_notify_param_changed(uint16_t id, uint16_t value, bool pushed) {
+    view_switcher_forward(
+        root_slot(), [=](page_ops& ops, QWidget* p) { ops.param_changed(p, id, value, pushed); });
+}
+
+void ui_notify_channel_name(int strip, const char* text) {
+    view_switcher_forward(root_slot(),
+                          [=](page_ops& ops, QWidget* p) { ops.channel_name(p, strip, text); });
+}
+
+void ui_notify_mode_name(int mode, const char* text) {
+    view_switcher_forward(root_slot(),
+                          [=](page_ops& ops, QWidget* p) { ops.mode_name(p, mode, text); });
+}
+
+void ui_notify_key(uint32_t key) {
+    view_switcher_forward(root_slot(), [=](page_ops& ops, QWidget* p) { ops.key(p, key); });
+}
+
+void ui_notify_encoder(int encoder, int steps) {
+    view_switcher_forward(root_slot(),
+                          [=](page_ops& ops, QWidget* p) { ops.encoder(p, encoder, steps); });
+}
+
+} // namespace vk
