@@ -1,0 +1,99 @@
+// Fonts, text placement helpers, offscreen images and deferred calls.
+#include <QFontInfo>
+
+#include "storage/font_store.h"
+#include "ui/call_later.h"
+#include "ui/fonts.h"
+#include "ui/label_helpers.h"
+#include "ui/offscreen_image.h"
+#include "ui_test_support.h"
+
+namespace vk {
+namespace {
+
+TEST(fonts, named_sizes_come_from_the_store_and_are_cached) {
+    font_cache cache;
+    for (int size : {14, 16, 20, 22, 24, 32}) {
+        const QFont font = cache.get(size, false);
+        EXPECT_EQ(font.pixelSize(), size);
+        EXPECT_EQ(font.family(), ui_font_family());
+        EXPECT_TRUE(cache.cached(size, false));
+        EXPECT_FALSE(cache.cached(size, true));
+    }
+    EXPECT_TRUE(cache.get(24, true).bold());
+    EXPECT_FALSE(cache.get(24, false).bold());
+}
+
+TEST(fonts, sizes_outside_the_cache_give_the_surface_font) {
+    QWidget surface;
+    QFont surface_font = surface.font();
+    surface_font.setPixelSize(20);
+    surface.setFont(surface_font);
+    ui_set_surface(&surface);
+    font_cache cache;
+    for (int size : {0, -3, 65, 1000}) {
+        EXPECT_EQ(cache.get(size, false), surface_font) << size;
+        EXPECT_FALSE(cache.cached(size, false));
+    }
+    ui_set_surface(nullptr);
+}
+
+TEST(label_helpers, one_line_is_centred_truncating_toward_zero) {
+    struct row {
+        int area_height;
+        int line_height;
+        int top;
+    };
+    const row rows[] = {{40, 20, 10}, {25, 20, 2}, {20, 20, 0}, {10, 20, -5}, {11, 20, -4}};
+    for (const row& r : rows) {
+        const QRect line = label_line_rect(QRect(3, 100, 50, r.area_height), r.line_height);
+        EXPECT_EQ(line, QRect(3, 100 + r.top, 50, r.line_height)) << r.area_height;
+    }
+}
+
+TEST(label_helpers, draws_the_text_inside_the_line) {
+    QImage image = offscreen_image_create(200, 60, true);
+    auto painter = offscreen_begin(image);
+    painter->setPen(Qt::white);
+    painter->setFont(font_get(20));
+    draw_label_vcentered(*painter, QRect(0, 0, 200, 60), QStringLiteral("HHHH"), Qt::AlignHCenter);
+    offscreen_end(std::move(painter));
+    const QRect line = label_line_rect(QRect(0, 0, 200, 60), QFontMetrics(font_get(20)).height());
+    int inked_outside = 0, inked_inside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                (line.contains(x, y) ? inked_inside : inked_outside)++;
+    EXPECT_GT(inked_inside, 0);
+    EXPECT_EQ(inked_outside, 0);
+}
+
+TEST(label_helpers, newline_detection) {
+    EXPECT_TRUE(text_has_newline("a\nb"));
+    EXPECT_TRUE(text_has_newline("\n"));
+    EXPECT_FALSE(text_has_newline("a\rb"));
+    EXPECT_FALSE(text_has_newline(""));
+    EXPECT_FALSE(text_has_newline(nullptr));
+}
+
+TEST(offscreen_image, starts_cleared_in_the_requested_format) {
+    const QImage alpha = offscreen_image_create(8, 4, true);
+    const QImage plain = offscreen_image_create(8, 4, false);
+    EXPECT_TRUE(alpha.hasAlphaChannel());
+    EXPECT_EQ(plain.format(), QImage::Format_RGB16);
+    EXPECT_EQ(alpha.size(), QSize(8, 4));
+    EXPECT_EQ(alpha.pixel(7, 3), 0u);
+    EXPECT_EQ(plain.pixelColor(0, 0), QColor(0, 0, 0));
+}
+
+TEST(call_later, runs_once_from_the_event_loop) {
+    int runs = 0;
+    call_later([&runs] { ++runs; }, 0);
+    EXPECT_EQ(runs, 0);
+    test::settle();
+    test::settle();
+    EXPECT_EQ(runs, 1);
+}
+
+} // namespace
+} // namespace vk

@@ -1,0 +1,52 @@
+// Shared helpers of the widget tests: a fresh 1280 x 800 surface per test and
+// mouse clicks delivered through the window, so hit testing, overlays and
+// mouse grabs behave as for a user.
+#pragma once
+
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QCoreApplication>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "ui/edit_icon.h"
+#include "ui/text_entry.h"
+#include "ui/ui_surface.h"
+
+namespace vk::test {
+
+// Delivers posted events (layout requests, deferred shows).
+inline void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+inline void click_at(QWidget* surface, QPoint pos) {
+    QTest::mouseClick(surface->windowHandle(), Qt::LeftButton, {}, pos);
+}
+
+// A click in the middle of `w`, as the window would receive it.
+inline void click(QWidget* w) {
+    click_at(w->window(), w->mapTo(w->window(), w->rect().center()));
+}
+
+class surface_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        surface = std::make_unique<QWidget>();
+        surface->resize(1280, 800);
+        ui_set_surface(surface.get());
+        surface->show();
+        settle();
+    }
+    void TearDown() override {
+        text_entry_cancel();
+        edit_icon_detach();
+        surface.reset();
+    }
+
+    std::unique_ptr<QWidget> surface;
+};
+
+} // namespace vk::test

@@ -1,0 +1,184 @@
+// The page framework: call order of the page operations, nested switchers,
+// the root column and the program's page table.
+#include <QLabel>
+#include <string>
+
+#include "ui/obj_helpers.h"
+#include "ui/ui_root.h"
+#include "ui/view_switcher.h"
+#include "ui_test_support.h"
+
+namespace vk {
+namespace {
+
+using log_lines = std::vector<std::string>;
+
+// Logs every operation as "op name", with "(hidden)" when the page is hidden
+// at that moment.
+class recording_page : public page_ops {
+public:
+    recording_page(int id, const char* name, log_lines& log) : page_ops(id, name), log_(log) {}
+    void create(QWidget* page, int id) override {
+        EXPECT_EQ(id, this->id());
+        note("create", page);
+    }
+    void leave(QWidget* page) override { note("leave", page); }
+    void enter(QWidget* page) override { note("enter", page); }
+    void update(QWidget* page, int argument) override {
+        note("update", page, " " + std::to_string(argument));
+    }
+    void key(QWidget* page, uint32_t key) override { note("key", page, " " + std::to_string(key)); }
+    void param_changed(QWidget* page, uint16_t id, uint16_t value, bool pushed) override {
+        note("param", page,
+             " " + std::to_string(id) + "=" + std::to_string(value) + (pushed ? " pushed" : ""));
+    }
+    void mode_name(QWidget* page, int mode, const char* text) override {
+        note("mode", page, " " + std::to_string(mode) + " " + text);
+    }
+
+private:
+    void note(const char* op, QWidget* page, const std::string& extra = {}) {
+        log_.push_back(std::string(op) + " " + name() + extra +
+                       (obj_has_hidden(page) ? " (hidden)" : ""));
+    }
+    log_lines& log_;
+};
+
+// A page holding a nested switcher over the pages 16 and 17.
+class host_page : public switcher_page_ops {
+public:
+    using switcher_page_ops::switcher_page_ops;
+    void create(QWidget* page, int) override {
+        view_switcher* nested = view_switcher_create(page, {page_charts, page_outcomp});
+        view_switcher_show(nested, page_charts, 0);
+    }
+};
+
+class view_switcher_test : public test::surface_test {
+protected:
+    void SetUp() override {
+        surface_test::SetUp();
+        for (auto [id, name] : {std::pair{0, "a"}, {1, "b"}, {2, "c"}, {16, "n1"}, {17, "n2"}})
+            registry.add(std::make_unique<recording_page>(id, name, log));
+        registry.add(std::make_unique<host_page>(page_setting, "host"));
+        switcher = view_switcher_create(surface.get(), {0, 1, 2, 7, 10}, registry);
+        switcher->show();
+    }
+    log_lines take_log() { return std::exchange(log, {}); }
+
+    page_registry registry;
+    log_lines log;
+    view_switcher* switcher = nullptr;
+};
+
+TEST_F(view_switcher_test, first_show_creates_then_enters_then_updates) {
+    EXPECT_EQ(view_switcher_current_id(switcher), page_id_none);
+    EXPECT_EQ(view_switcher_current(switcher), nullptr);
+
+    view_switcher_show(switcher, 0, 5);
+    EXPECT_EQ(take_log(), (log_lines{"create a (hidden)", "enter a", "update a 5"}));
+    view_switcher_show(switcher, 1, 6);
+    EXPECT_EQ(take_log(), (log_lines{"create b (hidden)", "leave a", "enter b", "update b 6"}));
+
+    QWidget* page = nullptr;
+    EXPECT_EQ(view_switcher_current(switcher, &page), registry.get(1));
+    EXPECT_EQ(view_switcher_current_id(switcher), 1);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->geometry(), switcher->rect());
+}
+
+TEST_F(view_switcher_test, showing_the_shown_page_only_updates_it) {
+    view_switcher_show(switcher, 0, 1);
+    view_switcher_show(switcher, 1, 2);
+    take_log();
+    view_switcher_show(switcher, 1, 3);
+    EXPECT_EQ(take_log(), (log_lines{"update b 3"}));
+    view_switcher_show(switcher, 0, 4); // created pages are kept
+    EXPECT_EQ(take_log(), (log_lines{"leave b", "enter a", "update a 4"}));
+}
+
+TEST_F(view_switcher_test, unlisted_or_unregistered_ids_change_nothing) {
+    view_switcher_show(switcher, 0, 0);
+    take_log();
+    for (int id : {3, 10, 29, -1, 400})
+        view_switcher_show(switcher, id, 0);
+    EXPECT_TRUE(take_log().empty());
+    EXPECT_EQ(view_switcher_current_id(switcher), 0);
+}
+
+TEST_F(view_switcher_test, nested_switcher_receives_the_forwarded_operations) {
+    view_switcher_show(switcher, page_setting, 9);
+    EXPECT_EQ(take_log(), (log_lines{"create n1 (hidden)", "enter n1", "update n1 0", "enter n1",
+                                     "update n1 9"}));
+    view_switcher_forward(switcher, [](page_ops& ops, QWidget* page) {
+        ops.param_changed(page, 40, 7, true);
+        ops.mode_name(page, 3, "live");
+        ops.key(page, 12); // not handed on
+    });
+    view_switcher_show(switcher, 0, 0);
+    EXPECT_EQ(take_log(), (log_lines{"param n1 40=7 pushed", "mode n1 3 live", "create a (hidden)",
+                                     "leave n1", "enter a", "update a 0"}));
+}
+
+struct root_case {
+    bool nav_bar_enabled;
+    bool has_factory;
+    int switcher_top;
+};
+
+TEST_F(view_switcher_test, root_column_shows_home_below_the_navigation_bar) {
+    const root_case cases[] = {{true, true, 60}, {false, true, 0}, {true, false, 0}};
+    for (const root_case& c : cases) {
+        QWidget host;
+        host.resize(1280, 800);
+        host.show();
+        const nav_bar_factory bar = [](QWidget* root) {
+            auto* w = new QWidget(root);
+            obj_set_box(w, size_pct(100), 60, 0, 255, 0x4208, 0, 0);
+            return w;
+        };
+        ui_root_create(&host, c.nav_bar_enabled, c.has_factory ? bar : nav_bar_factory{}, registry);
+        test::settle();
+        EXPECT_EQ(take_log(), (log_lines{"create a (hidden)", "enter a", "update a 0"}));
+        EXPECT_EQ(ui_current_page_id(), page_home);
+        EXPECT_EQ(ui_root_switcher()->geometry(),
+                  QRect(0, c.switcher_top, 1280, 800 - c.switcher_top))
+            << c.nav_bar_enabled << c.has_factory;
+    }
+}
+
+TEST_F(view_switcher_test, notifications_reach_the_shown_root_page) {
+    ui_root_create(surface.get(), false, {}, registry);
+    ui_show_page(1, 3);
+    take_log();
+    ui_notify_param_changed(2281, 9, false);
+    ui_notify_mode_name(16, "show");
+    ui_notify_key(12);
+    EXPECT_EQ(take_log(), (log_lines{"param b 2281=9", "mode b 16 show", "key b 12"}));
+    QWidget* page = nullptr;
+    EXPECT_EQ(ui_current_page(&page), registry.get(1));
+    EXPECT_TRUE(page->isVisible());
+}
+
+TEST(pages_register, registers_the_seventeen_pages_by_id) {
+    page_registry table;
+    pages_register(table);
+    const char* const names[page_registry::size] = {
+        "home",    "home_layer", "input",    "output",  "efx",     "dca",     "player",
+        "setting", "set_mode",   "set_copy", nullptr,   nullptr,   "network", "set_lang",
+        nullptr,   "set_sys",    "charts",   "outcomp", "outlink", "chinfo"};
+    for (int id = 0; id < page_registry::size; ++id) {
+        const page_ops* ops = table.get(id);
+        if (names[id] == nullptr) {
+            EXPECT_EQ(ops, nullptr) << id;
+            continue;
+        }
+        ASSERT_NE(ops, nullptr) << id;
+        EXPECT_EQ(ops->id(), id);
+        EXPECT_STREQ(ops->name(), names[id]);
+    }
+    EXPECT_EQ(table.get(page_registry::size), nullptr);
+}
+
+} // namespace
+} // namespace vk
