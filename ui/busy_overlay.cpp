@@ -5,6 +5,7 @@
 #include "ui/colors.h"
 #include "ui/obj_helpers.h"
 #include "ui/spinner.h"
+#include "ui/toast.h"
 #include "ui/ui_surface.h"
 
 namespace vk {
@@ -62,7 +63,7 @@ QLabel* busy_label() {
 void busy_overlay_show() {
     if (QWidget* overlay = state().overlay) {
         obj_set_hidden(overlay, false);
-        overlay->raise();
+        ui_bring_to_front(overlay);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ui/click.h"
 #include "ui/colors.h"
 #include "ui/obj_helpers.h"
+#include "ui/toast.h"
 
 namespace vk {
 
@@ -91,7 +92,7 @@ void edit_icon_attach(edit_icon_tap on_tap, const QRect* area, bool on_screen, Q
     const int inset = on_screen ? 0 : obj_get_border_width(parent) + 1;
     icon->move(r.right() - icon->width() - inset, r.top());
     icon->show();
-    icon->raise();
+    ui_bring_to_front(icon);
     icon_state& s = state();
     s.on_tap = std::move(on_tap);
     s.target = parent;

@@ -59,19 +59,38 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == owner_) {
-            auto* child_event = static_cast<QChildEvent*>(event);
-            if (event->type() == QEvent::ChildPolished) {
-                auto* w = qobject_cast<QWidget*>(child_event->child());
-                if (w != nullptr && eligible(w) && !holds(w)) rebuild();
-            } else if (event->type() == QEvent::ChildRemoved) {
-                rebuild(child_event->child());
-            }
+        if (watched != owner_) return false;
+        switch (event->type()) {
+        case QEvent::ChildAdded: // still being constructed: take it in on the next pass
+            if (static_cast<QChildEvent*>(event)->child()->isWidgetType()) schedule_rebuild();
+            break;
+        case QEvent::ChildPolished: {
+            auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+            if (w != nullptr && eligible(w) && !holds(w)) rebuild();
+            break;
         }
-        return QBoxLayout::eventFilter(watched, event);
+        case QEvent::ChildRemoved:
+            rebuild(static_cast<QChildEvent*>(event)->child());
+            break;
+        default:
+            break;
+        }
+        return false;
     }
 
 private:
+    void schedule_rebuild() {
+        if (rebuild_pending_) return;
+        rebuild_pending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                rebuild_pending_ = false;
+                rebuild();
+            },
+            Qt::QueuedConnection);
+    }
+
     bool horizontal() const { return direction() == LeftToRight || direction() == RightToLeft; }
 
     bool eligible(const QWidget* w) const {
@@ -126,6 +145,7 @@ private:
     }
 
     QWidget* owner_;
+    bool rebuild_pending_ = false;
 };
 
 flex_layout* flex_of(QWidget* w) {

@@ -30,8 +30,9 @@ enum class flex_flow { row, column, row_reverse, column_reverse };
 enum class flex_align { start, end, center, space_evenly, space_around, space_between };
 
 // Lays out the widget children of `obj` in a row or column: children are
-// placed in creation order, including those created later (a child marked
-// with obj_set_ignore_layout is left where it is). `main_place` distributes
+// placed in creation order, including those created later, which the layout
+// also shows (a child marked with obj_set_ignore_layout is left alone;
+// children of a parent without flex layout need show() as usual in Qt). `main_place` distributes
 // free space along the flow, `cross_place` aligns each child across it; grow
 // factors share the free space. `gap` >= 0 sets the spacing between children.
 // `track_place` only matters for wrapping flows and is accepted for symmetry.

@@ -7,6 +7,7 @@
 #include "ui/click.h"
 #include "ui/fonts.h"
 #include "ui/obj_helpers.h"
+#include "ui/toast.h"
 #include "ui/ui_surface.h"
 
 namespace vk {
@@ -127,7 +128,7 @@ void text_entry_open(text_entry_done done, const QRect* area, QWidget* target, i
     ensure_widgets(surface);
     entry_state& s = state();
     s.layer->show();
-    s.layer->raise();
+    ui_bring_to_front(s.layer);
     s.box->setGeometry(area != nullptr ? *area : target_rect(surface, target));
     s.box->setText(QString::fromUtf8(initial_text != nullptr ? initial_text : ""));
     s.box->selectAll();

@@ -91,4 +91,11 @@ void toast_hide() {
     if (toast_layer* layer = toast_slot()) layer->hide_message();
 }
 
+void ui_bring_to_front(QWidget* w) {
+    w->raise();
+    toast_layer* layer = toast_slot();
+    if (layer != nullptr && layer->isVisible() && layer->parentWidget() == w->parentWidget())
+        layer->raise();
+}
+
 } // namespace vk

@@ -50,4 +50,8 @@ toast_layer* toast_show(const QString& text, uint16_t text_color, uint32_t durat
 // Hides the toast at once.
 void toast_hide();
 
+// Raises `w` among its siblings while keeping a showing toast in front of
+// everything, as overlays and the text entry layer need.
+void ui_bring_to_front(QWidget* w);
+
 } // namespace vk

@@ -111,6 +111,11 @@ TEST_F(obj_helpers_test, children_join_in_creation_order_unless_ignored) {
     delete plain; // the others close up
     settle();
     EXPECT_EQ(styled->x(), 0);
+
+    auto* late = new QLabel(QStringLiteral("late"), row); // shown and placed by the layout
+    settle();
+    EXPECT_TRUE(late->isVisible());
+    EXPECT_EQ(late->x(), 50);
 }
 
 TEST_F(obj_helpers_test, tag_reads_zero_until_set) {

@@ -99,6 +99,11 @@ TEST_F(busy_overlay_test, covers_the_surface_and_blocks_clicks_while_shown) {
     EXPECT_EQ(busy_overlay()->geometry(), surface->rect());
     test::click(button);
     EXPECT_EQ(clicks, 0);
+    toast_show(QStringLiteral("on top"), 0x07E0, 1000, nullptr, true); // before the overlay...
+    busy_overlay_show();                                               // ...and kept in front of it
+    EXPECT_EQ(surface->childAt(surface->rect().center()), toast_layer_get()->label());
+    toast_hide();
+
     busy_overlay_hide();
     test::click(button);
     EXPECT_EQ(clicks, 1);

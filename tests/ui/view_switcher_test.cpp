@@ -4,6 +4,8 @@
 #include <string>
 
 #include "ui/obj_helpers.h"
+#include "ui/toast.h"
+#include "ui/ui_observer.h"
 #include "ui/ui_root.h"
 #include "ui/view_switcher.h"
 #include "ui_test_support.h"
@@ -28,6 +30,12 @@ public:
         note("update", page, " " + std::to_string(argument));
     }
     void key(QWidget* page, uint32_t key) override { note("key", page, " " + std::to_string(key)); }
+    void encoder(QWidget* page, int encoder, int steps) override {
+        note("encoder", page, " " + std::to_string(encoder) + " " + std::to_string(steps));
+    }
+    void channel_name(QWidget* page, int strip, const char* text) override {
+        note("name", page, " " + std::to_string(strip) + " " + text);
+    }
     void param_changed(QWidget* page, uint16_t id, uint16_t value, bool pushed) override {
         note("param", page,
              " " + std::to_string(id) + "=" + std::to_string(value) + (pushed ? " pushed" : ""));
@@ -147,17 +155,29 @@ TEST_F(view_switcher_test, root_column_shows_home_below_the_navigation_bar) {
     }
 }
 
-TEST_F(view_switcher_test, notifications_reach_the_shown_root_page) {
+TEST_F(view_switcher_test, engine_notifications_reach_the_shown_root_page) {
+    ui_observer observer;
+    EXPECT_EQ(observer.current_page(), panel_page_none);
     ui_root_create(surface.get(), false, {}, registry);
-    ui_show_page(1, 3);
+    observer.show_page(1, 3);
+    EXPECT_EQ(observer.current_page(), 1);
     take_log();
-    ui_notify_param_changed(2281, 9, false);
-    ui_notify_mode_name(16, "show");
-    ui_notify_key(12);
-    EXPECT_EQ(take_log(), (log_lines{"param b 2281=9", "mode b 16 show", "key b 12"}));
+    observer.param_changed(2281, 9, false);
+    observer.mode_name(16, "show");
+    observer.channel_name(63, "Vox");
+    observer.page_key(12);
+    observer.page_encoder(0, -2);
+    EXPECT_EQ(take_log(), (log_lines{"param b 2281=9", "mode b 16 show", "name b 63 Vox",
+                                     "key b 12", "encoder b 0 -2"}));
     QWidget* page = nullptr;
     EXPECT_EQ(ui_current_page(&page), registry.get(1));
     EXPECT_TRUE(page->isVisible());
+
+    observer.toast({"saved", 0x07E0, 1000, 24, true});
+    toast_layer* toast = toast_layer_get();
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_EQ(toast->label()->text(), QStringLiteral("saved"));
+    EXPECT_EQ(toast->label()->font().pixelSize(), 24);
 }
 
 TEST(pages_register, registers_the_seventeen_pages_by_id) {

@@ -1,0 +1,23 @@
+// The UI side of the engine's observer: what concerns the shown page, page
+// changes and toasts goes to the root switcher and the toast. The other
+// notifications (navigation bar, overlays, settings pages) are left to the
+// parts that show them, which override them in a subclass.
+#pragma once
+
+#include "model/engine_observer.h"
+
+namespace vk {
+
+class ui_observer : public engine_observer {
+public:
+    void param_changed(uint16_t id, uint16_t value, bool pushed) override;
+    void channel_name(int strip, const std::string& text) override;
+    void mode_name(int mode, const std::string& text) override;
+    int current_page() override;
+    void toast(const toast_request& request) override;
+    void show_page(int id, int argument) override;
+    void page_key(uint32_t key) override;
+    void page_encoder(int encoder, int steps) override;
+};
+
+} // namespace vk
