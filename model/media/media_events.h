@@ -17,18 +17,18 @@ enum media_scan_reason : int {
     media_scan_out_of_memory = 3,
 };
 
-// Source codes of the player.
-enum media_source : int {
-    media_source_none = 0,
-    media_source_sd_card = 1,
-    media_source_udisk = 2,
-    media_source_fm = 3,
-    media_source_linein = 4,
-    media_source_record = 5,
-    media_source_bluetooth = 6,
-    media_source_usb_audio = 9,
-    media_source_spdif = 10,
-};
+// Source codes of the player (media_source_name gives their names).
+namespace media_sources {
+constexpr int none = 0;
+constexpr int sd_card = 1;
+constexpr int udisk = 2;
+constexpr int fm = 3;
+constexpr int linein = 4;
+constexpr int record = 5;
+constexpr int bluetooth = 6;
+constexpr int usb_audio = 9;
+constexpr int spdif = 10;
+} // namespace media_sources
 
 // Player state codes.
 constexpr int media_player_idle = 1;

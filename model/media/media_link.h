@@ -74,6 +74,7 @@ public:
 
     // Back to the state after construction: no walk, no known player state.
     void media_init();
+    // Copies the handlers; not to be called from inside a handler.
     void media_set_events(const media_events& events);
 
     void media_on_frame(const uint8_t* frame, size_t size) override;

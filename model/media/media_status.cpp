@@ -45,10 +45,11 @@ void media_status::on_status(const uint8_t* frame) {
     }
     if (frame[at_source] != source_) set_source(frame[at_source]);
     // While the source is Bluetooth, bytes 13 and 14 carry the link state.
-    const bool connected = frame[at_source] == media_source_bluetooth && frame[at_seconds] == 0;
+    const bool connected = frame[at_source] == media_sources::bluetooth && frame[at_seconds] == 0;
     update_bluetooth(connected, connected && frame[at_format] == 0);
     if (frame[at_player] != player_state_) set_player_state(frame[at_player]);
-    if (source_ == media_source_record || source_ == media_source_udisk) report_track_status(frame);
+    if (source_ == media_sources::record || source_ == media_sources::udisk)
+        report_track_status(frame);
     if (events_.raw_status) events_.raw_status(frame + at_device);
 }
 
@@ -65,7 +66,7 @@ void media_status::on_position(const uint8_t* frame) {
 
 void media_status::on_silence() {
     if (player_state_ != media_player_idle) set_player_state(media_player_idle);
-    if (source_ != media_source_none) set_source(media_source_none);
+    if (source_ != media_sources::none) set_source(media_sources::none);
     update_bluetooth(false, false);
     if (udisk_present_ && device_state_ != 0) {
         udisk_present_ = false;
