@@ -6,8 +6,21 @@
 #include <QObject>
 #include <QTimer>
 
+#include "link/clock.h"
+#include "link/dev_link.h"
 #include "model/app_state.h"
+#include "model/engine_observer.h"
+#include "model/name_slots.h"
 #include "model/supervisor.h"
+
+// Qt defines `slots` as a macro, and the channel model's layer table has a
+// field of that name.
+#pragma push_macro("slots")
+#undef slots
+#include "model/channel_model.h"
+#include "model/param_table.h"
+#include "model/protocol_engine.h"
+#pragma pop_macro("slots")
 
 namespace vk {
 
@@ -24,6 +37,8 @@ public:
     application();
 
     app_state& state() { return state_; }
+    param_table& table() { return table_; }
+    protocol_engine& engine() { return engine_; }
 
     // The application set-up: model, transport, UI; ends with the engine enabled
     // and the supervisor started. `window` receives the root widget.
@@ -40,6 +55,9 @@ public:
     static uint32_t now_ms();
 
 private:
+    // The model steps of the set-up: channel model, factory defaults, panel
+    // lights, mode names, then the transport.
+    void setup_model();
     void engine_step();
     void tick_1s();
 
@@ -54,7 +72,21 @@ private:
     void close_transport() override;
     void request_full_read() override;
 
+    // The engine's clock: the same tick count as now_ms().
+    class tick_clock : public clock_source {
+    public:
+        uint32_t now_ms() override { return application::now_ms(); }
+    };
+
     app_state state_;
+    tick_clock clock_;
+    channel_model channels_;
+    param_table table_{channels_};
+    name_slots names_;
+    dev_link link_{state_, clock_};
+    // What the pages hear from the engine; the UI fills this in.
+    engine_observer ui_events_;
+    protocol_engine engine_{state_, table_, names_, link_, clock_, ui_events_};
     QTimer engine_timer_;
     QTimer supervisor_timer_;
     bool wake_pending_ = false;
