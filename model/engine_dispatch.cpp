@@ -187,11 +187,7 @@ void protocol_engine::apply_values(const rx_frame& frame, bool pushed) {
 }
 
 void protocol_engine::restart_full_read() {
-    table_.read_set().clear_all();
-    table_.read_set().set_pending(false);
-    table_.write_set().clear_all();
-    table_.write_set().set_pending(false);
-    names_.clear_all();
+    clear_requests();
     table_.param_request_every_id();
     table_loaded_ = false;
     read_reported_ = false;

@@ -191,6 +191,14 @@ void protocol_engine::param_request_all() {
     names_.request_chan_names();
 }
 
+void protocol_engine::clear_requests() {
+    table_.read_set().clear_all();
+    table_.read_set().set_pending(false);
+    table_.write_set().clear_all();
+    table_.write_set().set_pending(false);
+    names_.clear_all();
+}
+
 void protocol_engine::identity_request() {
     const uint8_t payload[1] = {0};
     send_frame(link_, cmd_identity, payload, sizeof payload);

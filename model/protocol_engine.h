@@ -63,6 +63,8 @@ public:
     // The full read: every id (meters excepted while held back), all 16 mode
     // names and all 64 channel names; write requests are dropped.
     void param_request_all();
+    // Forgets every pending read and write of parameters and names.
+    void clear_requests();
     // Command 0 with payload 0: 80 04 00 00 25 68.
     void identity_request();
     void param_send_now(uint16_t id, uint16_t value);

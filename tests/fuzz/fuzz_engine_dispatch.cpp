@@ -67,9 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         rig.engine.mode_save(2);
         rig.engine.transfer().xfer_read_block(1, 0, 60);
     }
-    rig.receive(build_stream(data + 1, size - 1));
-    for (int extra = 0; extra < 4;) {
-        if (rig.port->inbox.empty()) ++extra;
+    const vk_test::bytes stream = build_stream(data + 1, size - 1);
+    rig.receive(stream);
+    // Enough steps to drain the stream (a blocked link never drains it) and a
+    // few more for the timers.
+    const size_t steps = stream.size() / vk::link_recv_chunk + 8;
+    for (size_t i = 0; i < steps; ++i) {
         rig.step();
         rig.port->sent.clear();
         rig.observer.calls.clear();
