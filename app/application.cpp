@@ -31,6 +31,9 @@ void application::setup_model() {
     defaults_load(table_);
     engine_.lights().lights_clear();
     names_ = name_slots(); // mode names in the language chosen by now
+    media_.media_init();
+    engine_.set_media(&media_);
+    engine_.keys().set_media_source([this] { return media_.media_source(); });
     const link_config config = link_config_from_env();
     state_.link_type = config.link_type;
     link_.attach(link_open(state_, config, clock_, [this] { engine_wake(); }));

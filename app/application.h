@@ -10,6 +10,7 @@
 #include "link/dev_link.h"
 #include "model/app_state.h"
 #include "model/engine_observer.h"
+#include "model/media/media_link.h"
 #include "model/name_slots.h"
 #include "model/supervisor.h"
 
@@ -87,6 +88,9 @@ private:
     // What the pages hear from the engine; the UI fills this in.
     engine_observer ui_events_;
     protocol_engine engine_{state_, table_, names_, link_, clock_, ui_events_};
+    media_link media_{state_, clock_, [this](const uint8_t* frame, size_t size) {
+                          return link_.link_send(frame, size);
+                      }};
     QTimer engine_timer_;
     QTimer supervisor_timer_;
     bool wake_pending_ = false;

@@ -5,15 +5,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/media/media_events.h"
+
 namespace vk {
 
 class engine_observer;
 class panel_lights;
 class param_table;
 
-// Media source code of the recorder (the player page opens on it).
-constexpr int media_source_record = 5;
-constexpr int media_source_udisk = 2;
 constexpr uint16_t panel_key_id = 1;
 constexpr uint16_t panel_encoder_first_id = 53;
 constexpr uint16_t panel_encoder_last_id = 103;
