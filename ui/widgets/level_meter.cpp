@@ -1,0 +1,129 @@
+#include "ui/widgets/level_meter.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/colors.h"
+#include "ui/offscreen_image.h"
+
+namespace vk {
+
+int meter_ballistics(int step, int current) {
+    return std::max(step * 10, current - 5);
+}
+
+level_meter::level_meter(QWidget* parent) : QWidget(parent) {
+    resize(8, 100);
+}
+
+// A meter with zones covers every pixel it owns, so nothing beneath it needs
+// repainting when its rows change.
+void level_meter::refresh_opacity() {
+    setAttribute(Qt::WA_OpaquePaintEvent, zone_rows().red > 0);
+}
+
+void level_meter::set_range(int min, int max) {
+    if (min >= max) return;
+    min_ = min;
+    max_ = max;
+    value_ = std::clamp(value_, min_, max_);
+    images_valid_ = false;
+    refresh_opacity();
+    update();
+}
+
+void level_meter::set_value(int value) {
+    const int v = std::clamp(value, min_, max_);
+    if (v == value_) return;
+    const int old_y = level_y();
+    value_ = v;
+    const int new_y = level_y();
+    update(0, std::min(old_y, new_y), width(), std::abs(new_y - old_y));
+}
+
+int level_meter::level_y() const {
+    const int h = height();
+    return h - (value_ - min_) * h / (max_ - min_);
+}
+
+// The yellow zone starts 7/12 and the red zone 11/12 up the range.
+level_meter::zones level_meter::zone_rows() const {
+    const int h = height();
+    const int span = max_ - min_;
+    const int yellow_from = span * 7 / 12;
+    const int red_from = span * 11 / 12;
+    zones z;
+    z.green = h * yellow_from / span;
+    z.yellow = (red_from - yellow_from) * h / span;
+    if (width() <= 0 || h <= 0 || z.green <= 0 || z.yellow <= 0) return {};
+    z.red = h - z.yellow - z.green;
+    if (z.red <= 0) return {};
+    return z;
+}
+
+int level_meter::red_rows() const {
+    return zone_rows().red;
+}
+int level_meter::yellow_rows() const {
+    return zone_rows().yellow;
+}
+int level_meter::green_rows() const {
+    return zone_rows().green;
+}
+
+void level_meter::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    images_valid_ = false;
+    refresh_opacity();
+}
+
+void level_meter::ensure_images() {
+    if (images_valid_) return;
+    images_valid_ = true;
+    unlit_ = lit_ = QImage();
+    const zones z = zone_rows();
+    if (z.red <= 0) return;
+    const int w = width();
+    const int h = height();
+    unlit_ = offscreen_image_create(w, h, false);
+    unlit_.fill(color565(unlit_color));
+    lit_ = offscreen_image_create(w, h, false);
+    auto p = offscreen_begin(lit_);
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->fillRect(0, 0, w, z.red, color565(red_color));
+    p->fillRect(0, z.red, w, z.yellow, color565(yellow_color));
+    p->fillRect(0, z.red + z.yellow, w, z.green, color565(green_color));
+    offscreen_end(std::move(p));
+}
+
+void level_meter::paintEvent(QPaintEvent* e) {
+    if (width() <= 0 || height() <= 0) return;
+    ensure_images();
+    if (lit_.isNull()) return;
+    const int y = level_y();
+    const QRect dirty = e->rect();
+    QPainter p(this);
+    const QRect dark = QRect(0, 0, width(), y).intersected(dirty);
+    const QRect lit = QRect(0, y, width(), height() - y).intersected(dirty);
+    if (!dark.isEmpty()) p.drawImage(dark.topLeft(), unlit_, dark);
+    if (!lit.isEmpty()) p.drawImage(lit.topLeft(), lit_, lit);
+}
+
+level_meter* level_meter_create(QWidget* parent) {
+    return new level_meter(parent);
+}
+
+void level_meter_set_range(level_meter* m, int min, int max) {
+    m->set_range(min, max);
+}
+
+void level_meter_set_value(level_meter* m, int value) {
+    m->set_value(value);
+}
+
+int level_meter_get_value(const level_meter* m) {
+    return m->value();
+}
+
+} // namespace vk

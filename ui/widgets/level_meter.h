@@ -1,0 +1,65 @@
+// The level meter: a thin vertical bar lit green, yellow and red from the
+// bottom up. Its zones are rendered once per size into two images (all
+// black, and fully lit); a paint only copies two row ranges of them.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace vk {
+
+// The meter ballistics of the pages: a meter of 0 ... 120 rises at once to a
+// reported step (0 ... 12) and falls by at most 5 per refresh.
+int meter_ballistics(int step, int current);
+
+class level_meter : public QWidget {
+public:
+    static constexpr uint16_t unlit_color = 0x0000;
+    static constexpr uint16_t red_color = 0xF800;
+    static constexpr uint16_t yellow_color = 0xFFE0;
+    static constexpr uint16_t green_color = 0x07E0;
+
+    // 8 x 100 pixels, range 0 ... 120, value 0.
+    explicit level_meter(QWidget* parent = nullptr);
+
+    // Ignored unless min < max; pulls the value into the new range.
+    void set_range(int min, int max);
+    // Clamps to the range; repaints only the rows that change.
+    void set_value(int value);
+    int value() const { return value_; }
+    int min() const { return min_; }
+    int max() const { return max_; }
+
+    // Rows of each zone in the lit image (0 when no images can be built).
+    int red_rows() const;
+    int yellow_rows() const;
+    int green_rows() const;
+    // The first lit row for the current value (the meter's height when dark).
+    int level_y() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    struct zones {
+        int red = 0, yellow = 0, green = 0;
+    };
+    zones zone_rows() const;
+    void refresh_opacity();
+    void ensure_images();
+
+    int min_ = 0;
+    int max_ = 120;
+    int value_ = 0;
+    QImage unlit_;
+    QImage lit_;
+    bool images_valid_ = false;
+};
+
+level_meter* level_meter_create(QWidget* parent);
+void level_meter_set_range(level_meter* m, int min, int max);
+void level_meter_set_value(level_meter* m, int value);
+int level_meter_get_value(const level_meter* m);
+
+} // namespace vk
