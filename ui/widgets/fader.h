@@ -86,9 +86,9 @@ private:
     bool dragging_ = false;
 
     // Pre-rendered for the current size, device-pixel ratio, font and colours.
-    QPixmap scale_;  // groove, ticks and labels
-    QImage glow_;    // the level fill with its glow, over the full track
-    QImage halo_;    // the drag halo around the knob
+    QPixmap scale_; // groove, ticks and labels
+    QImage glow_;   // the level fill with its glow, over the full track
+    QImage halo_;   // the drag halo around the knob
     qreal art_dpr_ = 0;
     bool art_valid_ = false;
 };

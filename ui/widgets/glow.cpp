@@ -10,6 +10,9 @@ namespace vk {
 namespace {
 
 constexpr int blur_passes = 3;
+// Blurring a thin shape spreads it thin; this brings the glow's strength near
+// the shape back to about half the colour.
+constexpr float glow_gain = 2.0f;
 
 // One pass of a running-sum box blur over the alpha channel, along rows
 // (horizontal) or columns.
@@ -64,7 +67,8 @@ QImage glow_image(QSize size, qreal radius, const QColor& color, qreal dpr) {
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < w; ++x) {
             // The blurred glow under the sharp shape itself.
-            const float a = std::min(1.0f, alpha[y * w + x] + qAlpha(shape.pixel(x, y)) / 255.0f);
+            const float a =
+                std::min(1.0f, glow_gain * alpha[y * w + x] + qAlpha(shape.pixel(x, y)) / 255.0f);
             const int ai = static_cast<int>(a * 255.0f + 0.5f);
             row[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), ai));
         }

@@ -1,0 +1,89 @@
+// vkm50-gallery: renders the strip widgets offscreen to a 1280 x 800 PNG.
+//
+//   vkm50-gallery [-view strips|chinfo] [-lang en|zh-cn] [-o FILE]
+#include "model/channel_model.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "model/translation.h"
+#include "strip_gallery.h"
+#include "ui/fonts.h"
+#include "ui/ui_surface.h"
+#include "ui/widgets/fader.h"
+
+namespace {
+
+struct options {
+    std::string view = "strips";
+    std::string lang = "en";
+    std::string out = "gallery.png";
+};
+
+bool parse(int argc, char** argv, options& o) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "-view") == 0)
+            o.view = argv[i + 1];
+        else if (std::strcmp(argv[i], "-lang") == 0)
+            o.lang = argv[i + 1];
+        else if (std::strcmp(argv[i], "-o") == 0)
+            o.out = argv[i + 1];
+        else
+            return false;
+    }
+    return argc % 2 == 1 && (o.view == "strips" || o.view == "chinfo");
+}
+
+// Presses the knob, so the picture shows the halo of a fader being dragged.
+void hold_knob(vk::fader* f) {
+    if (f == nullptr) return;
+    const QPointF at = f->knob_rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, f->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f, &press);
+}
+
+void settle() {
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    options o;
+    if (!parse(argc, argv, o)) {
+        std::fprintf(stderr, "usage: vkm50-gallery [-view strips|chinfo] [-lang en|zh-cn] "
+                             "[-o FILE]\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    vk::tr_init(vk::language_pack);
+    vk::tr_set_locale(o.lang.c_str());
+
+    QWidget surface;
+    surface.resize(1280, 800);
+    vk::ui_set_surface(&surface);
+    vk::fonts_init();
+    surface.setFont(vk::font_20());
+    const vk::channel_model channels;
+    vk::fader* held = nullptr;
+    if (o.view == "chinfo")
+        vk::build_chinfo_gallery(&surface, channels);
+    else
+        held = vk::build_strip_gallery(&surface, channels);
+    surface.show();
+    settle();
+    hold_knob(held);
+    settle();
+
+    if (!surface.grab().toImage().save(QString::fromStdString(o.out), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", o.out.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,232 @@
+#include "ui/widgets/channel_strip.h"
+
+#include <QEvent>
+
+#include "ui/click.h"
+#include "ui/obj_helpers.h"
+#include "ui/widgets/fader.h"
+#include "ui/widgets/label_button.h"
+#include "ui/widgets/level_meter.h"
+#include "ui/widgets/palette.h"
+#include "ui/widgets/pan_slider.h"
+#include "ui/widgets/widget_style.h"
+
+namespace vk {
+
+namespace {
+
+constexpr uint16_t white = 0xFFFF;
+constexpr uint16_t readout_bg = 0x422A;
+constexpr uint16_t readout_border = 0x1BD0;
+constexpr uint16_t readout_text = 0xFFE0;
+constexpr uint16_t enter_bg = 0x738E;
+constexpr uint16_t toggle_bg = 0x4A49;
+constexpr uint16_t toggle_lit = 0xF800;
+constexpr uint16_t name_bg = 0x7458;
+// The strip's padding includes the width of a border it never paints.
+constexpr int strip_pad = 8 + 1;
+constexpr int strip_gap = 8;
+constexpr int strip_width = 100;
+
+QLabel* make_label(QWidget* parent, const char* text) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+QString strip_readout_text(int tenths_db) {
+    if (tenths_db < -1199) return QStringLiteral("-\u221E");
+    return QString::asprintf("%.1fdB", tenths_db / 10.0);
+}
+
+QString strip_pan_text(int value) {
+    if (value < 0) return QString::asprintf("L %d%%", -value);
+    if (value > 0) return QString::asprintf("R %d%%", value);
+    return QStringLiteral("L = R");
+}
+
+channel_strip::channel_strip(QWidget* parent) : QWidget(parent) {
+    obj_set_box(this, strip_width, size_pct(100), strip_pad, 255, white, 0, 0);
+    set_text_color(this, palette::grey_darken_4);
+    obj_set_flex(this, flex_flow::column, flex_align::start, flex_align::center, flex_align::center,
+                 strip_gap);
+    build_header();
+    build_buttons();
+    build_pan();
+    build_fader_area();
+    build_name();
+    update_readout();
+    corner_->raise();
+}
+
+void channel_strip::build_header() {
+    readout_ = make_label(this, "");
+    obj_set_box(readout_, size_pct(100), size_content, 8, 255, readout_bg, 0, 1);
+    obj_set_border_color(readout_, readout_border);
+    set_text_color(readout_, readout_text);
+}
+
+label_button* channel_strip::make_toggle(const char* caption, int event) {
+    auto* button = new label_button(this);
+    button->set_text(QString::fromUtf8(caption));
+    obj_set_box(button, size_pct(90), size_content, 8, 0, 0, 4, 0);
+    button->set_colors(toggle_bg, toggle_lit, toggle_lit);
+    button->set_border(1, 0x0000);
+    button->setCheckable(true);
+    set_text_color(button, white);
+    on_click(button, [this, event] { report(event); });
+    return button;
+}
+
+void channel_strip::build_buttons() {
+    enter_ = new label_button(this);
+    enter_->set_text(QStringLiteral("进入"));
+    obj_set_box(enter_, size_pct(90), size_content, 8, 0, 0, 4, 0);
+    enter_->set_colors(enter_bg, palette::light_blue, enter_bg);
+    set_text_color(enter_, white);
+    on_click(enter_, [this] { report(strip_event_enter); });
+    mute_ = make_toggle("静音", strip_event_mute);
+    solo_ = make_toggle("监听", strip_event_solo);
+    phantom_ = make_toggle("+48V", strip_event_phantom);
+    phantom_->installEventFilter(this);
+}
+
+void channel_strip::build_pan() {
+    pan_label_ = make_label(this, "L = R");
+    pan_ = new pan_slider(this);
+    obj_set_box(pan_, size_pct(90), size_content, 0, 0, 0, 0, 0);
+    pan_->set_range(-100, 100);
+    QObject::connect(pan_, &pan_slider::value_changed, this,
+                     [this](int value) { on_pan_moved(value); });
+    pan_->installEventFilter(this);
+}
+
+void channel_strip::build_fader_area() {
+    fader_area_ = new QWidget(this);
+    obj_set_box(fader_area_, size_pct(100), -1, 0, 0, 0, 0, 0);
+    corner_ = make_label(fader_area_, "CH");
+    corner_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    obj_set_box(corner_, size_pct(100), size_content, 0, 0, 0, 0, 0);
+    set_text_color(corner_, white);
+    fader_row_ = new QWidget(fader_area_);
+    obj_set_box(fader_row_, size_pct(100), size_pct(100), 0, 0, 0, 0, 0);
+    obj_set_flex(fader_row_, flex_flow::row, flex_align::start, flex_align::center,
+                 flex_align::center, 4);
+    fader_ = new fader(fader_row_);
+    obj_set_box(fader_, -1, size_pct(100), 16, 0, 0, 0, 0);
+    set_text_color(fader_, white);
+    QObject::connect(fader_, &fader::value_changed, this, [this](int) { on_fader_moved(); });
+    fader_->installEventFilter(this);
+    holder_ = new QWidget(fader_row_);
+    obj_set_box(holder_, size_pct(16), size_pct(100), 0, 0, 0, 0, 0);
+    holder_->installEventFilter(this);
+    sync_meter_count(1);
+    set_meter_range(0, 0, 100);
+    set_meter_layout(0);
+}
+
+void channel_strip::build_name() {
+    name_ = make_label(this, "CH");
+    obj_set_box(name_, size_pct(100), size_content, 8, 255, name_bg, 0, 0);
+    on_click(name_, [this] { report(strip_event_name); });
+}
+
+void channel_strip::set_handler(channel_strip_handler fn, void* user_data) {
+    handler_ = std::move(fn);
+    user_data_ = user_data;
+}
+
+void channel_strip::report(int event) {
+    if (handler_) handler_(this, event, user_data_);
+}
+
+void channel_strip::on_fader_moved() {
+    report(strip_event_fader);
+    update_readout();
+}
+
+void channel_strip::on_pan_moved(int) {
+    update_pan_label();
+    report(strip_event_pan);
+}
+
+void channel_strip::update_readout() {
+    readout_->setText(strip_readout_text(fader_->value()));
+}
+
+void channel_strip::update_pan_label() {
+    pan_label_->setText(strip_pan_text(pan_->value()));
+}
+
+void channel_strip::set_fader(int tenths_db) {
+    fader_->set_value(tenths_db);
+    update_readout();
+}
+
+void channel_strip::set_pan(int value) {
+    pan_->set_value(value);
+    update_pan_label();
+}
+
+int channel_strip::pan() const {
+    return pan_->value();
+}
+
+void channel_strip::set_mute(bool on) {
+    mute_->setChecked(on);
+}
+void channel_strip::set_solo(bool on) {
+    solo_->setChecked(on);
+}
+void channel_strip::set_phantom(bool on) {
+    phantom_->setChecked(on);
+}
+bool channel_strip::mute_on() const {
+    return mute_->isChecked();
+}
+bool channel_strip::solo_on() const {
+    return solo_->isChecked();
+}
+bool channel_strip::phantom_on() const {
+    return phantom_->isChecked();
+}
+
+void channel_strip::hide_solo() {
+    set_transparent(solo_, true);
+}
+void channel_strip::hide_phantom() {
+    set_transparent(phantom_, true);
+}
+void channel_strip::show_phantom() {
+    set_transparent(phantom_, false);
+}
+void channel_strip::hide_pan() {
+    set_transparent(pan_label_, true);
+    set_transparent(pan_, true);
+}
+
+void channel_strip::set_corner_text(const QString& text) {
+    corner_->setText(text);
+}
+
+void channel_strip::set_name(const QString& text) {
+    name_->setText(text);
+}
+
+bool channel_strip::eventFilter(QObject* watched, QEvent* e) {
+    const QEvent::Type type = e->type();
+    if (type == QEvent::Resize || type == QEvent::Move) {
+        if (watched == fader_ || watched == holder_) place_meters();
+        if (watched == phantom_ || watched == pan_) place_overlays();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void channel_strip::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    place_overlays();
+}
+
+} // namespace vk

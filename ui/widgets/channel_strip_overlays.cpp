@@ -1,0 +1,72 @@
+// The channel strip's overlays over the +48V and pan area: the routing
+// selector and the badge.
+#include "ui/obj_helpers.h"
+#include "ui/widgets/channel_strip.h"
+#include "ui/widgets/label_button.h"
+#include "ui/widgets/level_meter.h"
+#include "ui/widgets/palette.h"
+#include "ui/widgets/pan_slider.h"
+#include "ui/widgets/routing_selector.h"
+#include "ui/widgets/widget_style.h"
+
+namespace vk {
+
+namespace {
+constexpr uint16_t routing_border = 0x630C;
+} // namespace
+
+void channel_strip::show_routing(const channel_model& channels) {
+    if (routing_ == nullptr) {
+        routing_ = new routing_selector(channels, this);
+        obj_set_ignore_layout(routing_);
+        routing_->set_border(1, routing_border);
+        routing_->set(0, 0);
+        routing_->show();
+    }
+    set_transparent(phantom_, true);
+    set_transparent(pan_label_, true);
+    set_transparent(pan_, true);
+    if (meters_[0] != nullptr) obj_set_hidden(meters_[0], true);
+    place_overlays();
+}
+
+void channel_strip::set_routing(uint32_t low, uint32_t high) {
+    if (routing_ == nullptr) return;
+    routing_->set(low, high);
+    routing_->set_border((low | high) != 0 ? 1 : 0, routing_border);
+}
+
+void channel_strip::show_badge() {
+    if (badge_ == nullptr) {
+        badge_ = new QLabel(this);
+        badge_->setAlignment(Qt::AlignCenter);
+        obj_set_ignore_layout(badge_);
+        obj_set_box(badge_, size_pct(90), size_content, 2, 255, palette::light_green, 4, 0);
+        set_text_color(badge_, 0x0000);
+        badge_->show();
+    }
+    place_overlays();
+}
+
+void channel_strip::set_badge(const QString& text) {
+    if (badge_ == nullptr) return;
+    badge_->setText(text);
+    place_overlays();
+}
+
+// Top-left at the +48V button; the routing selector reaches down to the
+// pan slider's bottom-right corner. The routing selector stays in front.
+void channel_strip::place_overlays() {
+    const QPoint top_left = phantom_->geometry().topLeft();
+    if (badge_ != nullptr) {
+        badge_->resize(badge_->width(), badge_->sizeHint().height());
+        badge_->move(top_left);
+        badge_->raise();
+    }
+    if (routing_ != nullptr) {
+        routing_->setGeometry(QRect(top_left, pan_->geometry().bottomRight()));
+        routing_->raise();
+    }
+}
+
+} // namespace vk

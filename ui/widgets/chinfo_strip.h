@@ -1,0 +1,70 @@
+// The channel info strip: a small display-only strip of the channel overview
+// grid with the channel id, a "P" badge, the level in dB, fader-position bars,
+// two meters and the name.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <cstdint>
+
+namespace vk {
+
+class level_meter;
+class value_bar;
+
+class chinfo_strip : public QWidget {
+public:
+    // 100 x 140.
+    explicit chinfo_strip(QWidget* parent = nullptr);
+
+    void set_id(const QString& text);
+    void set_name(const QString& text);
+    // The "P" badge box; the page shows or hides it.
+    QWidget* badge() const { return badge_; }
+
+    // Shows a level in dB (type-14 display text and position). The second
+    // label and bar are touched only once set_stereo created them.
+    void set_level(bool second, double level_db);
+    // On: shows the second dB label and bar (created on first use); off:
+    // hides them.
+    void set_stereo(bool on);
+    // Feeds an 8-bit meter reading through the ballistics.
+    void set_meter(bool second, uint8_t meter_byte);
+    void show_second_meter(bool on);
+
+    QLabel* id_label() const { return id_; }
+    QLabel* name_label() const { return name_; }
+    QLabel* db_label(bool second) const { return second ? db2_ : db_; }
+    value_bar* bar(bool second) const { return second ? bar2_ : bar_; }
+    level_meter* meter(bool second) const { return second ? meter2_ : meter1_; }
+
+private:
+    void build_body();
+    void build_info_column(QWidget* body);
+    QLabel* make_db_label();
+    value_bar* make_bar(QWidget* parent);
+    level_meter* make_meter(QWidget* parent);
+
+    QWidget* body_ = nullptr;
+    QWidget* info_ = nullptr;
+    QLabel* id_ = nullptr;
+    QWidget* badge_ = nullptr;
+    QLabel* db_ = nullptr;
+    QLabel* db2_ = nullptr;
+    value_bar* bar_ = nullptr;
+    value_bar* bar2_ = nullptr;
+    level_meter* meter1_ = nullptr;
+    level_meter* meter2_ = nullptr;
+    QLabel* name_ = nullptr;
+};
+
+chinfo_strip* chinfo_strip_create(QWidget* parent);
+void chinfo_strip_set_id(chinfo_strip* strip, const QString& text);
+void chinfo_strip_set_name(chinfo_strip* strip, const QString& text);
+QWidget* chinfo_strip_badge(const chinfo_strip* strip);
+void chinfo_strip_set_level(chinfo_strip* strip, bool second, double level_db);
+void chinfo_strip_set_stereo(chinfo_strip* strip, bool on);
+void chinfo_strip_set_meter(chinfo_strip* strip, bool second, uint8_t meter_byte);
+void chinfo_strip_show_second_meter(chinfo_strip* strip, bool on);
+
+} // namespace vk

@@ -1,0 +1,86 @@
+#include "ui/widgets/label_button.h"
+
+#include <QPainter>
+
+#include "ui/colors.h"
+#include "ui/obj_helpers.h"
+
+namespace vk {
+
+namespace {
+constexpr int default_pad = 8;
+constexpr int default_radius = 4;
+} // namespace
+
+label_button::label_button(QWidget* parent) : QAbstractButton(parent), label_(new QLabel(this)) {
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    obj_set_box(this, size_content, size_content, default_pad, 0, 0, default_radius, 0);
+}
+
+void label_button::set_text(const QString& text) {
+    label_->setText(text);
+    setText(text);
+    updateGeometry();
+}
+
+void label_button::set_colors(uint16_t normal, uint16_t pressed, uint16_t checked) {
+    normal_ = normal;
+    pressed_ = pressed;
+    checked_ = checked;
+    update();
+}
+
+void label_button::set_border(int width, uint16_t color) {
+    border_width_ = width;
+    border_color_ = color;
+    update();
+}
+
+uint16_t label_button::current_color() const {
+    if (isDown()) return pressed_;
+    return isChecked() ? checked_ : normal_;
+}
+
+QSize label_button::sizeHint() const {
+    const QMargins m = contentsMargins();
+    return label_->sizeHint() + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+QSize label_button::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void label_button::resizeEvent(QResizeEvent* e) {
+    QAbstractButton::resizeEvent(e);
+    label_->setGeometry(contentsRect());
+}
+
+void label_button::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect());
+    p.setPen(Qt::NoPen);
+    p.setBrush(color565(current_color()));
+    p.drawRoundedRect(r, default_radius, default_radius);
+    if (border_width_ <= 0) return;
+    const qreal half = border_width_ / 2.0;
+    p.setPen(QPen(color565(border_color_), border_width_));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(half, half, -half, -half), default_radius - half,
+                      default_radius - half);
+}
+
+label_button* label_button_create(QWidget* parent) {
+    return new label_button(parent);
+}
+
+void label_button_set_text(label_button* button, const QString& text) {
+    button->set_text(text);
+}
+
+QLabel* label_button_label(const label_button* button) {
+    return button->label();
+}
+
+} // namespace vk

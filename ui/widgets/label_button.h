@@ -1,0 +1,43 @@
+// A button made of a box and one centred label: paddings 8, radius 4, sized
+// to its text. Its background follows its state (normal, pressed, checked).
+#pragma once
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <cstdint>
+
+namespace vk {
+
+class label_button : public QAbstractButton {
+public:
+    explicit label_button(QWidget* parent = nullptr);
+
+    QLabel* label() const { return label_; }
+    void set_text(const QString& text);
+
+    // Background colours of the normal, pressed and checked states.
+    void set_colors(uint16_t normal, uint16_t pressed, uint16_t checked);
+    void set_border(int width, uint16_t color);
+    uint16_t current_color() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QLabel* label_;
+    uint16_t normal_ = 0xFFFF;
+    uint16_t pressed_ = 0xFFFF;
+    uint16_t checked_ = 0xFFFF;
+    int border_width_ = 0;
+    uint16_t border_color_ = 0x0000;
+};
+
+label_button* label_button_create(QWidget* parent);
+void label_button_set_text(label_button* button, const QString& text);
+QLabel* label_button_label(const label_button* button);
+
+} // namespace vk
