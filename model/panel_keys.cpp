@@ -63,8 +63,9 @@ void panel_keys::page_key(uint16_t v) {
     switch (v) {
     case key_player: {
         const int source = media_source_ ? media_source_() : 0;
-        observer_.show_page(panel_page_player, source == media_source_record ? media_source_record
-                                                                             : media_source_udisk);
+        const bool recording = source == media_sources::record;
+        observer_.show_page(panel_page_player,
+                            recording ? media_sources::record : media_sources::udisk);
         break;
     }
     case key_setting:
