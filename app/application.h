@@ -9,10 +9,10 @@
 #include "link/clock.h"
 #include "link/dev_link.h"
 #include "model/app_state.h"
-#include "model/engine_observer.h"
 #include "model/media/media_link.h"
 #include "model/name_slots.h"
 #include "model/supervisor.h"
+#include "ui/ui_observer.h"
 
 // Qt defines `slots` as a macro, and the channel model's layer table has a
 // field of that name.
@@ -85,8 +85,8 @@ private:
     param_table table_{channels_};
     name_slots names_;
     dev_link link_{state_, clock_};
-    // What the pages hear from the engine; the UI fills this in.
-    engine_observer ui_events_;
+    // What the pages hear from the engine.
+    ui_observer ui_events_;
     protocol_engine engine_{state_, table_, names_, link_, clock_, ui_events_};
     media_link media_{state_, clock_, [this](const uint8_t* frame, size_t size) {
                           return link_.link_send(frame, size);

@@ -220,4 +220,16 @@ inline std::vector<uint16_t> frame_words(const bytes& f, size_t stride) {
     return out;
 }
 
+// A mixer that answers every read request (command 6) sent so far with
+// value = id; other sent frames are dropped.
+inline void answer_reads(engine_rig& r) {
+    for (const bytes& f : r.take_sent()) {
+        if (f[2] != 6) continue;
+        std::vector<std::pair<uint16_t, uint16_t>> pairs;
+        for (uint16_t id : frame_words(f, 2))
+            pairs.emplace_back(id, id);
+        r.receive(pairs_frame(6, pairs));
+    }
+}
+
 } // namespace vk_test

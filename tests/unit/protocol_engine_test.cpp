@@ -124,17 +124,6 @@ TEST_F(engine, full_read_puts_the_lock_state_first_and_walks_60_ids_per_step) {
     EXPECT_EQ(later[1], ids);
 }
 
-// A mixer that answers every read request with value = id.
-void answer_reads(engine_rig& r) {
-    for (const bytes& f : r.take_sent()) {
-        if (f[2] != cmd_values) continue;
-        std::vector<std::pair<uint16_t, uint16_t>> pairs;
-        for (uint16_t id : frame_words(f, 2))
-            pairs.emplace_back(id, id);
-        r.receive(pairs_frame(cmd_values, pairs));
-    }
-}
-
 TEST_F(engine, full_read_converges_and_reports_once) {
     rig.table.param_store(5, 1); // dropped by the full read
     rig.engine.param_request_all();
