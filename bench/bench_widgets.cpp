@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
@@ -23,16 +24,18 @@
 
 namespace {
 
-constexpr int strips_per_row = 11;
-constexpr int rows = 3;
+constexpr int strip_count = 33;
+constexpr int strip_width = 116;
+constexpr int strip_height = 720;
 
 struct surface_page {
     std::unique_ptr<QWidget> surface = std::make_unique<QWidget>();
     std::vector<vk::channel_strip*> strips;
 
-    // `count` strips of `w` x `h` with two meters each, laid out in rows.
+    // `count` strips of `w` x `h` with two meters each, side by side, all on
+    // screen (a surface wider than the display when it takes more than 11).
     surface_page(int count, int w, int h) {
-        surface->resize(1280, 800);
+        surface->resize(std::max(1280, count * w), std::max(800, h));
         vk::ui_set_surface(surface.get());
         vk::fonts_init();
         surface->setFont(vk::font_20());
@@ -40,7 +43,7 @@ struct surface_page {
             auto* s = new vk::channel_strip(surface.get());
             vk::obj_set_box(s, w, h, 9, 255, 0x3186, 0, 0);
             vk::set_text_color(s, 0xFFFF);
-            s->move((i % strips_per_row) * w, (i / strips_per_row) * h);
+            s->move(i * w, 0);
             s->set_meter_layout(1);
             s->set_meter_range(vk::channel_strip::all_meters, 0, 120);
             s->set_meter(vk::channel_strip::all_meters, 0);
@@ -58,7 +61,7 @@ struct surface_page {
 };
 
 void BM_strip_paint(benchmark::State& state) {
-    surface_page page(1, 160, 720);
+    surface_page page(1, 160, strip_height);
     vk::channel_strip* strip = page.strips.front();
     QImage target(strip->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -72,7 +75,7 @@ BENCHMARK(BM_strip_paint)->Unit(benchmark::kMicrosecond);
 
 // One step of a fader drag: a new value, then Qt repaints what changed.
 void BM_fader_move_repaint(benchmark::State& state) {
-    surface_page page(1, 160, 720);
+    surface_page page(1, 160, strip_height);
     vk::fader* f = page.strips.front()->fader_control();
     int v = -1200;
     for (auto _ : state) {
@@ -83,10 +86,10 @@ void BM_fader_move_repaint(benchmark::State& state) {
 }
 BENCHMARK(BM_fader_move_repaint)->Unit(benchmark::kMicrosecond);
 
-// A page of 33 strips (66 meters): readings through the ballistics, then the
+// 33 full-height strips (66 meters): readings through the ballistics, then the
 // repaint of the changed rows.
 void BM_meter_tick_33_strips(benchmark::State& state) {
-    surface_page page(strips_per_row * rows, 1280 / strips_per_row, 800 / rows);
+    surface_page page(strip_count, strip_width, strip_height);
     const auto& levels = vk::meter_level_table();
     uint32_t seed = 12345;
     for (auto _ : state) {
