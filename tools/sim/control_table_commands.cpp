@@ -1,0 +1,108 @@
+// Control commands on the parameter table, the stored modes and the names.
+#include "tools/sim/control_args.h"
+#include "tools/sim/control_commands.h"
+
+namespace vk::sim {
+
+namespace {
+
+std::string value_reply(long id, uint16_t value) {
+    return "ok " + std::to_string(id) + " " + std::to_string(value);
+}
+
+// The (id, value) pairs of words 1, 2, 3, ...; false when one is missing or bad.
+bool pairs_from(const command_line& line, std::vector<id_value>& pairs) {
+    if (line.words.size() < 3 || line.words.size() % 2 == 0) return false;
+    for (size_t i = 1; i + 1 < line.words.size(); i += 2) {
+        long id = 0, value = 0;
+        if (!arg_number(line, i, 0, id_last, id) || !arg_number(line, i + 1, 0, 0xFFFF, value))
+            return false;
+        pairs.push_back({static_cast<uint16_t>(id), static_cast<uint16_t>(value)});
+    }
+    return true;
+}
+
+} // namespace
+
+void control_commands::add_table_commands() {
+    add("get", "get ID", [this](const command_line& l) {
+        long id = 0;
+        if (!arg_number(l, 1, 0, 0xFFFF, id)) return error_reply("usage: get ID");
+        return value_reply(id, p_.state.get(static_cast<uint32_t>(id)));
+    });
+    add("set", "set ID VALUE [ID VALUE ...] (store and push)", [this](const command_line& l) {
+        std::vector<id_value> pairs;
+        if (!pairs_from(l, pairs)) return error_reply("usage: set ID VALUE [ID VALUE ...]");
+        p_.hub.dispatch(p_.protocol.set_values(pairs), nullptr);
+        return std::string(reply_ok);
+    });
+    add("poke", "poke ID VALUE [ID VALUE ...] (store, no push)", [this](const command_line& l) {
+        std::vector<id_value> pairs;
+        if (!pairs_from(l, pairs)) return error_reply("usage: poke ID VALUE [ID VALUE ...]");
+        for (const id_value& p : pairs)
+            p_.state.set(p.id, p.value);
+        return std::string(reply_ok);
+    });
+    add("push", "push ID VALUE [ID VALUE ...] (push, table unchanged)",
+        [this](const command_line& l) {
+            std::vector<id_value> pairs;
+            if (!pairs_from(l, pairs)) return error_reply("usage: push ID VALUE [ID VALUE ...]");
+            p_.hub.dispatch({{route::all, {}, pairs}}, nullptr);
+            return std::string(reply_ok);
+        });
+    add("recall", "recall N (as from the panel)", [this](const command_line& l) {
+        long n = 0;
+        if (!arg_number(l, 1, 1, mode_count, n)) return error_reply("usage: recall 1..16");
+        p_.hub.dispatch(p_.protocol.recall(static_cast<int>(n)), nullptr);
+        return std::string(reply_ok);
+    });
+    add("save", "save N (as from the panel)", [this](const command_line& l) {
+        long n = 0;
+        if (!arg_number(l, 1, 1, mode_count, n)) return error_reply("usage: save 1..16");
+        p_.state.save(static_cast<int>(n));
+        return std::string(reply_ok);
+    });
+    add("mode", "mode [N [ID | text SLOT]]", [this](const command_line& l) {
+        long n = 0, id = 0;
+        if (l.words.size() == 1) return "ok mode " + std::to_string(p_.state.current_mode());
+        if (!arg_number(l, 1, 1, mode_count, n)) return error_reply("usage: mode [1..16 ...]");
+        const mode_image& image = p_.state.mode(static_cast<int>(n));
+        if (l.words.size() == 2) return "ok mode " + std::to_string(n) + " name=" + image.name;
+        if (l.words[2] == "text" && arg_number(l, 3, 0, chan_name_slots - 1, id))
+            return "ok text=" + image.chan_names[id];
+        if (!arg_number(l, 2, 0, id_last, id)) return error_reply("usage: mode N ID");
+        return value_reply(id, image.values[id]);
+    });
+    add("crc", "crc (of the table without meters)", [this](const command_line&) {
+        return "ok crc=" + std::to_string(table_checksum(p_.state.table()));
+    });
+}
+
+void control_commands::add_name_commands() {
+    add("modename", "modename N [TEXT]", [this](const command_line& l) {
+        long n = 0;
+        if (!arg_number(l, 1, 1, mode_count, n)) return error_reply("usage: modename 1..16 [TEXT]");
+        if (l.words.size() > 2) p_.state.set_mode_name(static_cast<int>(n), l.rest_after(2));
+        return "ok name=" + p_.state.mode_name(static_cast<int>(n));
+    });
+    add("chname", "chname SLOT [TEXT]", [this](const command_line& l) {
+        long slot = 0;
+        if (!arg_number(l, 1, 0, chan_name_slots - 1, slot))
+            return error_reply("usage: chname 0..63 [TEXT]");
+        if (l.words.size() > 2) p_.state.set_chan_name(static_cast<int>(slot), l.rest_after(2));
+        return "ok name=" + p_.state.chan_name(static_cast<int>(slot));
+    });
+    add("kv", "kv KEY [VALUE]", [this](const command_line& l) {
+        if (l.words.size() < 2) return error_reply("usage: kv KEY [VALUE]");
+        const std::string& key = l.words[1];
+        if (l.words.size() > 2 && !p_.admin.set(key, l.rest_after(2)))
+            return error_reply("unknown key " + key);
+        return "ok " + key + "=" + p_.admin.value(key);
+    });
+    add("password", "password [TEXT]", [this](const command_line& l) {
+        if (l.words.size() > 1) p_.admin.set_password(l.rest_after(1));
+        return "ok password=" + p_.admin.password();
+    });
+}
+
+} // namespace vk::sim

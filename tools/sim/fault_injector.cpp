@@ -1,0 +1,34 @@
+#include "tools/sim/fault_injector.h"
+
+#include <cstdio>
+
+namespace vk::sim {
+
+fault_decision fault_injector::decide(size_t size) {
+    std::uniform_real_distribution<double> chance(0.0, 1.0);
+    const double loss = chance(rng_);
+    const double dup = chance(rng_);
+    const double hold = chance(rng_);
+    const double corrupt = chance(rng_);
+    const uint32_t where = rng_();
+    const uint32_t mask = rng_();
+
+    fault_decision d;
+    d.drop = loss < settings_.loss;
+    d.duplicate = dup < settings_.duplicate;
+    d.hold = hold < settings_.reorder;
+    if (corrupt < settings_.corrupt && size > 0) {
+        d.corrupt_at = static_cast<int>(where % size);
+        d.corrupt_mask = static_cast<uint8_t>(1 + mask % 255);
+    }
+    return d;
+}
+
+std::string fault_injector::text() const {
+    char out[128];
+    std::snprintf(out, sizeof out, "loss=%g dup=%g reorder=%g corrupt=%g delay=%d", settings_.loss,
+                  settings_.duplicate, settings_.reorder, settings_.corrupt, settings_.delay_ms);
+    return out;
+}
+
+} // namespace vk::sim
