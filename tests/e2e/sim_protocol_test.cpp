@@ -57,8 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(sim_fixture, read_answers_every_id_and_splits_long_lists) {
     ASSERT_EQ(sim.command("poke 100 1234"), "ok");
-    peer.send(frame(6, be16({100, 2196, 3000})));
-    EXPECT_EQ(pairs_of(peer.wait_for(6)), (pair_list{{100, 1234}, {2196, 1}, {3000, 0}}));
+    peer.send(frame(6, be16({100, 2196, 81, 3000})));
+    // 81 is input 1's gain, 0 dB from the factory; ids past the table read 0
+    EXPECT_EQ(pairs_of(peer.wait_for(6)),
+              (pair_list{{100, 1234}, {2196, 1}, {81, 1200}, {3000, 0}}));
 
     std::vector<uint16_t> ids(100);
     bytes payload;
@@ -192,10 +194,11 @@ TEST_F(sim_fixture, a_device_name_set_by_text_is_the_name_discovery_reports) {
 }
 
 TEST_F(sim_fixture, locking_pushes_the_lock_state_and_refuses_writes_until_unlocked) {
+    ASSERT_EQ(sim.command("poke 100 4"), "ok");
     peer.send(text_frame(58, "CMD=FORCELOCK\nLOCK=ON"));
     EXPECT_EQ(pairs_of(peer.wait_for(37)), (pair_list{{2291, 1}}));
     peer.send(frame(3, be16({100, 9})));
-    EXPECT_EQ(pairs_of(peer.wait_for(3)), (pair_list{{100, 0}})); // the value stays
+    EXPECT_EQ(pairs_of(peer.wait_for(3)), (pair_list{{100, 4}})); // the value stays
 
     peer.send(text_frame(58, "CMD=CHGLOCK\nPWD=1234\nLOCK=OFF"));
     EXPECT_EQ(pairs_of(peer.wait_for(37)), (pair_list{{2291, 0}}));
@@ -207,6 +210,7 @@ TEST(sim, factory_reset_answers_with_its_result_and_restores_the_table) {
     sim_process sim({"--quiet-media", "--reset-code", "0x1234"});
     ASSERT_TRUE(sim.ready());
     udp_peer peer(sim.udp_port());
+    const std::string factory = sim.command("get 100");
     ASSERT_EQ(sim.command("poke 100 55"), "ok");
     ASSERT_EQ(sim.command("modename 2 Live"), "ok name=Live");
 
@@ -219,7 +223,7 @@ TEST(sim, factory_reset_answers_with_its_result_and_restores_the_table) {
     EXPECT_EQ(pairs_of(peer.wait_for(3)), (pair_list{{56, 0x1234}}));
     EXPECT_EQ(text_of(peer.wait_for(58)), "CMD=RESET\nRESULT=OK\n");
     EXPECT_EQ(pairs_of(peer.wait_for(37)), (pair_list{{2196, 1}}));
-    EXPECT_EQ(sim.command("get 100"), "ok 100 0");
+    EXPECT_EQ(sim.command("get 100"), factory);
     EXPECT_EQ(sim.command("modename 2"), "ok name=Mode 2");
 }
 

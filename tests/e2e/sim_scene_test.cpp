@@ -77,6 +77,7 @@ TEST_F(scene_fixture, export_reads_the_stored_mode_values_texts_and_name) {
 
 TEST_F(scene_fixture, import_is_staged_until_the_commit) {
     const uint8_t mode = 9;
+    const std::string before = sim.command("mode 9 1000");
     for (uint16_t start = 0; start < table_size; start += 60) {
         bytes request = {mode, 60};
         const bytes head = be16({start});
@@ -96,7 +97,7 @@ TEST_F(scene_fixture, import_is_staged_until_the_commit) {
     peer.send(text_frame(107, std::string{static_cast<char>(mode)} + "Imported"));
     EXPECT_EQ(payload_of(peer.wait_for(107)), bytes{mode});
 
-    EXPECT_EQ(sim.command("mode 9 1000"), "ok 1000 0"); // not yet committed
+    EXPECT_EQ(sim.command("mode 9 1000"), before); // not yet committed
     EXPECT_EQ(sim.command("mode 9"), "ok mode 9 name=Mode 9");
 
     peer.send(frame(92, {mode}));
