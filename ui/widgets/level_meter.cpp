@@ -78,19 +78,24 @@ void level_meter::resizeEvent(QResizeEvent* e) {
     refresh_opacity();
 }
 
+// Both images are made at the device-pixel ratio the meter is shown at.
 void level_meter::ensure_images() {
-    if (images_valid_) return;
+    const qreal dpr = devicePixelRatioF();
+    if (images_valid_ && dpr == images_dpr_) return;
     images_valid_ = true;
+    images_dpr_ = dpr;
     unlit_ = lit_ = QImage();
     const zones z = zone_rows();
     if (z.red <= 0) return;
-    const int w = width();
-    const int h = height();
-    unlit_ = offscreen_image_create(w, h, false);
+    const QSize px = size() * dpr;
+    unlit_ = offscreen_image_create(px.width(), px.height(), false);
     unlit_.fill(color565(unlit_color));
-    lit_ = offscreen_image_create(w, h, false);
+    unlit_.setDevicePixelRatio(dpr);
+    lit_ = offscreen_image_create(px.width(), px.height(), false);
+    lit_.setDevicePixelRatio(dpr);
     auto p = offscreen_begin(lit_);
     p->setRenderHint(QPainter::Antialiasing, false);
+    const int w = width();
     p->fillRect(0, 0, w, z.red, color565(red_color));
     p->fillRect(0, z.red, w, z.yellow, color565(yellow_color));
     p->fillRect(0, z.red + z.yellow, w, z.green, color565(green_color));
@@ -106,8 +111,12 @@ void level_meter::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QRect dark = QRect(0, 0, width(), y).intersected(dirty);
     const QRect lit = QRect(0, y, width(), height() - y).intersected(dirty);
-    if (!dark.isEmpty()) p.drawImage(dark.topLeft(), unlit_, dark);
-    if (!lit.isEmpty()) p.drawImage(lit.topLeft(), lit_, lit);
+    const qreal dpr = images_dpr_;
+    auto source = [dpr](const QRect& r) {
+        return QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
+    };
+    if (!dark.isEmpty()) p.drawImage(QRectF(dark), unlit_, source(dark));
+    if (!lit.isEmpty()) p.drawImage(QRectF(lit), lit_, source(lit));
 }
 
 level_meter* level_meter_create(QWidget* parent) {

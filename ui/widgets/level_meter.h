@@ -55,6 +55,7 @@ private:
     QImage unlit_;
     QImage lit_;
     bool images_valid_ = false;
+    qreal images_dpr_ = 1;
 };
 
 level_meter* level_meter_create(QWidget* parent);
