@@ -90,6 +90,7 @@ void client_hub::handle_frame(client& from, const bytes& frame) {
     }
     sender_info info{from.id(), from.serial(), from.probe_port()};
     const std::vector<outgoing> out = responder_.handle(info, frame.data(), frame.size());
+    if (cmd == cmd_panel_lights) log_.line("lights " + responder_.lights().text());
     dispatch(out, &from);
 }
 

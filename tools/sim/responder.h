@@ -48,6 +48,7 @@ public:
               scene_transfer& scenes, panel_lights& lights);
 
     responder_config& config() { return config_; }
+    const panel_lights& lights() const { return lights_; }
     const responder_config& config() const { return config_; }
 
     std::vector<outgoing> handle(const sender_info& from, const uint8_t* frame, size_t size);
