@@ -14,14 +14,9 @@
 #include "model/supervisor.h"
 #include "ui/ui_observer.h"
 
-// Qt defines `slots` as a macro, and the channel model's layer table has a
-// field of that name.
-#pragma push_macro("slots")
-#undef slots
 #include "model/channel_model.h"
 #include "model/param_table.h"
 #include "model/protocol_engine.h"
-#pragma pop_macro("slots")
 
 namespace vk {
 

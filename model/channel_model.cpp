@@ -80,7 +80,7 @@ void channel_model::chan_build() {
         }
     }
     for (int l = 0; l < layer_count; ++l) {
-        for (const layer_slot& slot : layers[l].slots) {
+        for (const layer_slot& slot : layers[l].entries) {
             const int s = chan_strip(slot.kind, slot.n);
             if (s > strip_count - 1) continue;
             strips_[s].layer = static_cast<uint8_t>(l);

@@ -41,7 +41,7 @@ struct layer_slot {
 
 struct layer_def {
     const char* name;
-    layer_slot slots[layer_slot_count];
+    layer_slot entries[layer_slot_count];
 };
 
 // The three layers "LAYER1" ... "LAYER3" and the channel of each of their slots.

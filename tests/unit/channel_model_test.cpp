@@ -98,10 +98,10 @@ TEST(channel_model, layers_and_numbering) {
     const auto& layers = vk::layer_table();
     EXPECT_STREQ(layers[0].name, "LAYER1");
     EXPECT_STREQ(layers[2].name, "LAYER3");
-    EXPECT_EQ(layers[1].slots[9].n, 20);
-    EXPECT_EQ(layers[1].slots[9].stereo, 1);
-    EXPECT_EQ(layers[2].slots[10].kind, 3);
-    EXPECT_EQ(layers[2].slots[10].n, 8);
+    EXPECT_EQ(layers[1].entries[9].n, 20);
+    EXPECT_EQ(layers[1].entries[9].stereo, 1);
+    EXPECT_EQ(layers[2].entries[10].kind, 3);
+    EXPECT_EQ(layers[2].entries[10].n, 8);
 
     vk::channel_model m;
     m.chan_build(); // a second build changes nothing
