@@ -1,13 +1,10 @@
-// The channel model names a member "slots", which Qt defines as a macro: it
-// comes before any Qt header.
-#include "model/channel_model.h"
-
 #include "ui/widgets/routing_selector.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "model/channel_model.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/widgets/palette.h"
