@@ -85,8 +85,12 @@ QWidget* make_layer(QWidget* surface) {
 void ensure_widgets(QWidget* surface) {
     entry_state& s = state();
     if (s.box != nullptr && s.box->parentWidget() == surface) return;
-    delete s.layer.data();
-    delete s.box.data();
+    // Deferred: this may run inside the old box's own key handling.
+    for (QWidget* old : {static_cast<QWidget*>(s.layer), static_cast<QWidget*>(s.box)}) {
+        if (old == nullptr) continue;
+        old->hide();
+        old->deleteLater();
+    }
     s.layer = make_layer(surface);
     s.box = make_box(surface);
 }
