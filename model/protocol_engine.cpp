@@ -2,6 +2,7 @@
 
 #include "link/clock.h"
 #include "link/dev_link.h"
+#include "link/link_port.h"
 #include "link/ring_buffer.h"
 #include "model/app_state.h"
 #include "model/console_log.h"
@@ -108,7 +109,11 @@ void protocol_engine::engine_step() {
 }
 
 void protocol_engine::receive(uint32_t now) {
-    if (link_.link_recv(*frame_queue_) == 0) return;
+    const size_t n = link_.link_recv(*frame_queue_);
+    if (n == 0) return;
+    // A full chunk means more bytes may be waiting in the transport: run
+    // again soon instead of leaving them for the next cadence tick.
+    if (n >= link_recv_chunk && wake_) wake_();
     parse_pass(false, now);
     if (frame_queue_->count() > 0) parse_pass(true, now);
 }
@@ -116,7 +121,10 @@ void protocol_engine::receive(uint32_t now) {
 void protocol_engine::parse_pass(bool scan, uint32_t now) {
     int size;
     while ((size = frame_parse(*frame_queue_, frame_buf_, sizeof frame_buf_, scan)) != 0) {
-        if (size > 0) dispatch(rx_frame(frame_buf_, static_cast<size_t>(size)), now);
+        if (size <= 0) continue;
+        const rx_frame frame(frame_buf_, static_cast<size_t>(size));
+        if (frame_tap_) frame_tap_(frame);
+        dispatch(frame, now);
     }
 }
 

@@ -57,12 +57,18 @@ public:
     void set_wake(std::function<void()> wake) { wake_ = std::move(wake); }
     // The media link; null for none. Not owned.
     void set_media(media_port* media) { media_ = media; }
+    // Sees every received frame just before it is dispatched (diagnostics and
+    // the command-line client).
+    void set_frame_tap(std::function<void(const rx_frame&)> tap) { frame_tap_ = std::move(tap); }
 
     void engine_step();
 
     // The full read: every id (meters excepted while held back), all 16 mode
     // names and all 64 channel names; write requests are dropped.
     void param_request_all();
+    // Reads the 16 mode names, or the 64 channel names, again.
+    void request_mode_names() { names_.request_mode_names(); }
+    void request_chan_names() { names_.request_chan_names(); }
     // Forgets every pending read and write of parameters and names.
     void clear_requests();
     // Command 0 with payload 0: 80 04 00 00 25 68.
@@ -125,6 +131,7 @@ private:
     engine_observer& observer_;
     media_port* media_ = nullptr;
     std::function<void()> wake_;
+    std::function<void(const rx_frame&)> frame_tap_;
 
     std::unique_ptr<ring_buffer> frame_queue_;
     uint8_t frame_buf_[frame_buf_size] = {};

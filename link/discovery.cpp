@@ -1,0 +1,84 @@
+#include "link/discovery.h"
+
+#include "link/frame_codec.h"
+#include "model/utf8_text.h"
+
+namespace vk {
+
+namespace {
+
+constexpr uint16_t product_code = 0xE002;
+constexpr uint8_t protocol_revision = 0x26;
+constexpr size_t name_offset = 8;
+constexpr size_t extended_crc_offset = 262;
+
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// Offset of the CRC in a datagram that passed frame_check_datagram.
+size_t crc_offset(const uint8_t* data) {
+    return data[1] == 0xFF && data[2] == 0xFF ? extended_crc_offset : data[1];
+}
+
+} // namespace
+
+const std::vector<uint8_t>& discovery_request() {
+    static const std::vector<uint8_t> request = {0x80, 0x04, 0x00, 0x00, 0x25, 0x68};
+    return request;
+}
+
+std::vector<std::string> discovery_targets(const std::string& configured,
+                                           const std::vector<adapter_info>& adapters) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= configured.size()) {
+        size_t comma = configured.find(',', start);
+        if (comma == std::string::npos) comma = configured.size();
+        const std::string entry = trimmed(configured.substr(start, comma - start));
+        if (!entry.empty()) out.push_back(entry);
+        start = comma + 1;
+    }
+    if (!out.empty()) return out;
+    for (const adapter_info& a : adapters) {
+        if (a.ipv4 == 0 || a.description.find("VMware") != std::string::npos) continue;
+        out.push_back(ipv4_text((a.ipv4 & 0xFFFFFF00u) | 0xFFu));
+    }
+    return out;
+}
+
+bool discovery_reply_accept(const uint8_t* data, size_t len, std::string& name) {
+    if (!frame_check_datagram(data, len)) return false;
+    const size_t end = crc_offset(data);
+    // Command, product code and revision must lie before the CRC.
+    if (end < 7 || data[2] != 0) return false;
+    const uint16_t product = static_cast<uint16_t>(data[4] << 8 | data[5]);
+    if (product != product_code || data[6] != protocol_revision) return false;
+    std::string text;
+    for (size_t i = name_offset; i < end && data[i] != 0; ++i)
+        text.push_back(static_cast<char>(data[i]));
+    name = utf8_cut(text, device_name_max);
+    return true;
+}
+
+std::string device_display_name(const std::string& name) {
+    return name == "unnamed" ? "VK-M50" : name;
+}
+
+std::string ipv4_text(uint32_t ipv4) {
+    return std::to_string(ipv4 >> 24) + "." + std::to_string((ipv4 >> 16) & 0xFF) + "." +
+           std::to_string((ipv4 >> 8) & 0xFF) + "." + std::to_string(ipv4 & 0xFF);
+}
+
+bool device_table::add(uint32_t ipv4, const std::string& name) {
+    if (devices_.size() >= device_table_max) return false;
+    for (const discovered_device& d : devices_)
+        if (d.ipv4 == ipv4) return false;
+    devices_.push_back({ipv4, name});
+    return true;
+}
+
+} // namespace vk

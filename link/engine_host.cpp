@@ -1,0 +1,110 @@
+#include "link/engine_host.h"
+
+#include "model/factory_defaults.h"
+
+namespace vk {
+
+engine_host::engine_host(engine_observer& observer, host_hooks* hooks)
+    : hooks_(hooks), engine_(state_, table_, names_, link_, clock_, observer),
+      media_(state_, clock_,
+             [this](const uint8_t* frame, size_t size) { return link_.link_send(frame, size); }) {
+    // A precise timer: a coarse one may fire a little early, find the 20 ms
+    // cadence not yet due and leave the writes for one more period.
+    engine_timer_.setTimerType(Qt::PreciseTimer);
+    engine_timer_.setInterval(engine_period_ms);
+    QObject::connect(&engine_timer_, &QTimer::timeout, [this] { engine_step(); });
+    supervisor_timer_.setInterval(supervisor_period_ms);
+    QObject::connect(&supervisor_timer_, &QTimer::timeout, [this] { tick_1s(); });
+    engine_.set_wake([this] { engine_wake(); });
+}
+
+engine_host::~engine_host() {
+    engine_.set_media(nullptr);
+}
+
+void engine_host::model_setup() {
+    channels_.chan_build();
+    defaults_load(table_);
+    engine_.lights().lights_clear();
+    names_ = name_slots();
+    media_.media_init();
+    engine_.set_media(&media_);
+    engine_.keys().set_media_source([this] { return media_.media_source(); });
+}
+
+void engine_host::open_link(const link_config& config, const link_endpoints& endpoints) {
+    state_.link_type = config.link_type;
+    attach(link_open(
+        state_, config, clock_, [this] { engine_wake(); }, endpoints));
+}
+
+void engine_host::attach(std::unique_ptr<link_port> port) {
+    link_.attach(std::move(port));
+}
+
+void engine_host::start(bool supervise) {
+    state_.engine_enabled = true;
+    engine_timer_.start();
+    if (!supervise) return;
+    QTimer::singleShot(0, &supervisor_timer_, [this] { tick_1s(); });
+    supervisor_timer_.start();
+}
+
+void engine_host::stop() {
+    state_.engine_enabled = false;
+    engine_timer_.stop();
+    supervisor_timer_.stop();
+}
+
+void engine_host::engine_wake() {
+    if (wake_pending_) return;
+    wake_pending_ = true;
+    QMetaObject::invokeMethod(
+        &engine_timer_,
+        [this] {
+            wake_pending_ = false;
+            engine_step();
+        },
+        Qt::QueuedConnection);
+}
+
+void engine_host::engine_step() {
+    if (!state_.engine_enabled) return;
+    engine_.engine_step();
+    if (step_hook_) step_hook_();
+}
+
+void engine_host::tick_1s() {
+    supervisor_tick(state_, clock_.now_ms(), *this);
+}
+
+bool engine_host::device_list_shown() {
+    return hooks_ != nullptr && hooks_->device_list_shown();
+}
+void engine_host::request_id(uint16_t id) {
+    table_.param_request(id);
+}
+void engine_host::request_range(uint16_t first, uint16_t last) {
+    table_.param_request_range(first, last);
+}
+void engine_host::show_loading_overlay() {
+    if (hooks_ != nullptr) hooks_->show_loading_overlay();
+}
+void engine_host::set_link_online(bool online) {
+    if (hooks_ != nullptr) hooks_->set_link_online(online);
+}
+void engine_host::send_identity_request() {
+    engine_.identity_request();
+}
+void engine_host::schedule_full_read(uint32_t delay_ms) {
+    QTimer::singleShot(static_cast<int>(delay_ms), &supervisor_timer_,
+                       [this] { supervisor_full_read(state_, *this); });
+}
+void engine_host::close_transport() {
+    link_.link_close();
+}
+void engine_host::request_full_read() {
+    engine_.param_request_all();
+}
+
+} // namespace vk

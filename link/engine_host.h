@@ -1,0 +1,112 @@
+// The protocol engine with everything it runs with, driven by the Qt event
+// loop: the model (channels, parameter table, names), the transport, the media
+// link, a 20 ms engine timer, the wake path (received data runs a step at
+// once) and, when asked for, the one-second supervisor.
+//
+// The GUI program and the command-line client both run the engine through
+// this one object.
+#pragma once
+
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "link/clock.h"
+#include "link/dev_link.h"
+#include "link/link_open.h"
+#include "model/app_state.h"
+#include "model/channel_model.h"
+#include "model/engine_observer.h"
+#include "model/media/media_link.h"
+#include "model/name_slots.h"
+#include "model/param_table.h"
+#include "model/protocol_engine.h"
+#include "model/supervisor.h"
+
+namespace vk {
+
+// Main-loop cadence: the engine runs at least this often; received data runs it
+// at once.
+constexpr int engine_period_ms = 20;
+constexpr int supervisor_period_ms = 1000;
+
+// What the owner of the host adds to the supervisor's work (the user interface).
+class host_hooks {
+public:
+    virtual ~host_hooks() = default;
+    virtual bool device_list_shown() { return false; }
+    virtual void show_loading_overlay() {}
+    virtual void set_link_online(bool /*online*/) {}
+};
+
+class engine_host : private supervisor_hooks {
+public:
+    // `observer` hears what the pages hear; `hooks` may be null.
+    explicit engine_host(engine_observer& observer, host_hooks* hooks = nullptr);
+    ~engine_host() override;
+    engine_host(const engine_host&) = delete;
+    engine_host& operator=(const engine_host&) = delete;
+
+    // The model set-up: channel model, factory defaults, panel lights, mode
+    // names (in the language chosen by now), media link.
+    void model_setup();
+    // Opens the transport of `config.link_type` and attaches it.
+    void open_link(const link_config& config, const link_endpoints& endpoints = {});
+    // Attaches a transport opened elsewhere (null: no transport).
+    void attach(std::unique_ptr<link_port> port);
+
+    // Enables the engine and starts its timer; with `supervise` also the
+    // one-second supervisor (heartbeat watch, periodic polls, the full read
+    // after each new connection), whose first run comes with the next
+    // event-loop pass.
+    void start(bool supervise);
+    void stop();
+
+    // Runs one engine step as soon as the event loop is free; several wakes
+    // before that step make one step.
+    void engine_wake();
+    void engine_step();
+    // Runs after every engine step (the command-line client checks its
+    // progress there).
+    void set_step_hook(std::function<void()> hook) { step_hook_ = std::move(hook); }
+
+    app_state& state() { return state_; }
+    clock_source& clock() { return clock_; }
+    param_table& table() { return table_; }
+    name_slots& names() { return names_; }
+    dev_link& link() { return link_; }
+    protocol_engine& engine() { return engine_; }
+    media_link& media() { return media_; }
+
+private:
+    void tick_1s();
+
+    // supervisor_hooks
+    bool device_list_shown() override;
+    void request_id(uint16_t id) override;
+    void request_range(uint16_t first, uint16_t last) override;
+    void show_loading_overlay() override;
+    void set_link_online(bool online) override;
+    void send_identity_request() override;
+    void schedule_full_read(uint32_t delay_ms) override;
+    void close_transport() override;
+    void request_full_read() override;
+
+    host_hooks* hooks_;
+    app_state state_;
+    steady_clock_source clock_;
+    channel_model channels_;
+    param_table table_{channels_};
+    name_slots names_;
+    dev_link link_{state_, clock_};
+    protocol_engine engine_;
+    media_link media_;
+    // The timers also serve as the context of queued calls: nothing queued
+    // runs after the host is gone.
+    QTimer engine_timer_;
+    QTimer supervisor_timer_;
+    std::function<void()> step_hook_;
+    bool wake_pending_ = false;
+};
+
+} // namespace vk
