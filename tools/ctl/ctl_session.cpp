@@ -109,8 +109,8 @@ bool ctl_session::open_link() {
 
 void ctl_session::on_frame(const rx_frame& frame) {
     if (finished_) return;
-    if (!connected_) {
-        if (frame.command() == cmd_identity && frame.size() >= identity_min_size)
+    if (!started_) {
+        if (!connected_ && frame.command() == cmd_identity && frame.size() >= identity_min_size)
             on_identity(frame);
         return;
     }
@@ -130,14 +130,16 @@ void ctl_session::on_identity(const rx_frame& frame) {
     note("connected to " + peer_text());
     // Not from inside the engine's dispatch: the command may send at once.
     QTimer::singleShot(0, &identity_timer_, [this] {
-        if (!finished_) command_.start(*this);
+        if (finished_) return;
+        started_ = true;
+        command_.start(*this);
     });
 }
 
 void ctl_session::after_step() {
     if (finished_) return;
     check_tcp();
-    if (connected_ && !finished_) command_.after_step(*this);
+    if (started_ && !finished_) command_.after_step(*this);
 }
 
 void ctl_session::check_tcp() {

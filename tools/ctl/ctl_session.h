@@ -61,7 +61,8 @@ private:
     QEventLoop loop_;
     QTimer identity_timer_;
     QTimer limit_timer_;
-    bool connected_ = false;
+    bool connected_ = false; // the peer answered the identity request
+    bool started_ = false;   // the command has started
     bool finished_ = false;
     int code_ = exit_ok;
 };
