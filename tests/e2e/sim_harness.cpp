@@ -66,10 +66,12 @@ std::vector<std::pair<uint16_t, uint16_t>> pairs_of(const bytes& f) {
 }
 
 sim_process::sim_process(const QStringList& args) {
+    // Free ports unless the test chose its own.
     QStringList all = args;
-    all << "--port"
-        << "0";
-    if (args.contains("--datacenter"))
+    if (!args.contains("--port"))
+        all << "--port"
+            << "0";
+    if (args.contains("--datacenter") && !args.contains("--tcp-port"))
         all << "--tcp-port"
             << "0";
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -34,7 +34,8 @@ std::vector<std::pair<uint16_t, uint16_t>> pairs_of(const bytes& frame);
 
 class sim_process {
 public:
-    // Starts the simulator with free ports (UDP always; TCP with --datacenter).
+    // Starts the simulator; UDP (and TCP with --datacenter) on free ports unless
+    // `args` give "--port" (or "--tcp-port").
     explicit sim_process(const QStringList& args = {});
     ~sim_process();
 

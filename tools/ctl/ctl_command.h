@@ -30,6 +30,9 @@ constexpr int default_timeout_ms = 5000;
 
 class ctl_command : public engine_observer {
 public:
+    // The run this command belongs to; observer calls may come before start().
+    void bind(ctl_session& session) { session_ = &session; }
+
     // Whether the command talks to a mixer through the engine.
     virtual bool needs_link() const { return true; }
     // The limit when --timeout is not given; 0 for none.
@@ -46,6 +49,9 @@ public:
     virtual void on_timeout(ctl_session& session);
     // SIGINT or SIGTERM: by default the run ends as interrupted.
     virtual void on_interrupt(ctl_session& session);
+
+protected:
+    ctl_session* session_ = nullptr;
 };
 
 // The command named by words[0] with its arguments checked, or null with

@@ -36,6 +36,7 @@ void ctl_command::on_interrupt(ctl_session& session) {
 
 ctl_session::ctl_session(const ctl_options& options, ctl_command& command)
     : options_(options), command_(command) {
+    command_.bind(*this);
     identity_timer_.setInterval(identity_retry_ms);
     QObject::connect(&identity_timer_, &QTimer::timeout,
                      [this] { host_->engine().identity_request(); });

@@ -158,17 +158,15 @@ public:
         QObject::connect(&keepalive_, &QTimer::timeout,
                          [&s] { s.host()->table().param_request(poll_presence_id); });
         keepalive_.start();
-        session_ = &s;
     }
     void param_changed(uint16_t id, uint16_t value, bool pushed) override {
-        if (pushed && session_ != nullptr) session_->print(pair_line(id, value));
+        if (pushed) session_->print(pair_line(id, value));
     }
     void on_timeout(ctl_session& s) override { s.finish(exit_ok); }
     void on_interrupt(ctl_session& s) override { s.finish(exit_ok); }
 
 private:
     QTimer keepalive_;
-    ctl_session* session_ = nullptr;
 };
 
 bool read_write(const std::string& text, set_command::write& w, std::string& error) {

@@ -25,7 +25,6 @@ public:
     int default_timeout() const override { return scene_timeout_ms; }
 
     void start(ctl_session& s) override {
-        session_ = &s;
         engine_host& host = *s.host();
         scene_job_sink& sink = *this;
         jobs_ = std::make_unique<scene_jobs>(host.engine().transfer(), host.clock(), sink);
@@ -47,8 +46,6 @@ protected:
         if (color == color_red)
             session_->fail(exit_timeout, std::string(text) + " (no answer from the mixer)");
     }
-
-    ctl_session* session_ = nullptr;
 
 private:
     std::unique_ptr<scene_jobs> jobs_;
