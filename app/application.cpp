@@ -10,6 +10,10 @@ namespace vk {
 
 application::application() = default;
 
+application::~application() {
+    if (mixer_context_installed() == &mixer_) mixer_context_install(nullptr);
+}
+
 uint32_t application::now_ms() {
     static QElapsedTimer clock = [] {
         QElapsedTimer t;
@@ -22,6 +26,7 @@ uint32_t application::now_ms() {
 void application::setup(surface_window& window) {
     host_.model_setup();
     host_.open_link(link_config_from_env());
+    mixer_context_install(&mixer_);
     window.set_root(ui_setup(&window, state().nav_bar_enabled));
     connect(&window, &surface_window::encoder_step, this, &application::on_encoder_step);
     host_.start(true);

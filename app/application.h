@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include "link/engine_host.h"
+#include "ui/mixer_context.h"
 #include "ui/ui_observer.h"
 
 namespace vk {
@@ -16,6 +17,7 @@ class application : public QObject, private host_hooks {
     Q_OBJECT
 public:
     application();
+    ~application() override;
 
     app_state& state() { return host_.state(); }
     param_table& table() { return host_.table(); }
@@ -39,6 +41,8 @@ private:
     // What the pages hear from the engine.
     ui_observer ui_events_;
     engine_host host_{ui_events_, this};
+    // What the mixer pages work with.
+    mixer_context mixer_{host_.table(), host_.state(), host_.engine(), host_.names(), ui_events_};
 };
 
 } // namespace vk

@@ -1,5 +1,8 @@
 // The program's pages by id. A page not built yet is a placeholder under its
-// id and name, so navigation works end to end.
+// id and name, so navigation works end to end. The mixer pages need the
+// program's model; without it they stay placeholders too.
+#include "pages/mixer/mixer_pages.h"
+#include "ui/mixer_context.h"
 #include "ui/page_registry.h"
 #include "ui/placeholder_page.h"
 
@@ -29,6 +32,7 @@ constexpr page_entry program_pages[] = {
 void pages_register(page_registry& table) {
     for (const page_entry& page : program_pages)
         table.add(std::make_unique<placeholder_page>(page.id, page.name));
+    if (mixer_context* mixer = mixer_context_installed()) mixer_pages_register(table, *mixer);
 }
 
 } // namespace vk

@@ -18,6 +18,10 @@ public:
     void show_page(int id, int argument) override;
     void page_key(uint32_t key) override;
     void page_encoder(int encoder, int steps) override;
+    void strip_names_refresh() override;
+    void layer_page_next_layer() override;
+    void layer_page_key(uint32_t key) override;
+    void layer_page_encoder(int encoder, int steps) override;
 };
 
 } // namespace vk

@@ -10,16 +10,15 @@
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/level_meter.h"
 #include "ui/widgets/palette.h"
+#include "ui/widgets/strip_look.h"
 #include "ui/widgets/widget_style.h"
 
 namespace vk {
 
 namespace {
 
-enum class look { mono_input, stereo_input, group, effect, aux, main };
-
 struct strip_case {
-    look kind_look;
+    strip_look kind_look;
     int kind;
     int n;
     int fader;
@@ -34,83 +33,16 @@ struct strip_case {
     const char* badge;
 };
 
-struct look_style {
-    uint16_t name_color;
-    const char* knob;
-};
-
-look_style style_of(look l) {
-    switch (l) {
-    case look::mono_input:
-        return {0x8410, "grey"};
-    case look::stereo_input:
-        return {palette::green, "grey"};
-    case look::group:
-        return {0xF42C, "orange"};
-    case look::effect:
-        return {0xF567, "gold"};
-    case look::aux:
-        return {0x7458, "blue"};
-    case look::main:
-        return {0xE002, "red"};
-    }
-    return {0x8410, "grey"};
-}
-
-void set_captions(channel_strip* s, bool group) {
-    label_button_set_text(s->enter_button(), QString::fromUtf8(tr("进入")));
-    label_button_set_text(s->mute_button(), QString::fromUtf8(tr(group ? "开" : "静音")));
-    label_button_set_text(s->solo_button(), QString::fromUtf8(tr("监听")));
-    if (group) s->mute_button()->set_colors(0x4A49, 0x05A0, 0x05A0);
-}
-
-// The layer page's set-up of a strip of each kind.
-void apply_look(channel_strip* s, const strip_case& c, const channel_model& channels) {
-    switch (c.kind_look) {
-    case look::mono_input:
-        break;
-    case look::stereo_input:
-        s->hide_phantom();
-        s->set_meter_layout(1);
-        break;
-    case look::group:
-        s->show_routing(channels);
-        s->hide_solo();
-        break;
-    case look::effect:
-        s->hide_phantom();
-        s->hide_pan();
-        s->show_badge();
-        s->set_badge(QString::fromUtf8(c.badge));
-        break;
-    case look::aux:
-        s->hide_phantom();
-        s->hide_pan();
-        break;
-    case look::main:
-        s->hide_phantom();
-        s->hide_pan();
-        s->set_meter_layout(1);
-        s->show_routing(channels);
-        obj_set_hidden(s->meter_widget(0), false);
-        break;
-    }
-    if (c.kind_look == look::group || c.kind_look == look::main)
-        s->set_routing(c.routing_low, c.routing_high);
-}
-
 channel_strip* make_strip(QWidget* row, const strip_case& c, const channel_model& channels) {
     auto* s = new channel_strip(row);
+    strip_apply_layer_look(s, c.kind_look, channels);
     obj_set_box(s, -1, size_pct(100), 9, 255, 0x3186, 0, 0);
-    set_text_color(s, 0xFFFF);
-    const look_style st = style_of(c.kind_look);
     const QString name = QString::fromStdString(channels.chan_name(c.kind, c.n));
     s->set_name(name);
     s->set_corner_text(name);
-    obj_set_box(s->name_label(), size_pct(100), size_content, 8, 255, st.name_color, 0, 0);
-    s->fader_control()->set_knob_image(fader_knob_path(st.knob, false));
-    set_captions(s, c.kind_look == look::group);
-    apply_look(s, c, channels);
+    if (c.kind_look == strip_look::effect) s->set_badge(QString::fromUtf8(c.badge));
+    if (c.kind_look == strip_look::group || c.kind_look == strip_look::main_output)
+        s->set_routing(c.routing_low, c.routing_high);
     s->set_meter_range(channel_strip::all_meters, 0, 120);
     s->set_meter(0, c.meter_a);
     s->set_meter(1, c.meter_b);
@@ -128,14 +60,15 @@ constexpr uint32_t group_members = 0x0000000Fu | (3u << 20) | (1u << 26);
 constexpr uint32_t main_followers = 0x70000000u;
 
 const strip_case strip_cases[] = {
-    {look::mono_input, kind_input, 0, 0, 0, 96, 0, false, false, true, 0, 0, nullptr},
-    {look::mono_input, kind_input, 1, -125, -37, 64, 0, true, false, false, 0, 0, nullptr},
-    {look::mono_input, kind_input, 2, -1200, 60, 0, 0, false, true, false, 0, 0, nullptr},
-    {look::stereo_input, kind_input, 20, 62, 0, 112, 104, false, false, false, 0, 0, nullptr},
-    {look::group, kind_group, 0, -50, 0, 0, 0, true, false, false, group_members, 0, nullptr},
-    {look::effect, kind_effect, 0, -300, 0, 40, 0, false, false, false, 0, 0, "Hall"},
-    {look::aux, kind_output, 0, -80, 0, 78, 0, false, true, false, 0, 0, nullptr},
-    {look::main, kind_output, 8, 100, 0, 120, 88, false, false, false, main_followers, 0, nullptr},
+    {strip_look::mono_input, kind_input, 0, 0, 0, 96, 0, false, false, true, 0, 0, nullptr},
+    {strip_look::mono_input, kind_input, 1, -125, -37, 64, 0, true, false, false, 0, 0, nullptr},
+    {strip_look::mono_input, kind_input, 2, -1200, 60, 0, 0, false, true, false, 0, 0, nullptr},
+    {strip_look::stereo_input, kind_input, 20, 62, 0, 112, 104, false, false, false, 0, 0, nullptr},
+    {strip_look::group, kind_group, 0, -50, 0, 0, 0, true, false, false, group_members, 0, nullptr},
+    {strip_look::effect, kind_effect, 0, -300, 0, 40, 0, false, false, false, 0, 0, "Hall"},
+    {strip_look::aux_output, kind_output, 0, -80, 0, 78, 0, false, true, false, 0, 0, nullptr},
+    {strip_look::main_output, kind_output, 8, 100, 0, 120, 88, false, false, false, main_followers,
+     0, nullptr},
 };
 
 } // namespace

@@ -1,0 +1,226 @@
+#include "pages/mixer/layer_page.h"
+
+#include <algorithm>
+
+#include "model/param_table.h"
+#include "storage/resource_store.h"
+#include "ui/hscroll_area.h"
+#include "ui/mixer_context.h"
+#include "ui/obj_helpers.h"
+#include "ui/panel_stack.h"
+#include "ui/radio_group.h"
+#include "ui/widgets/channel_strip.h"
+#include "ui/widgets/image_button.h"
+#include "ui/widgets/pan_slider.h"
+#include "ui/widgets/strip_look.h"
+
+namespace vk {
+
+namespace {
+
+constexpr int strip_gap = 2;
+constexpr int pan_glow_width = 12;
+constexpr int pan_glow_spread = 5;
+constexpr uint8_t pan_glow_opa = 153;
+constexpr int meter_max = 120;
+constexpr char left_arrow_image[] = "res/common/img_arrow_left.png";
+constexpr char right_arrow_image[] = "res/common/img_arrow_right.png";
+
+} // namespace
+
+layer_view::layer_view(mixer_context& m, QWidget* page)
+    : QWidget(page), m_(m), meters_({[this] { return meters_live(m_); },
+                                     [this] { request_meters(); }, [this] { show_meters(); }}),
+      link_timer_([this] { place_link_icons(); }), routing_(this, [this] { refresh_routing(); }) {
+    obj_set_box(this, size_pct(100), size_pct(100), 0, 255, 0x0000, 0, 0);
+    stack_ = panel_stack_create(this);
+    pan_group_ = radio_group_create({});
+    for (int i = 0; i < layer_count; ++i)
+        build_layer(i);
+    build_arrows();
+    show_layer(0);
+}
+
+layer_view::~layer_view() {
+    radio_group_destroy(pan_group_);
+}
+
+void layer_view::build_layer(int index) {
+    layer& l = layers_[static_cast<size_t>(index)];
+    l.area = new hscroll_area(nullptr);
+    panel_stack_add(stack_, l.area);
+    QWidget* row = l.area->row();
+    obj_set_flex(row, flex_flow::row, flex_align::start, flex_align::start, flex_align::start,
+                 strip_gap);
+    for (int slot = 0; slot < layer_slot_count; ++slot)
+        l.strips[static_cast<size_t>(slot)] = make_strip(l, index, slot);
+    l.icons = std::make_unique<link_icons>(row);
+    l.meter_ids = meter_ids_of(l.meters);
+    QObject::connect(l.area, &hscroll_area::area_resized, this, [this, index] {
+        size_strips(index);
+        if (index == shown_) {
+            update_arrows();
+            link_timer_.arm(0);
+        }
+    });
+    QObject::connect(l.area, &hscroll_area::scroll_ended, this, [this] { update_arrows(); });
+}
+
+channel_strip* layer_view::make_strip(layer& l, int index, int slot) {
+    const strip_tag c = strip_at(index, slot);
+    const strip_look look = strip_look_of(c.kind, c.n, strip_is_stereo(index, slot));
+    auto* s = new channel_strip(l.area->row());
+    strip_apply_layer_look(s, look, m_.table.channels());
+    const QString name = QString::fromStdString(m_.table.channels().chan_name(c.kind, c.n));
+    s->set_corner_text(name);
+    s->set_name(name);
+    s->set_meter_range(channel_strip::all_meters, 0, meter_max);
+    s->set_meter(channel_strip::all_meters, 0);
+    s->set_tag(strip_tag_pack(c));
+    s->set_handler([this](channel_strip* strip, int event, void*) { strip_event(strip, event); },
+                   nullptr);
+    s->pan_control()->set_checked_glow(pan_glow_color, pan_glow_width, pan_glow_spread,
+                                       pan_glow_opa);
+    if (c.kind == kind_input) {
+        QObject::connect(s->pan_control(), &pan_slider::pressed, this,
+                         [this, s] { radio_group_select(pan_group_, s->pan_control()); });
+    }
+    const int channels = c.kind == kind_group ? 0 : strip_channel_count(look);
+    const std::vector<meter_source> sources = strip_meter_sources(c.kind, c.n, channels);
+    for (size_t i = 0; i < sources.size(); ++i)
+        l.meters.push_back({s->meter_widget(static_cast<int>(i)), sources[i]});
+    return s;
+}
+
+void layer_view::build_arrows() {
+    left_ = new image_button(res_path(left_arrow_image), this);
+    right_ = new image_button(res_path(right_arrow_image), this);
+    for (image_button* arrow : {left_, right_}) {
+        arrow->set_opacity(arrow_opacity, 255);
+        arrow->show();
+    }
+    QObject::connect(left_, &image_button::clicked, this,
+                     [this] { area(shown_)->scroll_into_view(current().strips.front(), true); });
+    QObject::connect(right_, &image_button::clicked, this,
+                     [this] { area(shown_)->scroll_into_view(current().strips.back(), true); });
+}
+
+// The arrows sit at both ends of a bar across the vertical middle, in front.
+void layer_view::place_arrows() {
+    const int y = height() / 2 - left_->height() / 2;
+    left_->move(0, y);
+    right_->move(width() - right_->width(), y);
+    left_->raise();
+    right_->raise();
+}
+
+void layer_view::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    stack_->setGeometry(rect());
+    place_arrows();
+}
+
+// Strips share the visible width, each between 142 and 240 pixels.
+void layer_view::size_strips(int index) {
+    layer& l = layers_[static_cast<size_t>(index)];
+    const int visible = l.area->viewport()->width();
+    const int share = (visible - strip_gap * (layer_slot_count - 1)) / layer_slot_count;
+    const int w = std::clamp(share, layer_strip_min_width, layer_strip_max_width);
+    for (channel_strip* s : l.strips)
+        if (s->width() != w || s->minimumWidth() != w) strip_set_layer_width(s, w);
+}
+
+channel_strip* layer_view::strip(int layer_index, int slot) const {
+    return layers_[static_cast<size_t>(layer_index)].strips[static_cast<size_t>(slot)];
+}
+
+channel_strip* layer_view::strip_of(int kind, int n) const {
+    const std::optional<strip_place> place = strip_place_of(kind, n);
+    return place ? strip(place->layer, place->slot) : nullptr;
+}
+
+void layer_view::show_layer(int index) {
+    shown_ = index;
+    panel_stack_show_index(stack_, index);
+    update_arrows();
+}
+
+void layer_view::update_arrows() {
+    const hscroll_area* a = area(shown_);
+    obj_set_hidden(left_, !a->can_scroll_left());
+    obj_set_hidden(right_, !a->can_scroll_right());
+}
+
+void layer_view::place_link_icons() {
+    const layer& l = current();
+    std::vector<tagged_strip> strips;
+    for (channel_strip* s : l.strips)
+        strips.push_back({s, strip_tag_unpack(s->tag())});
+    link_icons_place(*l.icons, m_.table, strips);
+}
+
+void layer_view::request_meters() {
+    for (uint16_t id : current().meter_ids)
+        m_.table.param_request(id);
+}
+
+void layer_view::show_meters() {
+    meters_show(m_.table, current().meters);
+}
+
+void layer_view::update(int argument) {
+    if (argument >= 0 && argument < layer_count)
+        show_layer(argument);
+    else if (argument == layer_argument_last)
+        show_layer(std::clamp(m_.last_layer, 0, layer_count - 1));
+    update_arrows();
+    radio_group_select(pan_group_, nullptr);
+    param_redraw(m_, id_input_links);
+    meters_.start();
+}
+
+void layer_view::next_layer() {
+    update((shown_ + 1) % layer_count);
+}
+
+void layer_view::enter() {
+    refresh_texts();
+    request_all();
+}
+
+void layer_view::leave() {
+    meters_.stop();
+    radio_group_select(pan_group_, nullptr);
+}
+
+layer_view* layer_page::view(QWidget* page) {
+    return page->findChild<layer_view*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void layer_page::create(QWidget* page, int) {
+    auto* v = new layer_view(m_, page);
+    v->show();
+}
+
+void layer_page::leave(QWidget* page) {
+    view(page)->leave();
+}
+
+void layer_page::enter(QWidget* page) {
+    view(page)->enter();
+}
+
+void layer_page::update(QWidget* page, int argument) {
+    view(page)->update(argument);
+}
+
+void layer_page::encoder(QWidget* page, int encoder, int steps) {
+    if (obj_has_hidden(page)) return;
+    view(page)->encoder(encoder, steps);
+}
+
+void layer_page::param_changed(QWidget* page, uint16_t id, uint16_t value, bool) {
+    view(page)->param_changed(id, value);
+}
+
+} // namespace vk

@@ -1,0 +1,131 @@
+// The layer page (page 1, "home_layer"): one of three layers of 11 full
+// channel strips, each layer a horizontally scrolling row, with arrows that
+// scroll to either end. Strips write their controls to the table; every
+// change of a shown channel's parameter redraws its control. The panel
+// encoder steps the pan selected by a tap on a pan slider.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "model/channel_model.h"
+#include "ui/deferred_call.h"
+#include "ui/link_icons.h"
+#include "ui/meter_binding.h"
+#include "ui/meter_timers.h"
+#include "ui/one_shot_timer.h"
+#include "ui/page_ops.h"
+#include "ui/strip_tag.h"
+
+namespace vk {
+
+class channel_strip;
+class hscroll_area;
+class image_button;
+class panel_stack;
+struct mixer_context;
+struct radio_group;
+
+// Update arguments of the layer page besides the layers 0 ... 2.
+constexpr int layer_argument_last = -1; // the layer last chosen with the navigation bar
+constexpr int layer_argument_keep = -2; // keep the shown layer (channel pages' back buttons)
+
+class layer_view : public QWidget {
+public:
+    static constexpr uint16_t pan_glow_color = 0x24BE;
+    static constexpr uint8_t arrow_opacity = 127;
+
+    layer_view(mixer_context& m, QWidget* page);
+    ~layer_view() override;
+
+    void enter();
+    void leave();
+    // Shows a layer (0 ... 2), the last chosen one (-1), or keeps the shown one.
+    void update(int argument);
+    void param_changed(uint16_t id, uint16_t value);
+    // Names and captions, in the current language.
+    void refresh_texts();
+    void encoder(int encoder, int steps);
+    // The next layer after the shown one, without changing the last chosen one.
+    void next_layer();
+
+    int shown_layer() const { return shown_; }
+    channel_strip* strip(int layer, int slot) const;
+    channel_strip* strip_of(int kind, int n) const;
+    hscroll_area* area(int layer) const { return layers_[static_cast<size_t>(layer)].area; }
+    const link_icons& icons(int layer) const { return *layers_[static_cast<size_t>(layer)].icons; }
+    image_button* left_arrow() const { return left_; }
+    image_button* right_arrow() const { return right_; }
+    radio_group* pan_group() const { return pan_group_; }
+    one_shot_timer& link_timer() { return link_timer_; }
+    meter_timers& meters() { return meters_; }
+    bool routing_pending() const { return routing_.pending(); }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    struct layer {
+        hscroll_area* area = nullptr;
+        std::array<channel_strip*, layer_slot_count> strips{};
+        std::unique_ptr<link_icons> icons;
+        std::vector<meter_binding> meters;
+        std::vector<uint16_t> meter_ids;
+    };
+
+    // Building (layer_page.cpp).
+    void build_layer(int index);
+    channel_strip* make_strip(layer& l, int index, int slot);
+    void build_arrows();
+    void place_arrows();
+    void size_strips(int index);
+    void show_layer(int index);
+    void update_arrows();
+    void place_link_icons();
+    void request_meters();
+    void show_meters();
+    const layer& current() const { return layers_[static_cast<size_t>(shown_)]; }
+
+    // Strip actions (layer_actions.cpp).
+    void strip_event(channel_strip* strip, int event);
+    void toggle_mute(channel_strip* strip, strip_tag c);
+    void write_solo(channel_strip* strip, strip_tag c);
+
+    // Redraws (layer_refresh.cpp).
+    void refresh_control(channel_strip* strip, strip_tag c, uint16_t id, uint16_t value);
+    void refresh_routing();
+    void refresh_main_routing(uint16_t mask);
+    void request_all();
+
+    mixer_context& m_;
+    panel_stack* stack_ = nullptr;
+    std::array<layer, layer_count> layers_;
+    int shown_ = 0;
+    image_button* left_ = nullptr;
+    image_button* right_ = nullptr;
+    radio_group* pan_group_ = nullptr;
+    meter_timers meters_;
+    one_shot_timer link_timer_;
+    deferred_call routing_;
+};
+
+class layer_page : public page_ops {
+public:
+    explicit layer_page(mixer_context& m) : page_ops(page_home_layer, "home_layer"), m_(m) {}
+
+    void create(QWidget* page, int id) override;
+    void leave(QWidget* page) override;
+    void enter(QWidget* page) override;
+    void update(QWidget* page, int argument) override;
+    void encoder(QWidget* page, int encoder, int steps) override;
+    void param_changed(QWidget* page, uint16_t id, uint16_t value, bool pushed) override;
+
+    static layer_view* view(QWidget* page);
+
+private:
+    mixer_context& m_;
+};
+
+} // namespace vk

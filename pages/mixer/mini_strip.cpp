@@ -1,0 +1,126 @@
+#include "pages/mixer/mini_strip.h"
+
+#include <QEvent>
+
+#include "ui/fonts.h"
+#include "ui/label_helpers.h"
+#include "ui/obj_helpers.h"
+#include "ui/widgets/fader.h"
+#include "ui/widgets/level_meter.h"
+#include "ui/widgets/widget_style.h"
+
+namespace vk {
+
+namespace {
+
+constexpr uint16_t white = 0xFFFF;
+constexpr int strip_pad = 2;
+constexpr int strip_gap = 2;
+constexpr int meter_box_pct = 40;
+constexpr int meter_width = 6;
+constexpr int meter_height_pct = 80;
+constexpr int meter_gap = 4;
+constexpr int fader_pad = 4;
+constexpr int scale_font_px = 12;
+constexpr int readout_font_px = 14;
+constexpr int badge_font_px = 12;
+constexpr int name_pad = 2;
+
+QLabel* make_label(QWidget* parent, const QString& text, uint16_t color, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    set_text_color(label, color);
+    return label;
+}
+
+} // namespace
+
+mini_strip::mini_strip(strip_tag channel, strip_look look, int meters, QWidget* parent)
+    : QWidget(parent), channel_(channel) {
+    obj_set_box(this, -1, size_pct(100), strip_pad, 255, background, 0, 0);
+    obj_set_flex(this, flex_flow::column, flex_align::start, flex_align::center, flex_align::center,
+                 strip_gap);
+    build_upper(look, meters);
+    name_ = make_label(this, QString(), white, font_22());
+    name_->setAlignment(Qt::AlignCenter);
+    obj_set_box(name_, size_pct(100), size_content, name_pad, 255, strip_name_color(look), 0, 0);
+    build_badges();
+}
+
+void mini_strip::build_upper(strip_look look, int meters) {
+    upper_ = new QWidget(this);
+    obj_set_box(upper_, size_pct(100), -1, 0, 0, 0, 0, 0);
+    obj_set_flex(upper_, flex_flow::row, flex_align::start, flex_align::center, flex_align::center,
+                 0);
+    fader_ = new fader(upper_);
+    obj_set_box(fader_, -1, size_pct(100), fader_pad, 0, 0, 0, 0);
+    fader_->setFont(font_get(scale_font_px));
+    set_text_color(fader_, white);
+    fader_->set_knob_image(strip_knob_path(look, true));
+    meter_box_ = new QWidget(upper_);
+    obj_set_box(meter_box_, size_pct(meter_box_pct), size_pct(100), 0, 0, 0, 0, 0);
+    obj_set_flex(meter_box_, flex_flow::row, flex_align::center, flex_align::end,
+                 flex_align::center, meter_gap);
+    for (int i = 0; i < meters; ++i) {
+        auto* m = new level_meter(meter_box_);
+        obj_set_box(m, meter_width, size_pct(meter_height_pct), 0, 0, 0, 0, 0);
+        meters_.push_back(m);
+    }
+    readout_ =
+        make_label(upper_, QStringLiteral("-118.0\ndB"), readout_color, font_get(readout_font_px));
+    readout_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    obj_set_ignore_layout(readout_);
+    upper_->installEventFilter(this);
+}
+
+void mini_strip::build_badges() {
+    badge_row_ = new QWidget(this);
+    obj_set_ignore_layout(badge_row_);
+    obj_set_flex(badge_row_, flex_flow::row, flex_align::start, flex_align::start,
+                 flex_align::start, 2);
+    badge_row_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const char* texts[] = {"DCA1", "DCA2"};
+    for (size_t g = 0; g < badges_.size(); ++g) {
+        QLabel* b =
+            make_label(badge_row_, QString::fromLatin1(texts[g]), white, font_get(badge_font_px));
+        obj_set_box(b, size_content, size_content, 2, 255, badge_color, 2, 0);
+        obj_set_hidden(b, true);
+        badges_[g] = b;
+    }
+}
+
+void mini_strip::set_level(int tenths_db, const QString& text) {
+    fader_->set_value(tenths_db);
+    const QString shown = text + QStringLiteral("\ndB");
+    if (readout_->text() != shown) readout_->setText(shown);
+}
+
+void mini_strip::set_name(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    name_->setFont(text_has_newline(utf8.constData()) ? font_16() : font_22());
+    name_->setText(text);
+}
+
+void mini_strip::set_badges(bool group0, bool group1) {
+    obj_set_hidden(badges_[0], !group0);
+    obj_set_hidden(badges_[1], !group1);
+    place_floating();
+}
+
+bool mini_strip::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == upper_ && e->type() == QEvent::Resize) place_floating();
+    return QWidget::eventFilter(watched, e);
+}
+
+// The readout sits in the upper area's top right corner; the badges at the
+// strip's top left, both in front of the fader.
+void mini_strip::place_floating() {
+    readout_->adjustSize();
+    readout_->move(upper_->width() - readout_->width(), 0);
+    readout_->raise();
+    badge_row_->adjustSize();
+    badge_row_->move(strip_pad, strip_pad);
+    badge_row_->raise();
+}
+
+} // namespace vk

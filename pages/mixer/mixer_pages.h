@@ -1,0 +1,27 @@
+// The mixer layer pages as the rest of the program reaches them: their
+// registration, and what the engine's panel keys and name reads ask of them.
+#pragma once
+
+#include <cstdint>
+
+namespace vk {
+
+class page_registry;
+struct mixer_context;
+
+// Registers the overview (0), the layer page (1) and the group page (5),
+// working with `m`, in place of whatever was registered under those ids.
+void mixer_pages_register(page_registry& registry, mixer_context& m);
+
+// The following act on the pages of the root switcher, and do nothing for a
+// page that has not been created.
+
+// Every channel name has arrived: the overview's and the layer page's strip names.
+void mixer_strip_names_refresh();
+// The layer page shows its next layer (panel key 7 while it is shown).
+void layer_page_next_layer();
+// Panel keys from 8 on and encoder turns for the layer page.
+void layer_page_key(uint32_t key);
+void layer_page_encoder(int encoder, int steps);
+
+} // namespace vk

@@ -1,0 +1,156 @@
+// The overview over the real engine: faders, badges, link icons, names, taps
+// and the first entry.
+#include "mixer_page_support.h"
+#include "model/value_text.h"
+#include "ui/fonts.h"
+#include "ui/mixer_actions.h"
+#include "ui/widgets/fader.h"
+
+namespace vk {
+namespace {
+
+uint16_t id_of(int kind, int n, int f) {
+    return static_cast<uint16_t>(param_id_of(kind, n, f));
+}
+
+using home_page_test = test::mixer_page_test;
+
+TEST_F(home_page_test, rows_hold_the_three_layers_in_slot_order) {
+    for (int i = 0; i < home_view::strip_total; ++i) {
+        const strip_tag c = home()->strip(i)->channel();
+        const strip_tag expected = strip_at(i / layer_slot_count, i % layer_slot_count);
+        EXPECT_EQ(c.kind, expected.kind);
+        EXPECT_EQ(c.n, expected.n);
+    }
+    EXPECT_EQ(home()->strip_of(kind_input, 24), home()->strip(21));
+    EXPECT_EQ(home()->strip_of(kind_output, 8), home()->strip(32));
+    EXPECT_EQ(home()->strip_of(kind_input, 21), nullptr);
+    // Stereo strips meter both channels; groups show no meters.
+    EXPECT_EQ(home()->strip(20)->meters().size(), 2u);
+    EXPECT_EQ(home()->strip(22)->meters().size(), 0u);
+    EXPECT_EQ(home()->strip(0)->meters().size(), 1u);
+}
+
+TEST_F(home_page_test, fader_changes_move_the_fader_and_the_readout) {
+    push({{id_of(kind_effect, 1, 0), 900}, {id_of(kind_input, 21, 8), 100}});
+    mini_strip* s = home()->strip_of(kind_effect, 1);
+    EXPECT_EQ(s->fader_control()->value(), -300);
+    EXPECT_EQ(s->readout()->text(), "-30.0\ndB");
+    EXPECT_EQ(home()->strip_of(kind_input, 20)->fader_control()->value(),
+              fader_tenths(table.param_get(id_of(kind_input, 20, 8))));
+}
+
+TEST_F(home_page_test, fader_drag_writes_with_the_switch_bits_kept) {
+    const uint16_t id = id_of(kind_output, 3, 0);
+    push({{id, 0x4000 | 1000}});
+    observer.nav_faders.clear();
+    fader* f = home()->strip_of(kind_output, 3)->fader_control();
+    const QPoint knob = f->knob_rect().center();
+    test::drag(f, knob, {knob + QPoint(0, -20)});
+    step();
+    const uint16_t raw = written()[id];
+    EXPECT_EQ(raw & 0xC000, 0x4000);
+    EXPECT_GT(raw & 0x3FFF, 1000);
+    EXPECT_EQ(fader_tenths(raw), f->value());
+    ASSERT_FALSE(observer.nav_faders.empty());
+    EXPECT_EQ(observer.nav_faders.back(), std::make_pair(int{kind_output}, 3));
+}
+
+TEST_F(home_page_test, badges_show_group_membership_after_a_burst) {
+    // Group 0: strips 1 and 20; group 1: strips 20 and 32 (aux output 5).
+    push({{2247 + 4, 0x0002}, {2247 + 5, 0x0010}, {2256 + 5, 0x0010}, {2256 + 6, 0x0001}});
+    EXPECT_TRUE(home()->badges_pending());
+    test::settle();
+    EXPECT_FALSE(home()->badges_pending());
+    auto badges = [this](int kind, int n) {
+        mini_strip* s = home()->strip_of(kind, n);
+        return std::make_pair(!s->badge(0)->isHidden(), !s->badge(1)->isHidden());
+    };
+    EXPECT_EQ(badges(kind_input, 1), std::make_pair(true, false));
+    EXPECT_EQ(badges(kind_input, 20), std::make_pair(true, true));
+    EXPECT_EQ(badges(kind_output, 4), std::make_pair(false, true));
+    EXPECT_EQ(badges(kind_input, 0), std::make_pair(false, false));
+}
+
+class home_link_test : public home_page_test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(home_link_test, linked_input_pair_shows_one_icon_until_the_bit_clears) {
+    const int k = GetParam();
+    home()->link_timer().fire();
+    push({{id_input_links, static_cast<uint16_t>(1u << k)}});
+    EXPECT_EQ(home()->link_timer().interval(), link_icon_delay_ms);
+    home()->link_timer().fire();
+    ASSERT_EQ(home()->icons().shown_count(), 1);
+    const mini_strip* s = home()->strip_of(kind_input, 2 * k);
+    const QPoint expected = s->parentWidget()->mapTo(home(), test::right_edge_middle(s));
+    EXPECT_EQ(test::icon_centre(home()->icons().icons()[0]), expected);
+    push({{id_input_links, 0}});
+    EXPECT_EQ(home()->link_timer().interval(), link_icon_delay_ms);
+    home()->link_timer().fire();
+    EXPECT_EQ(home()->icons().shown_count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(bits, home_link_test, ::testing::Values(0, 5, 6, 10));
+
+TEST_F(home_page_test, output_links_have_no_icon_on_the_overview) {
+    push({{id_output_links, 0x0001}});
+    home()->link_timer().fire();
+    EXPECT_EQ(home()->icons().shown_count(), 0);
+}
+
+struct tap_case {
+    int kind;
+    int n;
+    int page;
+};
+
+class home_tap_test : public home_page_test, public ::testing::WithParamInterface<tap_case> {};
+
+TEST_P(home_tap_test, tap_opens_the_channel_page_and_resets_the_lights) {
+    const tap_case c = GetParam();
+    ASSERT_TRUE(engine.lights().light_get(6)); // the home page's light
+    test::click(home()->strip_of(c.kind, c.n)->name_box());
+    EXPECT_EQ(ui_current_page_id(), c.page);
+    EXPECT_FALSE(engine.lights().light_get(6));
+}
+
+INSTANTIATE_TEST_SUITE_P(kinds, home_tap_test,
+                         ::testing::Values(tap_case{kind_input, 4, page_input},
+                                           tap_case{kind_effect, 0, page_efx},
+                                           tap_case{kind_output, 8, page_output},
+                                           tap_case{kind_group, 1, page_dca}));
+
+TEST_F(home_page_test, first_entry_chooses_layer_one_later_entries_keep_the_choice) {
+    EXPECT_EQ(mixer.last_layer, 0);
+    mixer.last_layer = 2;
+    ui_show_page(page_home_layer, 1);
+    ui_show_page(page_home, 0);
+    EXPECT_EQ(mixer.last_layer, 2);
+}
+
+TEST_F(home_page_test, entering_requests_faders_and_group_words) {
+    ui_show_page(page_home_layer, 0);
+    engine.clear_requests();
+    ui_show_page(page_home, 0);
+    for (uint16_t id : {id_of(kind_input, 25, 8), id_of(kind_output, 9, 0),
+                        id_of(kind_effect, 1, 0), uint16_t{2247}, uint16_t{2264}})
+        EXPECT_TRUE(requested(id)) << id;
+    EXPECT_FALSE(requested(id_of(kind_input, 0, 6)));
+    EXPECT_FALSE(requested(id_input_links));
+}
+
+TEST_F(home_page_test, names_use_the_custom_name_and_a_smaller_font_for_two_lines) {
+    names.set_chan_custom_name(0, "Lead\nVox");
+    names.set_chan_custom_name(26, "Plate");
+    observer.strip_names_refresh();
+    EXPECT_EQ(home()->strip(0)->name_box()->text(), "Lead\nVox");
+    EXPECT_EQ(home()->strip(0)->name_box()->font().pixelSize(), font_16().pixelSize());
+    EXPECT_EQ(home()->strip_of(kind_effect, 0)->name_box()->text(), "Plate");
+    EXPECT_EQ(home()->strip_of(kind_effect, 0)->name_box()->font().pixelSize(),
+              font_22().pixelSize());
+    EXPECT_EQ(home()->strip(1)->name_box()->text(),
+              QString::fromStdString(channels.chan_name(kind_input, 1)));
+}
+
+} // namespace
+} // namespace vk

@@ -1,0 +1,309 @@
+// The layer page over the real engine: which strip a parameter reaches, what
+// the strips write, the layer choice, the link icons, the pan selection.
+#include "mixer_page_support.h"
+#include "model/translation.h"
+#include "model/value_text.h"
+#include "ui/hscroll_area.h"
+#include "ui/obj_helpers.h"
+#include "ui/radio_group.h"
+#include "ui/widgets/channel_strip.h"
+#include "ui/widgets/fader.h"
+#include "ui/widgets/image_button.h"
+#include "ui/widgets/label_button.h"
+#include "ui/widgets/level_meter.h"
+#include "ui/widgets/pan_slider.h"
+#include "ui/widgets/routing_selector.h"
+
+namespace vk {
+namespace {
+
+uint16_t id_of(int kind, int n, int f) {
+    return static_cast<uint16_t>(param_id_of(kind, n, f));
+}
+
+class layer_page_test : public test::mixer_page_test {
+protected:
+    void show_layer(int layer) {
+        ui_show_page(page_home_layer, layer);
+        test::settle();
+    }
+    std::vector<int> fader_values() const {
+        std::vector<int> out;
+        for (int l = 0; l < layer_count; ++l)
+            for (int s = 0; s < layer_slot_count; ++s)
+                out.push_back(layers()->strip(l, s)->fader_control()->value());
+        return out;
+    }
+};
+
+// Inputs 21-23 and 25 have no strip; 20 and 24 are the stereo strips of layer 2.
+struct reach_case {
+    int input;
+    int layer; // -1: no strip changes
+    int slot;
+};
+
+class layer_reach_test : public layer_page_test,
+                         public ::testing::WithParamInterface<reach_case> {};
+
+TEST_P(layer_reach_test, a_parameter_changes_only_the_strip_of_its_channel) {
+    const reach_case c = GetParam();
+    show_layer(1);
+    const std::vector<int> before = fader_values();
+    push({{id_of(kind_input, c.input, 8), 900}, {id_of(kind_input, c.input, 6), 0}});
+    std::vector<int> expected = before;
+    if (c.layer >= 0) {
+        expected[static_cast<size_t>(c.layer * layer_slot_count + c.slot)] = -300;
+        EXPECT_TRUE(layers()->strip(c.layer, c.slot)->mute_on());
+    }
+    EXPECT_EQ(fader_values(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(inputs, layer_reach_test,
+                         ::testing::Values(reach_case{20, 1, 9}, reach_case{24, 1, 10},
+                                           reach_case{21, -1, 0}, reach_case{22, -1, 0},
+                                           reach_case{23, -1, 0}, reach_case{25, -1, 0},
+                                           reach_case{0, 0, 0}, reach_case{11, 1, 0}));
+
+// Muting toggles the stored value, whatever the button showed; the button
+// then shows what was written.
+struct mute_case {
+    int kind;
+    int n;
+    int layer;
+    int slot;
+    uint16_t stored;
+    bool button_lit;
+    uint16_t written;
+};
+
+class strip_mute_test : public layer_page_test, public ::testing::WithParamInterface<mute_case> {};
+
+TEST_P(strip_mute_test, mute_writes_the_toggled_stored_value) {
+    const mute_case c = GetParam();
+    show_layer(c.layer);
+    const int f = c.kind == kind_input ? 6 : 2;
+    push({{id_of(c.kind, c.n, f), c.stored}});
+    channel_strip* s = layers()->strip(c.layer, c.slot);
+    s->set_mute(c.button_lit);
+    test::click(s->mute_button());
+    step();
+    EXPECT_EQ(table.param_get(id_of(c.kind, c.n, f)), c.written);
+    EXPECT_EQ(written()[id_of(c.kind, c.n, f)], c.written);
+    EXPECT_EQ(s->mute_on(), c.written == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(stored_values, strip_mute_test,
+                         ::testing::Values(mute_case{kind_input, 0, 0, 0, 1, false, 0},
+                                           mute_case{kind_input, 0, 0, 0, 1, true, 0},
+                                           mute_case{kind_input, 3, 0, 3, 0, true, 1},
+                                           mute_case{kind_input, 3, 0, 3, 0, false, 1},
+                                           mute_case{kind_output, 0, 2, 4, 1, true, 0},
+                                           mute_case{kind_output, 1, 2, 5, 0, false, 1}));
+
+TEST_F(layer_page_test, fader_drag_keeps_the_switch_bits_and_moves_the_nav_bar) {
+    show_layer(0);
+    const uint16_t id = id_of(kind_input, 2, 8);
+    push({{id, 0xC000 | 1200}});
+    fader* f = layers()->strip(0, 2)->fader_control();
+    ASSERT_EQ(f->value(), 0);
+    observer.nav_faders.clear();
+    const QPoint knob = f->knob_rect().center();
+    test::drag(f, knob, {knob + QPoint(0, 40)});
+    step();
+    const uint16_t raw = written()[id];
+    EXPECT_EQ(raw & 0xC000, 0xC000);
+    EXPECT_LT(raw & 0x3FFF, 1200);
+    EXPECT_EQ(raw, table.param_get(id));
+    EXPECT_EQ(layers()->strip(0, 2)->readout()->text(), strip_readout_text(f->value()));
+    ASSERT_FALSE(observer.nav_faders.empty());
+    EXPECT_EQ(observer.nav_faders.back(), std::make_pair(int{kind_input}, 2));
+}
+
+TEST_F(layer_page_test, solo_phantom_and_pan_write_their_words) {
+    show_layer(0);
+    channel_strip* s = layers()->strip(0, 1);
+    push({{id_of(kind_input, 1, 19), 0x8000 | 700}});
+    EXPECT_TRUE(s->solo_on());
+    test::click(s->solo_button()); // off: bit 14 set, level and bit 15 kept
+    EXPECT_EQ(table.param_get(id_of(kind_input, 1, 19)), 0xC000 | 700);
+    EXPECT_FALSE(s->solo_on());
+    test::click(s->solo_button());
+    EXPECT_EQ(table.param_get(id_of(kind_input, 1, 19)), 0x84B0);
+    test::click(s->phantom_button());
+    EXPECT_EQ(table.param_get(id_of(kind_input, 1, 1)), 1);
+    pan_slider* pan = s->pan_control();
+    test::click_at(surface.get(), pan->mapTo(surface.get(), QPoint(2, pan->height() / 2)));
+    EXPECT_LT(table.param_get(id_of(kind_input, 1, 7)), 100); // left of centre
+    EXPECT_EQ(table.param_get(id_of(kind_input, 1, 7)), 100 + s->pan());
+}
+
+TEST_F(layer_page_test, group_strip_switch_reads_on_and_writes_the_group_on_id) {
+    show_layer(2);
+    channel_strip* s = layers()->strip(2, 0);
+    EXPECT_EQ(s->mute_button()->label()->text(), QString::fromUtf8(tr("开")));
+    EXPECT_TRUE(s->solo_button()->isHidden());
+    push({{2247, 1}});
+    EXPECT_TRUE(s->mute_on());
+    push({{2247, 0}});
+    EXPECT_FALSE(s->mute_on());
+    test::click(s->mute_button());
+    EXPECT_EQ(table.param_get(2247), 1);
+    EXPECT_TRUE(s->mute_on());
+}
+
+TEST_F(layer_page_test, group_and_main_strips_show_members_and_followers) {
+    show_layer(2);
+    push({{2247 + 4, 0x0003}, {2247 + 6, 0x0001}, {id_main_follow, 0x0013}});
+    EXPECT_TRUE(layers()->routing_pending());
+    test::settle();
+    channel_strip* group = layers()->strip(2, 0);
+    EXPECT_EQ(group->routing()->low_word(), 0x3u);
+    EXPECT_EQ(group->routing()->high_word(), 0x1u);
+    channel_strip* main = layers()->strip(2, 10);
+    EXPECT_EQ(main->routing()->low_word(), 0x3u << 28);
+    EXPECT_EQ(main->routing()->high_word(), 0x1u);
+    EXPECT_FALSE(main->meter_widget(0)->isHidden());
+}
+
+TEST_F(layer_page_test, effect_strip_badge_names_the_effect) {
+    show_layer(2);
+    push({{id_of(kind_effect, 1, 40), 3}});
+    EXPECT_EQ(layers()->strip(2, 3)->badge()->text(),
+              QString::fromStdString(param_text(table, id_of(kind_effect, 1, 40))));
+    EXPECT_FALSE(layers()->strip(2, 3)->badge()->text().isEmpty());
+}
+
+TEST_F(layer_page_test, layer_choice_follows_the_argument_and_the_last_chosen_layer) {
+    show_layer(layer_argument_last);
+    EXPECT_EQ(layers()->shown_layer(), 0); // nothing chosen yet: layer 1
+    mixer.last_layer = 2;                  // a layer button of the navigation bar
+    ui_show_page(page_home, 0);
+    show_layer(layer_argument_last);
+    EXPECT_EQ(layers()->shown_layer(), 2);
+    show_layer(layer_argument_keep);
+    EXPECT_EQ(layers()->shown_layer(), 2);
+    show_layer(7);
+    EXPECT_EQ(layers()->shown_layer(), 2);
+    show_layer(1);
+    EXPECT_EQ(layers()->shown_layer(), 1);
+    // The panel's layer key steps through the layers, not the memory.
+    engine.keys().key_event(7);
+    EXPECT_EQ(layers()->shown_layer(), 2);
+    engine.keys().key_event(7);
+    EXPECT_EQ(layers()->shown_layer(), 0);
+    EXPECT_EQ(mixer.last_layer, 2);
+    ui_show_page(page_home, 0);
+    engine.keys().key_event(7);
+    EXPECT_EQ(ui_current_page_id(), page_home_layer);
+    EXPECT_EQ(layers()->shown_layer(), 2);
+}
+
+TEST_F(layer_page_test, entering_requests_every_strip_parameter) {
+    engine.clear_requests();
+    show_layer(0);
+    for (uint16_t id :
+         {id_of(kind_input, 25, 7), id_of(kind_input, 3, 1), id_of(kind_output, 9, 12),
+          id_of(kind_effect, 1, 40), uint16_t{2264}, id_main_follow})
+        EXPECT_TRUE(requested(id)) << id;
+    EXPECT_FALSE(requested(id_of(kind_input, 3, 9)));
+}
+
+// Bit k of the input link word: one icon on the right edge of strip 2k.
+struct link_case {
+    int bit;
+    int layer;
+    int slot;
+};
+
+class layer_link_test : public layer_page_test, public ::testing::WithParamInterface<link_case> {};
+
+TEST_P(layer_link_test, linked_pair_shows_one_icon_until_the_bit_clears) {
+    const link_case c = GetParam();
+    show_layer(c.layer);
+    layers()->link_timer().fire();
+    push({{id_input_links, static_cast<uint16_t>(1u << c.bit)}});
+    ASSERT_TRUE(layers()->link_timer().pending());
+    EXPECT_EQ(layers()->link_timer().interval(), link_icon_delay_ms);
+    layers()->link_timer().fire();
+    const link_icons& icons = layers()->icons(c.layer);
+    ASSERT_EQ(icons.shown_count(), 1);
+    const channel_strip* s = layers()->strip(c.layer, c.slot);
+    EXPECT_EQ(test::icon_centre(icons.icons()[0]), test::right_edge_middle(s));
+    push({{id_input_links, 0}});
+    EXPECT_EQ(layers()->link_timer().interval(), link_icon_delay_ms);
+    layers()->link_timer().fire();
+    EXPECT_EQ(icons.shown_count(), 0);
+    EXPECT_TRUE(icons.icons()[0]->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(bits, layer_link_test,
+                         ::testing::Values(link_case{0, 0, 0}, link_case{5, 0, 10},
+                                           link_case{6, 1, 1}, link_case{10, 1, 9}));
+
+TEST_F(layer_page_test, arrows_show_where_the_layer_can_scroll_and_scroll_to_the_ends) {
+    show_layer(0);
+    hscroll_area* area = layers()->area(0);
+    ASSERT_GT(area->widget()->width(), area->viewport()->width());
+    EXPECT_TRUE(layers()->left_arrow()->isHidden());
+    EXPECT_FALSE(layers()->right_arrow()->isHidden());
+    test::click(layers()->right_arrow());
+    area->finish_animation();
+    EXPECT_FALSE(area->can_scroll_right());
+    EXPECT_FALSE(layers()->left_arrow()->isHidden());
+    EXPECT_TRUE(layers()->right_arrow()->isHidden());
+    test::click(layers()->left_arrow());
+    area->finish_animation();
+    EXPECT_EQ(area->scroll_x(), 0);
+    EXPECT_TRUE(layers()->left_arrow()->isHidden());
+}
+
+TEST_F(layer_page_test, strips_are_between_142_and_240_pixels_wide) {
+    show_layer(0);
+    for (int s = 0; s < layer_slot_count; ++s) {
+        EXPECT_GE(layers()->strip(0, s)->width(), 142);
+        EXPECT_LE(layers()->strip(0, s)->width(), 240);
+        EXPECT_EQ(layers()->strip(0, s)->height(), layers()->area(0)->viewport()->height());
+    }
+}
+
+TEST_F(layer_page_test, encoder_steps_the_pan_picked_by_a_tap) {
+    show_layer(0);
+    const uint16_t id = id_of(kind_input, 3, 7);
+    push({{id, 100}});
+    pan_slider* pan = layers()->strip(0, 3)->pan_control();
+    engine.keys().encoder_event(0, 1); // nothing picked yet
+    EXPECT_EQ(table.param_get(id), 100);
+    test::press(pan, pan->rect().center());
+    test::release(pan, pan->rect().center());
+    EXPECT_EQ(radio_group_get_checked(layers()->pan_group()), pan);
+    EXPECT_TRUE(obj_has_checked(pan));
+    const uint16_t before = table.param_get(id);
+    engine.keys().encoder_event(0, 1);
+    EXPECT_GT(table.param_get(id), before);
+    EXPECT_EQ(layers()->strip(0, 3)->pan(), table.param_get(id) - 100);
+    ui_show_page(page_home, 0); // leaving clears the pick
+    EXPECT_EQ(radio_group_get_checked(layers()->pan_group()), nullptr);
+}
+
+TEST_F(layer_page_test, names_follow_the_custom_names_when_all_have_arrived) {
+    show_layer(0);
+    names.set_chan_custom_name(4, "Snare");
+    observer.strip_names_refresh();
+    EXPECT_EQ(layers()->strip(0, 4)->name_label()->text(), "Snare");
+    EXPECT_EQ(layers()->strip(0, 5)->name_label()->text(),
+              QString::fromStdString(channels.chan_name(kind_input, 5)));
+}
+
+TEST_F(layer_page_test, enter_opens_the_channel_page_and_resets_the_lights) {
+    show_layer(2);
+    test::click(layers()->strip(2, 4)->enter_button());
+    EXPECT_EQ(ui_current_page_id(), page_output);
+    show_layer(layer_argument_keep);
+    test::click(layers()->strip(2, 0)->enter_button());
+    EXPECT_EQ(ui_current_page_id(), page_dca);
+    EXPECT_EQ(dca()->group(), 0);
+}
+
+} // namespace
+} // namespace vk

@@ -1,0 +1,129 @@
+// Meters of the overview and the layer page: the reading-to-level rule, the
+// fall rate, when the timers run and what they request.
+#include "mixer_page_support.h"
+#include "ui/meter_binding.h"
+#include "ui/widgets/channel_strip.h"
+#include "ui/widgets/level_meter.h"
+
+namespace vk {
+namespace {
+
+struct reading_case {
+    uint8_t reading;
+    int current;
+    int shown;
+};
+
+class meter_reading_test : public ::testing::TestWithParam<reading_case> {};
+
+TEST_P(meter_reading_test, reading_maps_to_a_level_that_rises_at_once_and_falls_by_five) {
+    const reading_case c = GetParam();
+    EXPECT_EQ(meter_next_value(c.reading, c.current), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(readings, meter_reading_test,
+                         ::testing::Values(reading_case{200, 0, 0}, reading_case{20, 0, 120},
+                                           reading_case{255, 0, 60}, reading_case{0, 0, 70},
+                                           reading_case{200, 120, 115}, reading_case{255, 100, 95},
+                                           reading_case{20, 3, 120}));
+
+using meter_page_test = test::mixer_page_test;
+
+TEST_F(meter_page_test, full_bar_falls_to_zero_in_24_ticks_and_rises_at_once) {
+    go_live();
+    ui_show_page(page_home_layer, 0);
+    level_meter* m = layers()->strip(0, 0)->meter_widget(0);
+    receive(vk_test::pairs_frame(6, {{2, 20}}));
+    layers()->meters().display_tick();
+    ASSERT_EQ(m->value(), 120);
+    receive(vk_test::pairs_frame(6, {{2, 200}}));
+    std::vector<int> fall;
+    for (int tick = 0; tick < 24; ++tick) {
+        layers()->meters().display_tick();
+        fall.push_back(m->value());
+    }
+    EXPECT_EQ(fall.front(), 115);
+    EXPECT_EQ(fall[1], 110);
+    EXPECT_EQ(fall[22], 5);
+    EXPECT_EQ(fall.back(), 0);
+    receive(vk_test::pairs_frame(6, {{2, 20}}));
+    layers()->meters().display_tick();
+    EXPECT_EQ(m->value(), 120);
+}
+
+TEST_F(meter_page_test, stereo_strips_show_the_high_byte_on_their_second_meter) {
+    go_live();
+    ui_show_page(page_home_layer, 1);
+    receive(vk_test::pairs_frame(6, {{12, 255 << 8 | 20}, {14, 20 << 8 | 200}}));
+    layers()->meters().display_tick();
+    channel_strip* pair = layers()->strip(1, 9); // inputs 20/21 on id 12
+    EXPECT_EQ(pair->meter(0), 120);
+    EXPECT_EQ(pair->meter(1), 60);
+    channel_strip* pc = layers()->strip(1, 10); // inputs 24/25 on id 14
+    EXPECT_EQ(pc->meter(0), 0);
+    EXPECT_EQ(pc->meter(1), 120);
+    home_view* h = nullptr;
+    ui_show_page(page_home, 0);
+    h = home();
+    h->meters().display_tick();
+    EXPECT_EQ(h->strip_of(kind_input, 20)->meters()[1]->value(), 60);
+}
+
+TEST_F(meter_page_test, meters_do_nothing_until_connected_with_the_table_read) {
+    level_meter* m = home()->strip(0)->meters()[0];
+    receive(vk_test::pairs_frame(6, {{2, 20}})); // connected, table not read
+    engine.clear_requests();
+    home()->meters().request_tick();
+    home()->meters().display_tick();
+    EXPECT_FALSE(requested(2));
+    EXPECT_EQ(m->value(), 0);
+    go_live();
+    state.connected = false; // the heartbeat stopped
+    home()->meters().display_tick();
+    EXPECT_EQ(m->value(), 0);
+    state.connected = true;
+    home()->meters().request_tick();
+    home()->meters().display_tick();
+    EXPECT_TRUE(requested(2));
+    EXPECT_EQ(m->value(), 120);
+}
+
+// The meter ids each view requests: only those of the strips it shows.
+std::vector<uint16_t> requested_meters(const param_table& table) {
+    std::vector<uint16_t> ids;
+    for (uint16_t id = 2; id <= 53; ++id)
+        if (table.read_set().test(id)) ids.push_back(id);
+    return ids;
+}
+
+TEST_F(meter_page_test, requests_cover_only_the_shown_strips) {
+    go_live();
+    engine.clear_requests();
+    home()->meters().request_tick();
+    EXPECT_EQ(requested_meters(table), (std::vector<uint16_t>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
+                                                              14, 41, 42, 43, 44, 45, 47}));
+    const std::vector<std::vector<uint16_t>> by_layer = {
+        {2, 3, 4, 5, 6, 7}, {7, 8, 9, 10, 11, 12, 14}, {41, 42, 43, 44, 45, 47}};
+    for (int layer = 0; layer < layer_count; ++layer) {
+        ui_show_page(page_home_layer, layer);
+        engine.clear_requests();
+        layers()->meters().request_tick();
+        EXPECT_EQ(requested_meters(table), by_layer[static_cast<size_t>(layer)]) << layer;
+    }
+}
+
+TEST_F(meter_page_test, timers_exist_only_while_their_page_is_shown) {
+    EXPECT_TRUE(home()->meters().running());
+    EXPECT_EQ(home()->meters().request_interval(), meter_request_ms);
+    EXPECT_EQ(home()->meters().display_interval(), meter_display_ms);
+    ui_show_page(page_home_layer, 0);
+    EXPECT_FALSE(home()->meters().running());
+    EXPECT_TRUE(layers()->meters().running());
+    ui_show_page(page_dca, 0);
+    EXPECT_FALSE(layers()->meters().running());
+    ui_show_page(page_home, 0);
+    EXPECT_TRUE(home()->meters().running());
+}
+
+} // namespace
+} // namespace vk

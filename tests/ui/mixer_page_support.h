@@ -1,0 +1,110 @@
+// The mixer pages over the real parameter table and protocol engine, with a
+// fake transport and a manual clock: what the mixer sends is fed in as
+// frames, what the program writes is read back from the sent frames.
+#pragma once
+
+#include <QTest>
+#include <map>
+#include <memory>
+
+#include "../unit/engine_rig.h"
+#include "model/factory_defaults.h"
+#include "pages/mixer/dca_page.h"
+#include "pages/mixer/home_page.h"
+#include "pages/mixer/layer_page.h"
+#include "pages/mixer/mini_strip.h"
+#include "pages/mixer/mixer_pages.h"
+#include "ui/mixer_context.h"
+#include "ui/page_registry.h"
+#include "ui/ui_observer.h"
+#include "ui/ui_root.h"
+#include "widget_test_support.h"
+
+namespace vk::test {
+
+// The UI's observer, also remembering the navigation bar's fader updates.
+class page_observer : public ui_observer {
+public:
+    std::vector<std::pair<int, int>> nav_faders; // (kind, n)
+    void nav_fader(int kind, int n, double) override { nav_faders.emplace_back(kind, n); }
+};
+
+// Where a floating icon is centred, and the middle of a strip's right edge,
+// both in the strip's parent coordinates.
+inline QPoint icon_centre(const QWidget* icon) {
+    return icon->pos() + QPoint(icon->width() / 2, icon->height() / 2);
+}
+inline QPoint right_edge_middle(const QWidget* strip) {
+    return strip->pos() + QPoint(strip->width(), strip->height() / 2);
+}
+
+class mixer_page_test : public surface_test {
+protected:
+    void SetUp() override {
+        surface_test::SetUp();
+        auto p = std::make_unique<vk_test::fake_port>();
+        port = p.get();
+        link.attach(std::move(p));
+        defaults_load(table);
+        pages_register(registry);
+        mixer_pages_register(registry, mixer);
+        root = ui_root_create(surface.get(), false, {}, registry);
+        settle();
+    }
+
+    // The mixer sends `frame`; one engine step takes it in.
+    void receive(const vk_test::bytes& frame) {
+        port->inbox.insert(port->inbox.end(), frame.begin(), frame.end());
+        step();
+    }
+    // The mixer pushes values (command 37), as when someone works the mixer.
+    void push(const std::vector<std::pair<uint16_t, uint16_t>>& pairs) {
+        receive(vk_test::pairs_frame(37, pairs));
+    }
+    // Connected, with the whole table read.
+    void go_live() {
+        state.connected = true;
+        receive(vk_test::pairs_frame(6, {{id_last_of_read, 0}}));
+        ASSERT_TRUE(engine.table_loaded());
+    }
+    void step() {
+        clock.advance(cadence_ms);
+        engine.engine_step();
+    }
+    // Values of the write frames sent so far, by id (the last one wins).
+    std::map<uint16_t, uint16_t> written() {
+        std::map<uint16_t, uint16_t> out;
+        for (const vk_test::bytes& f : port->sent) {
+            if (f[2] != 3) continue;
+            for (size_t i = 3; i + 3 < f.size() - 2; i += 4)
+                out[static_cast<uint16_t>(f[i] << 8 | f[i + 1])] =
+                    static_cast<uint16_t>(f[i + 2] << 8 | f[i + 3]);
+        }
+        return out;
+    }
+    bool requested(uint16_t id) const { return table.read_set().test(id); }
+
+    QWidget* page_widget(int id) const {
+        for (const view_switcher::entry& e : ui_root_switcher()->entries)
+            if (e.id == id) return e.page;
+        return nullptr;
+    }
+    home_view* home() const { return home_page::view(page_widget(page_home)); }
+    layer_view* layers() const { return layer_page::view(page_widget(page_home_layer)); }
+    dca_view* dca() const { return dca_page::view(page_widget(page_dca)); }
+
+    app_state state;
+    channel_model channels;
+    param_table table{channels};
+    name_slots names;
+    manual_clock clock{1000};
+    dev_link link{state, clock};
+    vk_test::fake_port* port = nullptr;
+    page_observer observer;
+    protocol_engine engine{state, table, names, link, clock, observer};
+    mixer_context mixer{table, state, engine, names, observer};
+    page_registry registry;
+    QWidget* root = nullptr;
+};
+
+} // namespace vk::test

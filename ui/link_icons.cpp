@@ -1,0 +1,59 @@
+#include "ui/link_icons.h"
+
+#include "model/param_table.h"
+#include "storage/resource_store.h"
+#include "ui/obj_helpers.h"
+#include "ui/widgets/image_button.h"
+
+namespace vk {
+
+namespace {
+
+constexpr char link_image[] = "res/common/img_link.png";
+constexpr size_t icon_batch = 8;
+
+} // namespace
+
+link_icons::link_icons(QWidget* parent) : parent_(parent) {
+    make_icon();
+}
+
+QWidget* link_icons::make_icon() {
+    if (icons_.size() == icons_.capacity()) icons_.reserve(icons_.size() + icon_batch);
+    auto* icon = new image_button(res_path(link_image), parent_);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    obj_set_ignore_layout(icon);
+    obj_set_hidden(icon, true);
+    icons_.push_back(icon);
+    return icon;
+}
+
+void link_icons::hide_all() {
+    for (QWidget* icon : icons_)
+        obj_set_hidden(icon, true);
+    shown_ = 0;
+}
+
+void link_icons::show_at_right_edge(const QWidget* strip) {
+    show_at(strip->mapTo(parent_, QPoint(strip->width(), strip->height() / 2)));
+}
+
+void link_icons::show_at(QPoint centre) {
+    QWidget* icon = shown_ < static_cast<int>(icons_.size()) ? icons_[static_cast<size_t>(shown_)]
+                                                             : make_icon();
+    ++shown_;
+    icon->move(centre - QPoint(icon->width() / 2, icon->height() / 2));
+    obj_set_hidden(icon, false);
+    icon->raise();
+}
+
+void link_icons_place(link_icons& icons, const param_table& table,
+                      const std::vector<tagged_strip>& strips) {
+    icons.hide_all();
+    for (const tagged_strip& s : strips) {
+        if (!table.chan_link_first(s.tag.kind, s.tag.n)) continue;
+        icons.show_at_right_edge(s.widget);
+    }
+}
+
+} // namespace vk

@@ -1,0 +1,41 @@
+#include "ui/meter_binding.h"
+
+#include <algorithm>
+
+#include "model/meter_slots.h"
+#include "model/param_table.h"
+#include "ui/widgets/level_meter.h"
+
+namespace vk {
+
+std::vector<meter_source> strip_meter_sources(int kind, int n, int channels) {
+    std::vector<meter_source> out;
+    for (int c = 0; c < channels; ++c) {
+        int byte = 0;
+        const int id = chan_meter_slot(kind, n + c, byte);
+        if (id >= 0) out.push_back({static_cast<uint16_t>(id), byte});
+    }
+    return out;
+}
+
+int meter_next_value(uint8_t reading, int current) {
+    return meter_ballistics(meter_level_table()[reading], current);
+}
+
+void meters_show(const param_table& table, const std::vector<meter_binding>& meters) {
+    for (const meter_binding& b : meters) {
+        const uint8_t reading = meter_reading(table.param_get(b.source.id), b.source.byte);
+        b.meter->set_value(meter_next_value(reading, b.meter->value()));
+    }
+}
+
+std::vector<uint16_t> meter_ids_of(const std::vector<meter_binding>& meters) {
+    std::vector<uint16_t> ids;
+    for (const meter_binding& b : meters)
+        ids.push_back(b.source.id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+} // namespace vk

@@ -1,0 +1,31 @@
+#include "ui/meter_timers.h"
+
+namespace vk {
+
+std::unique_ptr<QTimer> meter_timers::make(int ms, void (meter_timers::*tick)()) {
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(ms);
+    QObject::connect(timer.get(), &QTimer::timeout, [this, tick] { (this->*tick)(); });
+    timer->start();
+    return timer;
+}
+
+void meter_timers::start() {
+    if (request_ == nullptr) request_ = make(meter_request_ms, &meter_timers::request_tick);
+    if (display_ == nullptr) display_ = make(meter_display_ms, &meter_timers::display_tick);
+}
+
+void meter_timers::stop() {
+    request_.reset();
+    display_.reset();
+}
+
+void meter_timers::request_tick() {
+    if (hooks_.live()) hooks_.request();
+}
+
+void meter_timers::display_tick() {
+    if (hooks_.live()) hooks_.display();
+}
+
+} // namespace vk

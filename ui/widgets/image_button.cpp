@@ -1,0 +1,79 @@
+#include "ui/widgets/image_button.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "storage/resource_store.h"
+#include "ui/colors.h"
+
+namespace vk {
+
+namespace {
+
+constexpr int empty_side = 32;
+
+QImage recolor(const QImage& image, uint16_t rgb565) {
+    QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&out);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(out.rect(), color565(rgb565));
+    return out;
+}
+
+} // namespace
+
+image_button::image_button(const std::string& path, QWidget* parent)
+    : QWidget(parent), image_(res_resolve(path)) {
+    resize(sizeHint());
+}
+
+void image_button::set_opacity(uint8_t normal, uint8_t pressed) {
+    opacity_ = normal;
+    pressed_opacity_ = pressed;
+    update();
+}
+
+void image_button::set_pressed_recolor(uint16_t rgb565) {
+    recolored_ = image_.isNull() ? QImage() : recolor(image_, rgb565);
+    update();
+}
+
+QSize image_button::sizeHint() const {
+    return image_.isNull() ? QSize(empty_side, empty_side) : image_.size();
+}
+
+void image_button::paintEvent(QPaintEvent*) {
+    if (image_.isNull()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setOpacity((pressed_ ? pressed_opacity_ : opacity_) / 255.0);
+    const QImage& shown = pressed_ && !recolored_.isNull() ? recolored_ : image_;
+    p.drawImage(rect(), shown);
+}
+
+void image_button::set_pressed(bool on) {
+    if (pressed_ == on) return;
+    pressed_ = on;
+    update();
+}
+
+void image_button::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    set_pressed(true);
+}
+
+void image_button::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    const bool inside = rect().contains(e->position().toPoint());
+    const bool was_pressed = pressed_;
+    set_pressed(false);
+    if (was_pressed && inside) emit clicked();
+}
+
+} // namespace vk

@@ -1,0 +1,48 @@
+// An image from the resource store drawn at a chosen opacity, brighter or
+// recoloured while pressed, reporting clicks (a press and a release inside).
+// Without a click handler connected it can serve as a plain image.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vk {
+
+class image_button : public QWidget {
+    Q_OBJECT
+
+public:
+    // Sized to the image; an image that cannot be read leaves an empty 32 x 32 box.
+    image_button(const std::string& path, QWidget* parent);
+
+    // Opacity (0 ... 255) normally and while pressed.
+    void set_opacity(uint8_t normal, uint8_t pressed);
+    // Recolours the image with `rgb565` while pressed.
+    void set_pressed_recolor(uint16_t rgb565);
+    bool pressed() const { return pressed_; }
+    bool has_image() const { return !image_.isNull(); }
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void set_pressed(bool on);
+
+    QImage image_;
+    QImage recolored_;
+    uint8_t opacity_ = 255;
+    uint8_t pressed_opacity_ = 255;
+    bool pressed_ = false;
+};
+
+} // namespace vk
