@@ -8,10 +8,11 @@ engine_host::engine_host(engine_observer& observer, host_hooks* hooks)
     : hooks_(hooks), engine_(state_, table_, names_, link_, clock_, observer),
       media_(state_, clock_,
              [this](const uint8_t* frame, size_t size) { return link_.link_send(frame, size); }) {
-    // A precise timer: a coarse one may fire a little early, find the 20 ms
-    // cadence not yet due and leave the writes for one more period.
+    // A step at exactly the moment the cadence is due. A periodic timer drifts
+    // against the cadence: a tick that comes a little early finds it not yet
+    // due and leaves the writes waiting for one more period.
     engine_timer_.setTimerType(Qt::PreciseTimer);
-    engine_timer_.setInterval(engine_period_ms);
+    engine_timer_.setSingleShot(true);
     QObject::connect(&engine_timer_, &QTimer::timeout, [this] { engine_step(); });
     supervisor_timer_.setInterval(supervisor_period_ms);
     QObject::connect(&supervisor_timer_, &QTimer::timeout, [this] { tick_1s(); });
@@ -44,7 +45,7 @@ void engine_host::attach(std::unique_ptr<link_port> port) {
 
 void engine_host::start(bool supervise) {
     state_.engine_enabled = true;
-    engine_timer_.start();
+    engine_timer_.start(engine_period_ms);
     if (!supervise) return;
     QTimer::singleShot(0, &supervisor_timer_, [this] { tick_1s(); });
     supervisor_timer_.start();
@@ -71,6 +72,7 @@ void engine_host::engine_wake() {
 void engine_host::engine_step() {
     if (!state_.engine_enabled) return;
     engine_.engine_step();
+    engine_timer_.start(static_cast<int>(engine_.cadence_wait_ms()));
     if (step_hook_) step_hook_();
 }
 

@@ -25,8 +25,8 @@
 
 namespace vk {
 
-// Main-loop cadence: the engine runs at least this often; received data runs it
-// at once.
+// Main-loop cadence: the engine runs at least this often (at the moment its
+// 20 ms cadence is due); received data runs it at once.
 constexpr int engine_period_ms = 20;
 constexpr int supervisor_period_ms = 1000;
 
@@ -102,7 +102,8 @@ private:
     protocol_engine engine_;
     media_link media_;
     // The timers also serve as the context of queued calls: nothing queued
-    // runs after the host is gone.
+    // runs after the host is gone. The engine timer is re-armed after every
+    // step for the moment the next cadence pass is due.
     QTimer engine_timer_;
     QTimer supervisor_timer_;
     std::function<void()> step_hook_;

@@ -108,6 +108,11 @@ void protocol_engine::engine_step() {
     if (media_ != nullptr) media_->media_poll();
 }
 
+uint32_t protocol_engine::cadence_wait_ms() {
+    const uint32_t since = clock_.now_ms() - last_cadence_ms_;
+    return since >= cadence_ms ? 0 : cadence_ms - since;
+}
+
 void protocol_engine::receive(uint32_t now) {
     const size_t n = link_.link_recv(*frame_queue_);
     if (n == 0) return;

@@ -62,6 +62,10 @@ public:
     void set_frame_tap(std::function<void(const rx_frame&)> tap) { frame_tap_ = std::move(tap); }
 
     void engine_step();
+    // Milliseconds until the next 20 ms cadence pass is due; 0 when it is due
+    // now. The main loop runs the next step then, so writes never wait for a
+    // second period.
+    uint32_t cadence_wait_ms();
 
     // The full read: every id (meters excepted while held back), all 16 mode
     // names and all 64 channel names; write requests are dropped.

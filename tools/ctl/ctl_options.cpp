@@ -120,7 +120,8 @@ options:
   --serial DEV           serial device; implies --link serial
                          (VKM50_SERIAL_PORT)
   --baud N               serial bit rate (VKM50_SERIAL_BAUD, else 128000)
-  --timeout MS           give up after MS ms (5000; watch: never; 0: never)
+  --timeout MS           give up after MS ms; 0: never (5000; recall and save
+                         8000, scene 20000, media 60000, watch never)
   --verbose              progress on standard error
   --help                 this text
 

@@ -1,5 +1,6 @@
-// The engine's receive path: a burst larger than one receive poll asks for the
-// next step at once, and the frame tap sees each frame before it is applied.
+// When the engine runs again: a burst larger than one receive poll asks for the
+// next step at once, and the main loop learns when the next 20 ms cadence pass
+// is due. The frame tap sees each frame before it is applied.
 #include <gtest/gtest.h>
 
 #include "engine_rig.h"
@@ -16,7 +17,7 @@ bytes push_block(uint16_t first, uint16_t value) {
     return pairs_frame(37, pairs);
 }
 
-TEST(engine_receive, a_burst_beyond_one_poll_runs_the_next_step_at_once) {
+TEST(engine_wake, a_burst_beyond_one_poll_runs_the_next_step_at_once) {
     engine_rig r;
     r.receive(push_block(100, 7));
     r.receive(push_block(200, 8));
@@ -29,7 +30,7 @@ TEST(engine_receive, a_burst_beyond_one_poll_runs_the_next_step_at_once) {
     EXPECT_EQ(r.table.param_get(259), 8);
 }
 
-TEST(engine_receive, the_frame_tap_sees_every_frame_before_it_is_applied) {
+TEST(engine_wake, the_frame_tap_sees_every_frame_before_it_is_applied) {
     engine_rig r;
     std::vector<std::pair<uint8_t, uint16_t>> seen; // command, table value of id 72 then
     r.engine.set_frame_tap(
@@ -39,6 +40,20 @@ TEST(engine_receive, the_frame_tap_sees_every_frame_before_it_is_applied) {
     r.receive(bytes{0x80, 0x04, 0x00, 0x00, 0x25, 0x69}); // damaged: never a frame
     r.step();
     EXPECT_EQ(seen, (std::vector<std::pair<uint8_t, uint16_t>>{{6, 0}, {0x55, 300}}));
+}
+
+TEST(engine_wake, the_main_loop_learns_when_the_next_cadence_pass_is_due) {
+    engine_rig r;
+    r.step(); // a cadence pass
+    EXPECT_EQ(r.engine.cadence_wait_ms(), 20u);
+    r.clock.advance(7);
+    EXPECT_EQ(r.engine.cadence_wait_ms(), 13u);
+    r.table.param_set(100, 5);
+    r.step(13); // exactly when it said: the write goes out
+    EXPECT_EQ(r.sent_of(3).size(), 1u);
+    EXPECT_EQ(r.engine.cadence_wait_ms(), 20u);
+    r.clock.advance(45);
+    EXPECT_EQ(r.engine.cadence_wait_ms(), 0u);
 }
 
 } // namespace
