@@ -3,7 +3,10 @@
 #include <QElapsedTimer>
 
 #include "link/link_config.h"
+#include "model/console_log.h"
 #include "platform/surface_window.h"
+#include "ui/loading_overlay.h"
+#include "ui/nav_bar.h"
 #include "ui/ui_root.h"
 
 namespace vk {
@@ -12,6 +15,8 @@ application::application() = default;
 
 application::~application() {
     if (mixer_context_installed() == &mixer_) mixer_context_install(nullptr);
+    device_list_set_hooks(nullptr);
+    nav_bar_set_layer_memory(nullptr);
 }
 
 uint32_t application::now_ms() {
@@ -29,11 +34,46 @@ void application::setup(surface_window& window) {
     mixer_context_install(&mixer_);
     window.set_root(ui_setup(&window, state().nav_bar_enabled));
     connect(&window, &surface_window::encoder_step, this, &application::on_encoder_step);
+    // A layer tab of the navigation bar is the layer page's last chosen layer.
+    nav_bar_set_layer_memory([this](int layer) { mixer_.last_layer = layer; });
+    device_list_set_hooks(this);
+    device_list_open();
     host_.start(true);
 }
 
 void application::on_encoder_step(int step) {
     engine().keys().encoder_event(0, step);
+}
+
+bool application::device_list_shown() {
+    return vk::device_list_shown();
+}
+
+void application::show_loading_overlay() {
+    loading_overlay_show();
+}
+
+void application::set_link_online(bool online) {
+    nav_bar_set_online(nav_bar_get(), online);
+}
+
+void application::device_list_opened() {
+    link().set_peer(0);
+    state().connected = false;
+    engine().clear_requests();
+}
+
+bool application::device_list_scan(device_scan_done done) {
+    const auto announce = [](const std::string& target) {
+        log_printf("discover %s\n", target.c_str());
+    };
+    return scan_.start(device_scan_targets(), std::move(done), announce);
+}
+
+void application::device_list_connect(const discovered_device& device) {
+    link().set_peer(device.ipv4);
+    link().set_peer_port(device.port != 0 ? device.port : udp_peer_port);
+    engine().param_request_all();
 }
 
 } // namespace vk

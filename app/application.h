@@ -1,19 +1,22 @@
 // The application object: runs the application set-up around the engine host
 // (model, transport, engine, media link, supervisor) and connects it to the
-// user interface.
+// user interface: the pages, the navigation bar, the overlays and the device
+// list.
 #pragma once
 
 #include <QObject>
 
+#include "link/device_scan.h"
 #include "link/engine_host.h"
+#include "ui/device_list_page.h"
 #include "ui/mixer_context.h"
-#include "ui/ui_observer.h"
+#include "ui/shell_observer.h"
 
 namespace vk {
 
 class surface_window;
 
-class application : public QObject, private host_hooks {
+class application : public QObject, private host_hooks, private device_list_hooks {
     Q_OBJECT
 public:
     application();
@@ -22,9 +25,11 @@ public:
     app_state& state() { return host_.state(); }
     param_table& table() { return host_.table(); }
     protocol_engine& engine() { return host_.engine(); }
+    dev_link& link() { return host_.link(); }
 
-    // The application set-up: model, transport, UI; ends with the engine enabled
-    // and the supervisor started. `window` receives the root widget.
+    // The application set-up: model, transport, UI; then the device list
+    // opens, and the engine and the supervisor start. `window` receives the
+    // root widget.
     void setup(surface_window& window);
 
     // Wakes the main loop: one engine step runs as soon as the event loop is
@@ -38,11 +43,22 @@ public:
     static uint32_t now_ms();
 
 private:
-    // What the pages hear from the engine.
-    ui_observer ui_events_;
+    // host_hooks
+    bool device_list_shown() override;
+    void show_loading_overlay() override;
+    void set_link_online(bool online) override;
+
+    // device_list_hooks
+    void device_list_opened() override;
+    bool device_list_scan(device_scan_done done) override;
+    void device_list_connect(const discovered_device& device) override;
+
+    // What the pages, the navigation bar and the overlays hear from the engine.
+    shell_observer ui_events_;
     engine_host host_{ui_events_, this};
     // What the mixer pages work with.
     mixer_context mixer_{host_.table(), host_.state(), host_.engine(), host_.names(), ui_events_};
+    device_scan scan_;
 };
 
 } // namespace vk

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "link/datacenter_probe.h"
 #include "model/presets_file.h"
 
 namespace vk {
@@ -11,11 +12,11 @@ void write_factory_presets() {
 }
 
 bool datacenter_wait() {
-    return false;
+    return wait_for_datacenter();
 }
 
 bool datacenter_probe() {
-    return false;
+    return probe_datacenter();
 }
 
 } // namespace vk

@@ -40,6 +40,10 @@ void dev_link::set_peer(uint32_t ipv4) {
     if (port_) port_->set_peer(ipv4);
 }
 
+void dev_link::set_peer_port(uint16_t port) {
+    if (port_) port_->set_peer_port(port);
+}
+
 uint32_t dev_link::peer() const {
     return port_ ? port_->peer() : 0;
 }

@@ -35,6 +35,7 @@ public:
     void link_close();
 
     void set_peer(uint32_t ipv4);
+    void set_peer_port(uint16_t port);
     uint32_t peer() const;
 
 private:

@@ -55,11 +55,12 @@ bool device_scan::start(const std::vector<std::string>& targets, finished_fn don
     running_ = true;
     const std::vector<uint8_t>& request = discovery_request();
     for (const std::string& target : targets) {
-        const QHostAddress address(QString::fromStdString(target));
-        if (address.protocol() != QAbstractSocket::IPv4Protocol) continue;
+        uint32_t ipv4 = 0;
+        uint16_t target_port = port;
+        if (!discovery_target_parse(target, ipv4, target_port)) continue;
         if (announce) announce(target);
         socket_.writeDatagram(reinterpret_cast<const char*>(request.data()),
-                              static_cast<qint64>(request.size()), address, port);
+                              static_cast<qint64>(request.size()), QHostAddress(ipv4), target_port);
     }
     pause_.start(scan_pause_ms);
     return true;
@@ -69,14 +70,15 @@ void device_scan::read_replies() {
     while (socket_.hasPendingDatagrams()) {
         const QNetworkDatagram datagram = socket_.receiveDatagram(reply_max);
         if (!running_) continue;
+        // Every datagram keeps the scan open; the pause runs its full length first.
+        if (!pause_.isActive()) silence_.start(scan_silence_ms);
         const QByteArray data = datagram.data();
         std::string name;
         if (!discovery_reply_accept(reinterpret_cast<const uint8_t*>(data.constData()),
                                     static_cast<size_t>(data.size()), name))
             continue;
-        found_.add(datagram.senderAddress().toIPv4Address(), name);
-        // Replies keep the scan open; the pause runs its full length first.
-        if (!pause_.isActive()) silence_.start(scan_silence_ms);
+        found_.add(datagram.senderAddress().toIPv4Address(), name,
+                   static_cast<uint16_t>(datagram.senderPort()));
     }
 }
 

@@ -31,8 +31,9 @@ public:
     device_scan();
 
     // Starts a scan; `done` runs once with the mixers found, in order of
-    // arrival. False (and no callback) when the socket cannot be opened or a
-    // scan is running.
+    // arrival. Targets are "a.b.c.d" (asked on `port`) or "a.b.c.d:port";
+    // others are skipped. False (and no callback) when the socket cannot be
+    // opened or a scan is running.
     bool start(const std::vector<std::string>& targets, finished_fn done,
                announce_fn announce = nullptr, uint16_t port = udp_peer_port);
     bool running() const { return running_; }

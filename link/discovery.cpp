@@ -19,6 +19,33 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
+// Digits only, at most `max_digits` of them, as a number.
+bool number_parse(const std::string& text, size_t max_digits, uint32_t& value) {
+    if (text.empty() || text.size() > max_digits) return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<uint32_t>(c - '0');
+    }
+    return true;
+}
+
+bool ipv4_parse(const std::string& text, uint32_t& ipv4) {
+    uint32_t value = 0;
+    size_t start = 0;
+    for (int part = 0; part < 4; ++part) {
+        const size_t dot = part < 3 ? text.find('.', start) : text.size();
+        uint32_t n = 0;
+        if (dot == std::string::npos || !number_parse(text.substr(start, dot - start), 3, n) ||
+            n > 255)
+            return false;
+        value = value << 8 | n;
+        start = dot + 1;
+    }
+    ipv4 = value;
+    return true;
+}
+
 // Offset of the CRC in a datagram that passed frame_check_datagram.
 size_t crc_offset(const uint8_t* data) {
     return data[1] == 0xFF && data[2] == 0xFF ? extended_crc_offset : data[1];
@@ -50,6 +77,19 @@ std::vector<std::string> discovery_targets(const std::string& configured,
     return out;
 }
 
+bool discovery_target_parse(const std::string& target, uint32_t& ipv4, uint16_t& port) {
+    const size_t colon = target.find(':');
+    uint32_t address = 0;
+    if (!ipv4_parse(target.substr(0, colon), address)) return false;
+    if (colon != std::string::npos) {
+        uint32_t n = 0;
+        if (!number_parse(target.substr(colon + 1), 5, n) || n == 0 || n > 65535) return false;
+        port = static_cast<uint16_t>(n);
+    }
+    ipv4 = address;
+    return true;
+}
+
 bool discovery_reply_accept(const uint8_t* data, size_t len, std::string& name) {
     if (!frame_check_datagram(data, len)) return false;
     const size_t end = crc_offset(data);
@@ -73,11 +113,11 @@ std::string ipv4_text(uint32_t ipv4) {
            std::to_string((ipv4 >> 8) & 0xFF) + "." + std::to_string(ipv4 & 0xFF);
 }
 
-bool device_table::add(uint32_t ipv4, const std::string& name) {
+bool device_table::add(uint32_t ipv4, const std::string& name, uint16_t port) {
     if (devices_.size() >= device_table_max) return false;
     for (const discovered_device& d : devices_)
         if (d.ipv4 == ipv4) return false;
-    devices_.push_back({ipv4, name});
+    devices_.push_back({ipv4, name, port});
     return true;
 }
 

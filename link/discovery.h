@@ -20,6 +20,7 @@ constexpr size_t device_name_max = 31;
 struct discovered_device {
     uint32_t ipv4 = 0; // host byte order
     std::string name;  // as the mixer sent it, at most 31 bytes
+    uint16_t port = 0; // UDP port the reply came from
 };
 
 // One IPv4 network adapter of this computer.
@@ -34,9 +35,14 @@ const std::vector<uint8_t>& discovery_request();
 // The scan's targets: the comma-separated addresses of `configured` (the
 // VKM50_DISCOVERY setting; blanks around entries are ignored) when it names
 // any, otherwise the /24 broadcast address (last part 255) of every adapter
-// with an address whose description does not contain "VMware". Dotted text.
+// with an address whose description does not contain "VMware". Dotted text;
+// a configured address may carry ":port" (a simulator on another port).
 std::vector<std::string> discovery_targets(const std::string& configured,
                                            const std::vector<adapter_info>& adapters);
+
+// Reads a target "a.b.c.d" or "a.b.c.d:port" (port 1 ... 65535); `port` is
+// left alone without one. False for anything else.
+bool discovery_target_parse(const std::string& target, uint32_t& ipv4, uint16_t& port);
 
 // Checks one received datagram: a good frame of command 0 with the product
 // code and revision of the mixer. Fills `name` on success.
@@ -51,7 +57,7 @@ std::string ipv4_text(uint32_t ipv4);
 class device_table {
 public:
     // False when the address is already listed or the table is full.
-    bool add(uint32_t ipv4, const std::string& name);
+    bool add(uint32_t ipv4, const std::string& name, uint16_t port = 0);
     const std::vector<discovered_device>& devices() const { return devices_; }
     void clear() { devices_.clear(); }
 

@@ -32,6 +32,9 @@ public:
     // UDP transport has a peer to choose.
     virtual void set_peer(uint32_t /*ipv4*/) {}
     virtual uint32_t peer() const { return 0; }
+    // UDP port of the chosen mixer (8086 unless a test's simulator listens
+    // elsewhere).
+    virtual void set_peer_port(uint16_t /*port*/) {}
 };
 
 } // namespace vk

@@ -24,6 +24,7 @@ public:
     void close() override;
     void set_peer(uint32_t ipv4) override { peer_ = ipv4; }
     uint32_t peer() const override { return peer_; }
+    void set_peer_port(uint16_t port) override { peer_port_ = port; }
 
 private:
     void read_datagrams();

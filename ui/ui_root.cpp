@@ -4,6 +4,7 @@
 
 #include "ui/busy_overlay.h"
 #include "ui/fonts.h"
+#include "ui/nav_bar.h"
 #include "ui/obj_helpers.h"
 #include "ui/page_registry.h"
 #include "ui/ui_surface.h"
@@ -35,7 +36,8 @@ QWidget* ui_setup(QWidget* surface, bool nav_bar_enabled, const nav_bar_factory&
     surface->setFont(font_20());
     paint_surface_black(surface);
     pages_register();
-    return ui_root_create(surface, nav_bar_enabled, make_nav_bar, page_ops_table());
+    const nav_bar_factory factory = make_nav_bar ? make_nav_bar : nav_bar_factory(nav_bar_create);
+    return ui_root_create(surface, nav_bar_enabled, factory, page_ops_table());
 }
 
 QWidget* ui_root_create(QWidget* surface, bool nav_bar_enabled, const nav_bar_factory& make_nav_bar,

@@ -17,8 +17,8 @@ using nav_bar_factory = std::function<QWidget*(QWidget* root)>;
 
 // The UI set-up on `surface`: fonts (the surface's text font becomes the
 // 20-pixel one), the page table, the root column, the busy overlay, the
-// navigation bar (when enabled and a factory is given) and the root switcher;
-// ends with page 0 shown. Returns the root column.
+// navigation bar (when enabled; the program's bar unless another factory is
+// given) and the root switcher; ends with page 0 shown. Returns the root column.
 QWidget* ui_setup(QWidget* surface, bool nav_bar_enabled, const nav_bar_factory& make_nav_bar = {});
 
 // The root column alone, on `surface`, with pages from `registry`.

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
 
+#include <unistd.h>
+
 #include "link/frame_codec.h"
 
 namespace vk::test {
@@ -63,6 +65,14 @@ std::vector<std::pair<uint16_t, uint16_t>> pairs_of(const bytes& f) {
         out.emplace_back(static_cast<uint16_t>(p[i] << 8 | p[i + 1]),
                          static_cast<uint16_t>(p[i + 2] << 8 | p[i + 3]));
     return out;
+}
+
+QHostAddress own_loopback_address() {
+    const unsigned pid = static_cast<unsigned>(::getpid());
+    return QHostAddress(QString("127.%1.%2.%3")
+                            .arg(1 + (pid >> 16) % 254)
+                            .arg((pid >> 8) & 0xFF)
+                            .arg(1 + pid % 254));
 }
 
 sim_process::sim_process(const QStringList& args) {

@@ -32,6 +32,10 @@ bytes be16(std::initializer_list<uint16_t> words);
 // (id, value) pairs of a frame's payload.
 std::vector<std::pair<uint16_t, uint16_t>> pairs_of(const bytes& frame);
 
+// A loopback address of this test process, so parallel tests can each bind the
+// probe's fixed source port.
+QHostAddress own_loopback_address();
+
 class sim_process {
 public:
     // Starts the simulator; UDP (and TCP with --datacenter) on free ports unless

@@ -7,8 +7,6 @@
 #include <QSerialPort>
 #include <QTcpSocket>
 
-#include <unistd.h>
-
 #include "link/frame_codec.h"
 #include "sim_harness.h"
 
@@ -20,16 +18,6 @@ using pair_list = std::vector<std::pair<uint16_t, uint16_t>>;
 const bytes probe = {0x80, 0x05, 0x06, 0x00, 0x00, 0x13, 0xC5};
 const bytes probe_answer = {0x80, 0x07, 0x06, 0x00, 0x00, 0x00, 0x00, 0x7F, 0x13};
 const bytes identity_request = {0x80, 0x04, 0x00, 0x00, 0x25, 0x68};
-
-// A loopback address of this test process, so parallel tests can each bind the
-// probe's fixed source port.
-QHostAddress own_loopback_address() {
-    const unsigned pid = static_cast<unsigned>(::getpid());
-    return QHostAddress(QString("127.%1.%2.%3")
-                            .arg(1 + (pid >> 16) % 254)
-                            .arg((pid >> 8) & 0xFF)
-                            .arg(1 + pid % 254));
-}
 
 uint64_t stat(sim_process& sim, const std::string& key) {
     const std::string s = sim.command("stats");

@@ -5,6 +5,8 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Device scans (and the programs the tests start) ask loopback only.
+    qputenv("VKM50_DISCOVERY", "127.0.0.1:9");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -74,6 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"},
         reply_case{"name_ends_at_nul", identity_reply(0xE002, 0x26, std::string("Mix\0er", 6)),
                    true, "Mix"},
+        // Eleven three-byte characters: the cut keeps ten whole ones.
+        reply_case{
+            "long_name_cut_on_a_character",
+            identity_reply(0xE002, 0x26,
+                           "\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d"),
+            true, "\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d"},
         reply_case{"other_product", identity_reply(0xE003, 0x26, "x"), false, ""},
         reply_case{"other_revision", identity_reply(0xE002, 0x25, "x"), false, ""},
         reply_case{"other_command", identity_reply(0xE002, 0x26, "x", 6), false, ""},
@@ -95,6 +101,36 @@ TEST(discovery, the_table_keeps_one_entry_per_address_in_arrival_order) {
     for (uint32_t a = 0; a < 300; ++a)
         table.add(0x0A000000 + a, "");
     EXPECT_EQ(table.devices().size(), device_table_max);
+}
+
+TEST(discovery, a_target_is_an_address_with_an_optional_port) {
+    const struct {
+        const char* text;
+        bool ok;
+        uint32_t ipv4;
+        uint16_t port;
+    } cases[] = {
+        {"127.0.0.1", true, 0x7F000001, 8086},
+        {"10.1.2.3:40123", true, 0x0A010203, 40123},
+        {"127.0.0.1:65535", true, 0x7F000001, 65535},
+        {"127.0.0.1:0", false, 0, 0},
+        {"127.0.0.1:65536", false, 0, 0},
+        {"127.0.0.1:", false, 0, 0},
+        {"127.0.0.256", false, 0, 0},
+        {"127.0.0", false, 0, 0},
+        {"127.0.0.1.5", false, 0, 0},
+        {"host", false, 0, 0},
+        {"127.0.0.1:80x", false, 0, 0},
+        {"", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        uint32_t ipv4 = 0;
+        uint16_t port = 8086;
+        EXPECT_EQ(discovery_target_parse(c.text, ipv4, port), c.ok) << c.text;
+        if (!c.ok) continue;
+        EXPECT_EQ(ipv4, c.ipv4) << c.text;
+        EXPECT_EQ(port, c.port) << c.text;
+    }
 }
 
 TEST(discovery, an_unnamed_mixer_is_shown_as_vk_m50) {

@@ -1,11 +1,17 @@
 // vkm50-shot: renders the program's 1280 x 800 surface offscreen to a PNG.
 //
 //   vkm50-shot [-page ID] [-arg N] [-lang en|zh-cn] [-gbar 0|1]
-//              [-toast TEXT] [-busy TEXT] [-edit TEXT] [-o FILE]
+//              [-toast TEXT] [-busy TEXT] [-edit TEXT]
+//              [-tab N] [-online 0|1] [-faders DB,DB,...]
+//              [-devlist 1] [-check N] [-o FILE]
 //
 // Shows page ID of the root switcher with argument N in the given language
 // and saves the surface to FILE (default "shot.png"). -toast, -busy and -edit
-// add a message, the busy overlay or an open text entry on top.
+// add a message, the busy overlay or an open text entry on top. -tab clicks
+// navigation tab N (0 home ... 5 settings), -online sets the link icon, and
+// -faders gives the mini bars fader levels in dB, in bar order. -devlist opens
+// the device list, waits for its scan (VKM50_DISCOVERY, 127.0.0.1 unless
+// set) and -check N checks entry N.
 #include <QApplication>
 #include <QImage>
 #include <cstdio>
@@ -15,6 +21,7 @@
 
 #include "model/translation.h"
 #include "platform/surface_window.h"
+#include "tools/screenshot/shell_scenes.h"
 #include "ui/busy_overlay.h"
 #include "ui/fonts.h"
 #include "ui/text_entry.h"
@@ -23,10 +30,11 @@
 
 namespace {
 
-using option_map = std::map<std::string, std::string>;
+using vk::shot::option_map;
 
-const char* const known_options[] = {"-page",  "-arg",  "-lang", "-gbar",
-                                     "-toast", "-busy", "-edit", "-o"};
+const char* const known_options[] = {"-page",    "-arg",   "-lang", "-gbar",   "-toast",
+                                     "-busy",    "-edit",  "-tab",  "-online", "-faders",
+                                     "-devlist", "-check", "-o"};
 
 bool parse_options(int argc, char** argv, option_map& out) {
     for (int i = 1; i < argc; i += 2) {
@@ -36,7 +44,9 @@ bool parse_options(int argc, char** argv, option_map& out) {
             known = known || name == k;
         if (!known || i + 1 >= argc) {
             std::fprintf(stderr, "usage: vkm50-shot [-page ID] [-arg N] [-lang en|zh-cn] "
-                                 "[-gbar 0|1] [-toast TEXT] [-busy TEXT] [-edit TEXT] [-o FILE]\n");
+                                 "[-gbar 0|1] [-toast TEXT] [-busy TEXT] [-edit TEXT] [-tab N] "
+                                 "[-online 0|1] [-faders DB,...] [-devlist 1] [-check N] "
+                                 "[-o FILE]\n");
             return false;
         }
         out[name] = argv[i + 1];
@@ -85,6 +95,12 @@ int main(int argc, char** argv) {
     vk::ui_show_page(std::atoi(option(options, "-page", "0").c_str()),
                      std::atoi(option(options, "-arg", "0").c_str()));
     settle();
+    vk::shot::apply_nav_options(options);
+    if (options.count("-devlist") && options.at("-devlist") != "0" &&
+        !vk::shot::open_device_list(options)) {
+        std::fprintf(stderr, "the device scan did not end\n");
+        return 1;
+    }
     add_overlays(options);
     settle();
 

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Renders the screenshots of the device list (two simulated mixers on
+# loopback) and of the navigation bar in both languages into
+# docs/screenshots/. Needs a build in build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --build build -j2 --target vkm50-shot vkm50-sim
+source scripts/sim_helpers.sh
+
+shot=./build/tools/screenshot/vkm50-shot
+out=docs/screenshots
+mkdir -p "$out"
+
+vkm50_start_sim left 127.0.0.2 --name "Stage Left" --quiet-media
+vkm50_start_sim plain 127.0.0.3 --name unnamed --quiet-media
+VKM50_DISCOVERY="$left,$plain" "$shot" -lang en -devlist 1 -check 0 -o "$out/device_list.png"
+
+# A mix in progress: the bars show these fader levels (dB), strip by strip.
+levels="0,-5,-10,-3,-20,-120,2,-8,-15,-6,10,-2,-30,-4,-12,0,-7,-50,-9,5,-1,-120,3,0,-6,-6,-10,-10,-4,-4,0,-20,-15"
+for lang in en zh-cn; do
+    "$shot" -lang "$lang" -tab 1 -online 1 -faders "$levels" -o "$out/nav_bar_${lang}.png"
+done
+echo "written: $out/device_list.png $out/nav_bar_en.png $out/nav_bar_zh-cn.png"

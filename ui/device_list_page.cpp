@@ -1,0 +1,216 @@
+#include "ui/device_list_page.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+
+#include "model/translation.h"
+#include "ui/call_later.h"
+#include "ui/click.h"
+#include "ui/colors.h"
+#include "ui/obj_helpers.h"
+#include "ui/toast.h"
+#include "ui/ui_surface.h"
+#include "ui/widgets/glow.h"
+#include "ui/widgets/palette.h"
+#include "ui/widgets/widget_style.h"
+
+namespace vk {
+
+namespace {
+
+constexpr uint8_t cover_opa = 204;
+constexpr int panel_width_pct = 35;
+constexpr int panel_pad = 16;
+constexpr int panel_radius = 8;
+constexpr int panel_gap = 8;
+constexpr uint16_t glow_color = 0x07E0;
+constexpr int header_pad = 8;
+constexpr int list_height = 200;
+// The list's 1-pixel border: the light grey of the palette at 40 % over black.
+constexpr uint16_t list_border_color = rgb565_of(0x5A5A5A);
+constexpr uint16_t button_color = palette::blue;
+constexpr uint16_t button_pressed_color = rgb565_of(0x1A78C2);
+
+QPointer<device_list_page>& page_slot() {
+    static QPointer<device_list_page> page;
+    return page;
+}
+
+device_list_hooks*& hooks_slot() {
+    static device_list_hooks* hooks = nullptr;
+    return hooks;
+}
+
+label_button* make_button(QWidget* parent, const char* text, int width, int height) {
+    auto* button = new label_button(parent);
+    button->set_text(QString::fromUtf8(vk::tr(text)));
+    button->set_colors(button_color, button_pressed_color, button_color);
+    set_text_color(button->label(), 0xFFFF);
+    obj_set_box(button, width, height, 0, 0, 0, -1, 0);
+    return button;
+}
+
+QWidget* make_transparent_row(QWidget* parent, flex_align main_place, int pad) {
+    auto* row = new QWidget(parent);
+    obj_set_box(row, size_pct(100), size_content, pad, 0, 0, 0, 0);
+    obj_set_flex(row, flex_flow::row, main_place, flex_align::center, flex_align::center, 0);
+    return row;
+}
+
+} // namespace
+
+device_list_page::device_list_page(QWidget* surface) : QWidget(surface) {
+    obj_set_ignore_layout(this);
+    obj_set_box(this, size_pct(100), size_pct(100), 0, cover_opa, 0x0000, 0, 0);
+    obj_set_flex(this, flex_flow::column, flex_align::center, flex_align::center,
+                 flex_align::center, 0);
+    panel_ = new QWidget(this);
+    obj_set_box(panel_, size_pct(panel_width_pct), size_content, panel_pad, 255, 0x0000,
+                panel_radius, 0);
+    obj_set_flex(panel_, flex_flow::column, flex_align::start, flex_align::start, flex_align::start,
+                 panel_gap);
+    make_header();
+    list_ = make_list();
+    make_buttons();
+}
+
+QWidget* device_list_page::make_header() {
+    QWidget* header = make_transparent_row(panel_, flex_align::space_between, header_pad);
+    auto* title = new QLabel(QString::fromUtf8(vk::tr("Device List:")), header);
+    set_text_color(title, 0xFFFF);
+    refresh_ = make_button(header, "Refresh", 64, 32);
+    on_click(refresh_, [this] { scan(); });
+    return header;
+}
+
+QWidget* device_list_page::make_list() {
+    // The frame draws the border; the scroll area inside it holds the rows.
+    auto* frame = new QWidget(panel_);
+    obj_set_box(frame, size_pct(100), list_height, 0, 0, 0, 0, 1);
+    obj_set_border_color(frame, list_border_color);
+    obj_set_flex(frame, flex_flow::column, flex_align::start, flex_align::start, flex_align::start,
+                 0);
+    auto* scroll = new QScrollArea(frame);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->verticalScrollBar()->setStyleSheet(
+        "QScrollBar:vertical{width:6px;background:transparent;margin:0}"
+        "QScrollBar::handle:vertical{background:#808080;border-radius:3px;min-height:20px}"
+        "QScrollBar::add-line,QScrollBar::sub-line{height:0}");
+    obj_set_box(scroll, size_pct(100), -1, 0, 0, 0, 0, 0);
+    rows_ = new QWidget;
+    obj_set_flex(rows_, flex_flow::column, flex_align::start, flex_align::start, flex_align::start,
+                 0);
+    scroll->setWidget(rows_);
+    rows_->setAutoFillBackground(false); // setWidget turned it on
+    return frame;
+}
+
+QWidget* device_list_page::make_buttons() {
+    QWidget* row = make_transparent_row(panel_, flex_align::space_around, 0);
+    connect_ = make_button(row, "Connect", 80, 40);
+    demo_ = make_button(row, "Demo", 80, 40);
+    on_click(connect_, [this] { connect_clicked(); });
+    on_click(demo_, [this] { close_page(); });
+    return row;
+}
+
+void device_list_page::paintEvent(QPaintEvent*) {
+    // The panel's green glow, drawn on the cover around the panel.
+    if (glow_.isNull() || glow_size_ != panel_->size() || glow_dpr_ != devicePixelRatioF()) {
+        glow_size_ = panel_->size();
+        glow_dpr_ = devicePixelRatioF();
+        glow_ = glow_image(glow_size_, panel_radius, color565(glow_color), glow_dpr_);
+    }
+    QPainter p(this);
+    p.drawImage(QRectF(QPointF(panel_->pos()) - QPointF(glow_reach, glow_reach),
+                       QSizeF(glow_size_) + QSizeF(2 * glow_reach, 2 * glow_reach)),
+                glow_);
+}
+
+void device_list_page::clear_entries() {
+    for (device_entry* entry : entries_)
+        delete entry;
+    entries_.clear();
+}
+
+void device_list_page::add_entries(const std::vector<discovered_device>& devices) {
+    for (const discovered_device& device : devices) {
+        auto* entry = new device_entry(rows_, device);
+        on_click(entry, [this, entry] { entry_clicked(entry); });
+        entry->show();
+        entries_.push_back(entry);
+    }
+}
+
+void device_list_page::scan() {
+    device_list_hooks* hooks = hooks_slot();
+    if (scanning_) return;
+    clear_entries();
+    if (hooks == nullptr) return;
+    QPointer<device_list_page> self(this);
+    scanning_ = hooks->device_list_scan([self](const std::vector<discovered_device>& devices) {
+        if (self == nullptr) return;
+        self->scanning_ = false;
+        self->add_entries(devices);
+    });
+}
+
+void device_list_page::entry_clicked(device_entry* clicked) {
+    for (device_entry* entry : entries_)
+        obj_set_checked(entry, entry == clicked);
+}
+
+void device_list_page::connect_clicked() {
+    for (device_entry* entry : entries_) {
+        if (!obj_has_checked(entry)) continue;
+        if (device_list_hooks* hooks = hooks_slot()) hooks->device_list_connect(entry->device());
+        close_page();
+        return;
+    }
+}
+
+void device_list_page::close_page() {
+    // Gone for the program at once; the widget follows from the event loop.
+    if (page_slot() == this) page_slot() = nullptr;
+    hide();
+    deleteLater();
+}
+
+void device_list_set_hooks(device_list_hooks* hooks) {
+    hooks_slot() = hooks;
+}
+
+void device_list_open() {
+    if (device_list_hooks* hooks = hooks_slot()) hooks->device_list_opened();
+    if (device_list_page* page = page_slot()) {
+        ui_bring_to_front(page);
+        return;
+    }
+    QWidget* surface = ui_surface();
+    if (surface == nullptr) return;
+    auto* page = new device_list_page(surface);
+    page_slot() = page;
+    page->show();
+    ui_bring_to_front(page);
+    QPointer<device_list_page> opened(page);
+    call_later(
+        [opened] {
+            if (opened != nullptr) opened->scan();
+        },
+        device_list_first_scan_ms);
+}
+
+device_list_page* device_list_get() {
+    return page_slot();
+}
+
+bool device_list_shown() {
+    return page_slot() != nullptr;
+}
+
+} // namespace vk
