@@ -1,4 +1,5 @@
 #include "model/admin_messages.h"
+#include "model/frame_command.h"
 
 #include <vector>
 
@@ -11,9 +12,6 @@ namespace vk {
 
 namespace {
 
-constexpr uint8_t cmd_network_list = 56;
-constexpr uint8_t cmd_kv_query = 57;
-constexpr uint8_t cmd_kv_command = 58;
 constexpr int toast_font_px = 20;
 constexpr uint32_t result_toast_ms = 1500;
 constexpr uint32_t reset_toast_ms = 5000;

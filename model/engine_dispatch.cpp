@@ -4,6 +4,7 @@
 #include "model/app_state.h"
 #include "model/console_log.h"
 #include "model/engine_observer.h"
+#include "model/frame_command.h"
 #include "model/media_port.h"
 #include "model/param_table.h"
 #include "model/protocol_engine.h"
@@ -13,24 +14,6 @@
 namespace vk {
 
 namespace {
-
-enum : uint8_t {
-    cmd_identity = 0,
-    cmd_recall = 1,
-    cmd_write = 3,
-    cmd_mode_name = 4,
-    cmd_values = 6,
-    cmd_mode_name_write = 16,
-    cmd_save = 17,
-    cmd_pushed = 37,
-    cmd_chan_name = 46,
-    cmd_chan_name_write = 47,
-    cmd_network_list = 56,
-    cmd_kv_answer = 57,
-    cmd_kv_result = 58,
-    cmd_panel_events = 96,
-    cmd_media = 113,
-};
 
 constexpr size_t pairs_min_size = 9;     // one pair
 constexpr size_t identity_min_size = 10; // product and revision present
@@ -99,10 +82,10 @@ void protocol_engine::dispatch(const rx_frame& frame, uint32_t now) {
         if (frame.has(3))
             admin_.on_network_list(frame.byte(3), frame.data() + 4, frame.payload_end() - 4);
         break;
-    case cmd_kv_answer:
+    case cmd_kv_query:
         admin_.on_kv_answer(frame.text(3));
         break;
-    case cmd_kv_result:
+    case cmd_kv_command:
         admin_.on_kv_result(frame.text(3));
         break;
     case cmd_panel_events:

@@ -1,15 +1,10 @@
 #include "model/frame_send.h"
+#include "model/frame_command.h"
 
 #include "link/dev_link.h"
 #include "link/frame_codec.h"
 
 namespace vk {
-
-namespace {
-
-constexpr uint8_t cmd_write = 3;
-
-} // namespace
 
 int send_frame(dev_link& link, uint8_t cmd, const uint8_t* payload, size_t len) {
     uint8_t buf[frame_payload_max + frame_overhead];

@@ -1,4 +1,5 @@
 #include "model/name_sync.h"
+#include "model/frame_command.h"
 
 #include <algorithm>
 
@@ -8,17 +9,6 @@
 #include "model/rx_frame.h"
 
 namespace vk {
-
-namespace {
-
-enum : uint8_t {
-    cmd_mode_name = 4,
-    cmd_mode_name_write = 16,
-    cmd_chan_name = 46,
-    cmd_chan_name_write = 47,
-};
-
-} // namespace
 
 name_sync::name_sync(name_slots& names, dev_link& link, engine_observer& observer)
     : names_(names), link_(link), observer_(observer), mode_read_(mode_name_slots),

@@ -1,4 +1,5 @@
 #include "model/panel_lights.h"
+#include "model/frame_command.h"
 
 #include "link/clock.h"
 #include "model/app_state.h"
@@ -10,7 +11,6 @@ namespace vk {
 
 namespace {
 
-constexpr uint8_t cmd_panel_lights = 99;
 constexpr size_t lights_pairs_max = 62;
 constexpr int light_player = 4;
 constexpr int light_setting = 5;

@@ -1,4 +1,5 @@
 #include "model/protocol_engine.h"
+#include "model/frame_command.h"
 
 #include "link/clock.h"
 #include "link/dev_link.h"
@@ -15,14 +16,6 @@
 namespace vk {
 
 namespace {
-
-enum : uint8_t {
-    cmd_identity = 0,
-    cmd_recall = 1,
-    cmd_write = 3,
-    cmd_values = 6,
-    cmd_save = 17,
-};
 
 // Ids or (id, value) pairs collected for one read or write frame.
 class batch {

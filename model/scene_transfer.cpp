@@ -1,4 +1,5 @@
 #include "model/scene_transfer.h"
+#include "model/frame_command.h"
 
 #include <algorithm>
 
@@ -10,16 +11,6 @@
 namespace vk {
 
 namespace {
-
-enum : uint8_t {
-    cmd_read_block = 90,
-    cmd_write_block = 91,
-    cmd_commit = 92,
-    cmd_read_chan_name = 93,
-    cmd_write_chan_name = 94,
-    cmd_read_mode_name = 106,
-    cmd_write_mode_name = 107,
-};
 
 constexpr size_t block_header = 4; // mode, count, offset
 constexpr size_t block_words_max = (frame_payload_max - block_header) / 2;
@@ -58,7 +49,7 @@ void scene_transfer::xfer_read_block(int mode, uint16_t offset, int count) {
     offset_ = offset;
     uint8_t p[block_header] = {static_cast<uint8_t>(mode), static_cast<uint8_t>(count)};
     put_u16(p, 2, offset);
-    send(cmd_read_block, p, sizeof p);
+    send(cmd_scene_read_block, p, sizeof p);
 }
 
 void scene_transfer::xfer_write_block(int mode, uint16_t offset, int count) {
@@ -71,14 +62,14 @@ void scene_transfer::xfer_write_block(int mode, uint16_t offset, int count) {
         const int index = offset + k;
         pos = put_u16(p, pos, index <= param_last_id ? image_[index] : 0);
     }
-    send(cmd_write_block, p, pos);
+    send(cmd_scene_write_block, p, pos);
 }
 
 void scene_transfer::xfer_read_chan_name(int mode, int i) {
     start(chan_name_read, mode);
     name_index_ = i;
     const uint8_t p[2] = {static_cast<uint8_t>(mode), static_cast<uint8_t>(i)};
-    send(cmd_read_chan_name, p, sizeof p);
+    send(cmd_scene_chan_name, p, sizeof p);
 }
 
 void scene_transfer::xfer_write_chan_name(int mode, int i) {
@@ -86,25 +77,25 @@ void scene_transfer::xfer_write_chan_name(int mode, int i) {
     start(chan_name_written, mode);
     name_index_ = i;
     uint8_t p[2 + name_max_bytes] = {static_cast<uint8_t>(mode), static_cast<uint8_t>(i)};
-    send(cmd_write_chan_name, p, name_payload(p, 2, chan_names_[i]));
+    send(cmd_scene_chan_name_write, p, name_payload(p, 2, chan_names_[i]));
 }
 
 void scene_transfer::xfer_read_mode_name(int mode) {
     start(mode_name_read, mode);
     const uint8_t p[1] = {static_cast<uint8_t>(mode)};
-    send(cmd_read_mode_name, p, sizeof p);
+    send(cmd_scene_mode_name, p, sizeof p);
 }
 
 void scene_transfer::xfer_write_mode_name(int mode) {
     start(mode_name_written, mode);
     uint8_t p[1 + name_max_bytes] = {static_cast<uint8_t>(mode)};
-    send(cmd_write_mode_name, p, name_payload(p, 1, mode_name_));
+    send(cmd_scene_mode_name_write, p, name_payload(p, 1, mode_name_));
 }
 
 void scene_transfer::xfer_commit(int mode) {
     start(committed, mode);
     const uint8_t p[1] = {static_cast<uint8_t>(mode)};
-    send(cmd_commit, p, sizeof p);
+    send(cmd_scene_commit, p, sizeof p);
 }
 
 bool scene_transfer::on_block_read(const rx_frame& frame) {
@@ -123,30 +114,30 @@ bool scene_transfer::on_block_read(const rx_frame& frame) {
 bool scene_transfer::on_reply(const rx_frame& frame) {
     if (!frame.has(3) || frame.byte(3) != mode_) return false;
     switch (frame.command()) {
-    case cmd_read_block:
+    case cmd_scene_read_block:
         return on_block_read(frame);
-    case cmd_read_chan_name:
+    case cmd_scene_chan_name:
         if (!frame.has(4) || frame.byte(4) != name_index_ || name_index_ >= xfer_chan_name_count)
             return false;
         chan_names_[name_index_] = frame.text(5, name_max_bytes);
         done_[chan_name_read] = true;
         return true;
-    case cmd_read_mode_name:
+    case cmd_scene_mode_name:
         mode_name_ = frame.text(4, name_max_bytes);
         done_[mode_name_read] = true;
         return true;
-    case cmd_write_block:
+    case cmd_scene_write_block:
         if (!frame.has(6) || frame.word(5) != offset_) return false;
         done_[block_written] = true;
         return true;
-    case cmd_write_chan_name:
+    case cmd_scene_chan_name_write:
         if (!frame.has(4) || frame.byte(4) != name_index_) return false;
         done_[chan_name_written] = true;
         return true;
-    case cmd_write_mode_name:
+    case cmd_scene_mode_name_write:
         done_[mode_name_written] = true;
         return true;
-    case cmd_commit:
+    case cmd_scene_commit:
         done_[committed] = true;
         return true;
     default:

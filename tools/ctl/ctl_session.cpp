@@ -1,4 +1,5 @@
 #include "tools/ctl/ctl_session.h"
+#include "model/frame_command.h"
 
 #include <QHostAddress>
 #include <cstdio>
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int identity_retry_ms = 250;
 constexpr int exit_interrupted = 130;
-constexpr uint8_t cmd_identity = 0;
 constexpr size_t identity_min_size = 10;
 // Media messages on the console: errors only.
 constexpr int media_log_errors = 1;

@@ -1,5 +1,6 @@
 // kv: key=value queries (command 57) and commands (command 58) as text.
 #include "model/admin_messages.h"
+#include "model/frame_command.h"
 #include "model/kv_reader.h"
 #include "model/rx_frame.h"
 #include "tools/ctl/ctl_commands.h"
@@ -8,9 +9,6 @@
 namespace vk::ctl {
 
 namespace {
-
-constexpr uint8_t cmd_kv_answer = 57;
-constexpr uint8_t cmd_kv_result = 58;
 
 // The argument words as one text, a line each; the two characters "\n"
 // inside a word also end a line.
@@ -60,7 +58,7 @@ public:
         }
     }
     void on_frame(ctl_session& s, const rx_frame& frame) override {
-        if (frame.command() != (query_ ? cmd_kv_answer : cmd_kv_result)) return;
+        if (frame.command() != (query_ ? cmd_kv_query : cmd_kv_command)) return;
         const std::string answer = frame.text(3);
         for (const std::string& line : lines_of(answer))
             s.print(line);

@@ -1,6 +1,7 @@
 // recall, save, names and name: stored modes and the mode and channel names.
 #include <array>
 
+#include "model/frame_command.h"
 #include "model/name_slots.h"
 #include "model/rx_frame.h"
 #include "tools/ctl/ctl_commands.h"
@@ -10,9 +11,6 @@
 namespace vk::ctl {
 
 namespace {
-
-constexpr uint8_t cmd_mode_name_written = 16;
-constexpr uint8_t cmd_chan_name_written = 47;
 
 // A mode recall or save: done when the mixer acknowledges, failed when the
 // engine gives up after its three attempts.
@@ -101,7 +99,7 @@ public:
             engine.chan_name_set(number_, text_);
     }
     void on_frame(ctl_session&, const rx_frame& frame) override {
-        const uint8_t ack = mode_ ? cmd_mode_name_written : cmd_chan_name_written;
+        const uint8_t ack = mode_ ? cmd_mode_name_write : cmd_chan_name_write;
         if (frame.command() == ack && frame.has(3) && frame.byte(3) == number_) acked_ = true;
     }
     void after_step(ctl_session& s) override {

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "model/frame_command.h"
 #include "model/param_table.h"
 #include "model/rx_frame.h"
 #include "model/supervisor.h"
@@ -15,8 +16,6 @@ namespace vk::ctl {
 
 namespace {
 
-constexpr uint8_t cmd_write = 3;
-constexpr uint8_t cmd_values = 6;
 constexpr int keepalive_ms = 1000;
 
 std::string pair_line(uint16_t id, uint16_t value) {
