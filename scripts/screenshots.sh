@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Renders the screenshots of the device list (two simulated mixers on
-# loopback) and of the navigation bar in both languages into
+# loopback), of the navigation bar in both languages and of the mixer pages
+# (the program connected to a simulated mixer with a mix in progress) into
 # docs/screenshots/. Needs a build in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --build build -j2 --target vkm50-shot vkm50-sim
+cmake --build build -j2 --target vkm50-shot vkm50-mixer-shot vkm50-sim
 source scripts/sim_helpers.sh
 
 shot=./build/tools/screenshot/vkm50-shot
@@ -21,3 +22,7 @@ for lang in en zh-cn; do
     "$shot" -lang "$lang" -tab 1 -online 1 -faders "$levels" -o "$out/nav_bar_${lang}.png"
 done
 echo "written: $out/device_list.png $out/nav_bar_en.png $out/nav_bar_zh-cn.png"
+
+# The overview, the three layers and a group page, connected to a simulator
+# on a free loopback port (started by the tool itself).
+./build/tools/mixer_shot/vkm50-mixer-shot -lang en -o "$out"

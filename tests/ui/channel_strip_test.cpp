@@ -217,6 +217,14 @@ TEST_F(channel_strip_test, badge_sits_over_the_phantom_button) {
     EXPECT_EQ(strip->badge()->text(), QStringLiteral("Hall"));
     EXPECT_EQ(strip->badge()->pos(), strip->phantom_button()->geometry().topLeft());
     EXPECT_GT(strip->badge()->height(), 0);
+
+    // A caption wider than the badge takes more lines instead of being cut.
+    const int one_line = strip->badge()->height();
+    strip->set_badge(QStringLiteral("Reverb Hall Long Plate"));
+    test::settle();
+    const QLabel* badge = strip->badge();
+    EXPECT_GT(badge->height(), one_line);
+    EXPECT_GE(badge->height(), badge->heightForWidth(badge->width()));
 }
 
 } // namespace

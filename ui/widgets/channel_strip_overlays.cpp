@@ -40,6 +40,8 @@ void channel_strip::show_badge() {
     if (badge_ == nullptr) {
         badge_ = new QLabel(this);
         badge_->setAlignment(Qt::AlignCenter);
+        // A caption wider than the badge wraps onto more lines.
+        badge_->setWordWrap(true);
         obj_set_ignore_layout(badge_);
         obj_set_box(badge_, size_pct(90), size_content, 2, 255, palette::light_green, 4, 0);
         set_text_color(badge_, 0x0000);
@@ -59,7 +61,7 @@ void channel_strip::set_badge(const QString& text) {
 void channel_strip::place_overlays() {
     const QPoint top_left = phantom_->geometry().topLeft();
     if (badge_ != nullptr) {
-        badge_->resize(badge_->width(), badge_->sizeHint().height());
+        badge_->resize(badge_->width(), badge_->heightForWidth(badge_->width()));
         badge_->move(top_left);
         badge_->raise();
     }

@@ -1,0 +1,148 @@
+#include "tools/mixer_session/mixer_session.h"
+
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFont>
+#include <QTest>
+#include <QTimer>
+
+#include "app/application.h"
+#include "model/protocol_engine.h"
+#include "model/translation.h"
+#include "platform/surface_window.h"
+#include "sim_harness.h"
+#include "storage/font_store.h"
+#include "ui/device_list_page.h"
+#include "ui/loading_overlay.h"
+#include "ui/ui_root.h"
+#include "ui/view_switcher.h"
+
+namespace vk {
+
+namespace {
+
+// The program's own user-interface font size.
+constexpr int ui_font_pixels = 20;
+// How often run_until looks at its condition.
+constexpr int poll_ms = 10;
+constexpr int drag_steps = 8;
+
+QPoint in_window(const QWidget* w, QPoint local) {
+    return w->mapTo(w->window(), local);
+}
+
+} // namespace
+
+mixer_session::mixer_session(const QStringList& sim_args)
+    : sim_(std::make_unique<test::sim_process>(QStringList{"--quiet-media"} + sim_args)) {}
+
+mixer_session::~mixer_session() {
+    app_.reset();
+    window_.reset();
+}
+
+bool mixer_session::sim_ready() const {
+    return sim_->ready();
+}
+
+std::string mixer_session::sim_command(const std::string& line) {
+    return sim_->command(line);
+}
+
+int mixer_session::sim_value(int id) {
+    // "ok ID VALUE"
+    const QStringList words = QString::fromStdString(sim_command("get " + std::to_string(id)))
+                                  .split(' ', Qt::SkipEmptyParts);
+    if (words.size() != 3 || words[0] != "ok") return -1;
+    return words[2].toInt();
+}
+
+bool mixer_session::connect(const char* language, int timeout_ms, std::string& error) {
+    if (!sim_->ready()) {
+        error = "the simulator did not start";
+        return false;
+    }
+    // Discovery asks the simulator alone.
+    const std::string target = "127.0.0.1:" + std::to_string(sim_->udp_port());
+    qputenv("VKM50_DISCOVERY", target.c_str());
+
+    tr_init(language_pack);
+    tr_set_locale(language);
+    QFont font(ui_font_family());
+    font.setPixelSize(ui_font_pixels);
+    QApplication::setFont(font);
+
+    window_ = std::make_unique<surface_window>();
+    window_->resize(surface_width, surface_height);
+    window_->show();
+    app_ = std::make_unique<application>();
+    app_->setup(*window_);
+
+    device_list_page* list = device_list_get();
+    if (list == nullptr ||
+        !run_until([list] { return !list->entries().empty() && !list->scanning(); }, timeout_ms)) {
+        error = "the device list did not find the simulator at " + target;
+        return false;
+    }
+    click(list->entries()[0]);
+    click(list->connect_button());
+    const protocol_engine& engine = app_->engine();
+    if (!run_until(
+            [&engine] {
+                return engine.table_loaded() && !engine.names().chan_names_pending() &&
+                       loading_overlay() == nullptr;
+            },
+            timeout_ms)) {
+        error = "the full read did not finish";
+        return false;
+    }
+    return true;
+}
+
+void mixer_session::show(int page, int argument, int ms) {
+    ui_show_page(page, argument);
+    run_for(ms);
+}
+
+void mixer_session::run_for(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool mixer_session::run_until(const std::function<bool()>& done, int timeout_ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeout_ms) return false;
+        run_for(poll_ms);
+    }
+    return true;
+}
+
+void mixer_session::click(QWidget* w) {
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {},
+                      in_window(w, w->rect().center()));
+}
+
+void mixer_session::drag(QWidget* w, QPoint from, QPoint to) {
+    QWindow* window = w->window()->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, in_window(w, from));
+    for (int i = 1; i <= drag_steps; ++i)
+        QTest::mouseMove(window, in_window(w, from + (to - from) * i / drag_steps));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, in_window(w, to));
+}
+
+QWidget* mixer_session::page(int id) {
+    for (const view_switcher::entry& e : ui_root_switcher()->entries)
+        if (e.id == id) return e.page;
+    return nullptr;
+}
+
+QImage mixer_session::grab() const {
+    return window_->grab().toImage();
+}
+
+} // namespace vk

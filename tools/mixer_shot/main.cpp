@@ -1,0 +1,112 @@
+// vkm50-mixer-shot: the overview, the three layers and a group page of the
+// program connected to a simulated mixer with a mix in progress, saved as
+// PNG files of the 1280 x 800 surface.
+//
+//   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn]
+//
+// Writes DIR/home.png, layer1.png, layer2.png, layer3.png and dca.png
+// (DIR defaults to "."). The simulator runs on a free loopback port with
+// moving meters; the program finds it through the device list, and each
+// page is reached through the navigation bar and the strips.
+#include <QApplication>
+#include <cstdio>
+#include <string>
+
+#include "pages/mixer/layer_page.h"
+#include "tools/mixer_session/mixer_session.h"
+#include "tools/mixer_shot/mixer_scene.h"
+#include "ui/nav_bar.h"
+#include "ui/page_ops.h"
+#include "ui/widgets/channel_strip.h"
+#include "ui/widgets/image_button.h"
+#include "ui/widgets/label_button.h"
+
+namespace {
+
+constexpr int connect_timeout_ms = 20000;
+// Long enough for the meters to rise and the deferred refreshes to run.
+constexpr int page_settle_ms = 1200;
+// The simulator's meter animation period.
+constexpr const char* meter_period_ms = "40";
+
+// Each picture is reached as a user would: with a navigation tab, then
+// optionally the right arrow (the layer's last strips) or a group strip's
+// ENTER (the group page).
+enum class then { nothing, scroll_to_end, enter_group };
+
+struct shot {
+    const char* file;
+    int tab;
+    then action;
+};
+
+const shot shots[] = {
+    {"home.png", vk::nav_tab_home, then::nothing},
+    {"layer1.png", vk::nav_tab_layer1, then::nothing},
+    {"layer2.png", vk::nav_tab_layer2, then::scroll_to_end},
+    {"layer3.png", vk::nav_tab_layer3, then::nothing},
+    {"dca.png", vk::nav_tab_layer3, then::enter_group},
+};
+
+void reach(const shot& s) {
+    auto* bar = dynamic_cast<vk::nav_bar*>(vk::nav_bar_get());
+    if (bar != nullptr) vk::mixer_session::click(bar->tab(s.tab));
+    vk::mixer_session::run_for(page_settle_ms);
+    if (s.action == then::nothing) return;
+    QWidget* page = vk::mixer_session::page(vk::page_home_layer);
+    vk::layer_view* layers = page != nullptr ? vk::layer_page::view(page) : nullptr;
+    if (layers == nullptr) return;
+    if (s.action == then::scroll_to_end) vk::mixer_session::click(layers->right_arrow());
+    if (s.action == then::enter_group)
+        vk::mixer_session::click(layers->strip_of(vk::kind_group, 0)->enter_button());
+    vk::mixer_session::run_for(page_settle_ms);
+}
+
+bool read_options(int argc, char** argv, std::string& dir, std::string& lang) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        if (name == "-o")
+            dir = argv[i + 1];
+        else if (name == "-lang")
+            lang = argv[i + 1];
+        else
+            return false;
+    }
+    return argc % 2 == 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::string dir = ".";
+    std::string lang = "en";
+    if (!read_options(argc, argv, dir, lang)) {
+        std::fprintf(stderr, "usage: vkm50-mixer-shot [-o DIR] [-lang en|zh-cn]\n");
+        return 2;
+    }
+    QApplication qt_app(argc, argv);
+    vk::mixer_session session({"--meters", meter_period_ms});
+    for (const std::string& command : vk::shot::mixer_scene_commands()) {
+        const std::string answer = session.sim_command(command);
+        if (answer.rfind("ok", 0) != 0) {
+            std::fprintf(stderr, "%s: %s\n", command.c_str(), answer.c_str());
+            return 1;
+        }
+    }
+    std::string error;
+    if (!session.connect(lang.c_str(), connect_timeout_ms, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    for (const shot& s : shots) {
+        reach(s);
+        const std::string path = dir + "/" + s.file;
+        if (!session.grab().save(QString::fromStdString(path), "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
+        std::printf("written: %s\n", path.c_str());
+    }
+    return 0;
+}
