@@ -1,0 +1,155 @@
+// CPU load of the program on its mixer pages, against the simulator: a plain
+// program, not Google Benchmark. The simulator runs on a free loopback port
+// and pushes the meters of all strips every 20 ms (50 Hz); the program runs
+// in this process on the offscreen platform and connects through the device
+// list. Printed: the program's CPU use (user + system time of this process,
+// the simulator is another process) over a stretch of wall time on the layer
+// page and on the overview, with meters moving and with nothing changing
+// (and, for comparison, on the group page, which has no meters), and
+// the time of one full repaint of each page.
+//
+//   bench_mixer_cpu [--seconds S] [--repaints N] [--warm-up MS]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/surface_window.h"
+#include "tools/mixer_session/mixer_session.h"
+#include "ui/nav_bar.h"
+#include "ui/page_ops.h"
+#include "ui/ui_root.h"
+
+namespace {
+
+constexpr int connect_timeout_ms = 30000;
+// Meters of every strip pushed at 50 Hz.
+constexpr const char* meter_period_ms = "20";
+
+double cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct options {
+    double seconds = 10;
+    int repaints = 50;
+    // Time for a page's first requests and deferred refreshes before measuring.
+    int warm_up_ms = 1000;
+};
+
+bool read_options(int argc, char** argv, options& o) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--seconds") == 0)
+            o.seconds = std::atof(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--repaints") == 0)
+            o.repaints = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--warm-up") == 0)
+            o.warm_up_ms = std::atoi(argv[i + 1]);
+        else
+            return false;
+    }
+    return argc % 2 == 1 && o.seconds > 0 && o.repaints > 0 && o.warm_up_ms >= 0;
+}
+
+void show_tab(int tab, int warm_up_ms) {
+    auto* bar = dynamic_cast<vk::nav_bar*>(vk::nav_bar_get());
+    if (bar != nullptr) vk::mixer_session::click(bar->tab(tab));
+    vk::mixer_session::run_for(warm_up_ms);
+}
+
+// The share of one core the program used over `seconds` of the event loop.
+double cpu_share(double seconds) {
+    QElapsedTimer wall;
+    const double start = cpu_seconds();
+    wall.start();
+    vk::mixer_session::run_for(static_cast<int>(seconds * 1000));
+    const double used = cpu_seconds() - start;
+    return 100.0 * used / (static_cast<double>(wall.nsecsElapsed()) * 1e-9);
+}
+
+struct repaint_figure {
+    double median_us;
+    double p90_us;
+};
+
+// Wall time of `n` full repaints of the surface (the navigation bar and
+// the shown page), each painted at once.
+repaint_figure repaint_time(QWidget& surface, int n) {
+    std::vector<double> us;
+    for (int i = 0; i < n; ++i) {
+        QElapsedTimer t;
+        t.start();
+        surface.repaint();
+        us.push_back(static_cast<double>(t.nsecsElapsed()) / 1000.0);
+        QApplication::processEvents();
+    }
+    std::sort(us.begin(), us.end());
+    return {us[us.size() / 2], us[us.size() * 9 / 10]};
+}
+
+struct page_case {
+    const char* name;
+    int tab;
+};
+
+const page_case pages[] = {
+    {"layer 1", vk::nav_tab_layer1},
+    {"overview", vk::nav_tab_home},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    options o;
+    if (!read_options(argc, argv, o)) {
+        std::fprintf(stderr,
+                     "usage: bench_mixer_cpu [--seconds S] [--repaints N] [--warm-up MS]\n");
+        return 2;
+    }
+    QApplication qt_app(argc, argv);
+    vk::mixer_session session({"--meters", "0"});
+    std::string error;
+    if (!session.connect("en", connect_timeout_ms, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+
+    // Pushing starts once connected: pushes reach every client the simulator
+    // knows, the device scan's socket too, and would keep the scan from ending.
+    session.sim_command(std::string("meters ") + meter_period_ms + " push");
+    std::printf("\nCPU of the program over %.1f s (%% of one core)\n", o.seconds);
+    for (const page_case& p : pages) {
+        show_tab(p.tab, o.warm_up_ms);
+        std::printf("  %-9s meters pushed at 50 Hz: %6.2f %%\n", p.name, cpu_share(o.seconds));
+    }
+    session.sim_command("meters 0");
+    for (const page_case& p : pages) {
+        show_tab(p.tab, o.warm_up_ms);
+        std::printf("  %-9s nothing changing:       %6.2f %%\n", p.name, cpu_share(o.seconds));
+    }
+    // The same without meter timers: the link and the engine alone.
+    vk::ui_show_page(vk::page_dca, 0);
+    vk::mixer_session::run_for(o.warm_up_ms);
+    std::printf("  %-9s nothing changing:       %6.2f %%\n", "DCA page", cpu_share(o.seconds));
+
+    std::printf("\nFull repaint of the surface (%d repaints)\n", o.repaints);
+    const page_case all_pages[] = {
+        {"overview", vk::nav_tab_home},
+        {"layer 1", vk::nav_tab_layer1},
+        {"layer 2", vk::nav_tab_layer2},
+        {"layer 3", vk::nav_tab_layer3},
+    };
+    for (const page_case& p : all_pages) {
+        show_tab(p.tab, o.warm_up_ms);
+        const repaint_figure r = repaint_time(session.window(), o.repaints);
+        std::printf("  %-9s median %8.0f us, p90 %8.0f us\n", p.name, r.median_us, r.p90_us);
+    }
+    return 0;
+}
