@@ -6,9 +6,10 @@
 // the simulator is another process) over a stretch of wall time on the layer
 // page and on the overview, with meters moving and with nothing changing
 // (and, for comparison, on the group page, which has no meters), and
-// the time of one full repaint of each page.
+// the time of one full repaint of each page; then the time from a fader drag
+// on the layer page to the simulator holding the new value.
 //
-//   bench_mixer_cpu [--seconds S] [--repaints N] [--warm-up MS]
+//   bench_mixer_cpu [--seconds S] [--repaints N] [--warm-up MS] [--drags N]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -18,17 +19,27 @@
 #include <string>
 #include <vector>
 
+#include "app/application.h"
+#include "model/channel_model.h"
+#include "model/param_desc.h"
+#include "model/param_table.h"
+#include "pages/mixer/layer_page.h"
 #include "platform/surface_window.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "ui/nav_bar.h"
 #include "ui/page_ops.h"
 #include "ui/ui_root.h"
+#include "ui/widgets/channel_strip.h"
+#include "ui/widgets/fader.h"
 
 namespace {
 
 constexpr int connect_timeout_ms = 30000;
 // Meters of every strip pushed at 50 Hz.
 constexpr const char* meter_period_ms = "20";
+// A fader drag of the latency figure, and how long it may take at most.
+constexpr int drag_px = 60;
+constexpr int drag_timeout_ms = 2000;
 
 double cpu_seconds() {
     timespec t{};
@@ -41,6 +52,7 @@ struct options {
     int repaints = 50;
     // Time for a page's first requests and deferred refreshes before measuring.
     int warm_up_ms = 1000;
+    int drags = 40;
 };
 
 bool read_options(int argc, char** argv, options& o) {
@@ -51,6 +63,8 @@ bool read_options(int argc, char** argv, options& o) {
             o.repaints = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--warm-up") == 0)
             o.warm_up_ms = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--drags") == 0)
+            o.drags = std::atoi(argv[i + 1]);
         else
             return false;
     }
@@ -93,6 +107,31 @@ repaint_figure repaint_time(QWidget& surface, int n) {
     return {us[us.size() / 2], us[us.size() * 9 / 10]};
 }
 
+// Milliseconds from the end of a fader drag on the layer page (real mouse
+// events) to the simulator holding the new value, for `n` drags at moments
+// spread over the engine's 20 ms cadence.
+std::vector<double> drag_to_mixer(vk::mixer_session& session, int n) {
+    QWidget* page = vk::mixer_session::page(vk::page_home_layer);
+    vk::fader* f = vk::layer_page::view(page)->strip_of(vk::kind_input, 0)->fader_control();
+    const int id = vk::param_id_of(vk::kind_input, 0, 8);
+    std::vector<double> ms;
+    for (int i = 0; i < n; ++i) {
+        vk::mixer_session::run_for(1 + (i * 7) % 20);
+        const uint16_t before = session.app().table().param_get(static_cast<uint16_t>(id));
+        const QPoint knob = f->knob_rect().center();
+        vk::mixer_session::drag(f, knob, knob + QPoint(0, i % 2 == 0 ? -drag_px : drag_px));
+        const uint16_t after = session.app().table().param_get(static_cast<uint16_t>(id));
+        if (after == before) continue;
+        QElapsedTimer t;
+        t.start();
+        while (session.sim_value(id) != after && t.elapsed() < drag_timeout_ms)
+            vk::mixer_session::run_for(1);
+        ms.push_back(static_cast<double>(t.nsecsElapsed()) * 1e-6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms;
+}
+
 struct page_case {
     const char* name;
     int tab;
@@ -109,8 +148,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     options o;
     if (!read_options(argc, argv, o)) {
-        std::fprintf(stderr,
-                     "usage: bench_mixer_cpu [--seconds S] [--repaints N] [--warm-up MS]\n");
+        std::fprintf(
+            stderr,
+            "usage: bench_mixer_cpu [--seconds S] [--repaints N] [--warm-up MS] [--drags N]\n");
         return 2;
     }
     QApplication qt_app(argc, argv);
@@ -151,5 +191,13 @@ int main(int argc, char** argv) {
         const repaint_figure r = repaint_time(session.window(), o.repaints);
         std::printf("  %-9s median %8.0f us, p90 %8.0f us\n", p.name, r.median_us, r.p90_us);
     }
+
+    show_tab(vk::nav_tab_layer1, o.warm_up_ms);
+    const std::vector<double> drags = drag_to_mixer(session, o.drags);
+    if (!drags.empty())
+        std::printf("\nFader drag to the mixer's table (%zu drags): median %.1f ms, p90 %.1f ms, "
+                    "max %.1f ms\n",
+                    drags.size(), drags[drags.size() / 2], drags[drags.size() * 9 / 10],
+                    drags.back());
     return 0;
 }
