@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/application.h"
+#include "model/app_state.h"
 #include "model/protocol_engine.h"
 #include "model/translation.h"
 #include "platform/surface_window.h"
@@ -88,11 +89,15 @@ bool mixer_session::connect(const char* language, int timeout_ms, std::string& e
     }
     click(list->entries()[0]);
     click(list->connect_button());
+    // Connect reads the table at once; the supervisor, once it hears the
+    // mixer, reads it again a second later under the loading overlay (and
+    // that read drops writes still pending). Done when that second read is.
     const protocol_engine& engine = app_->engine();
+    const app_state& state = app_->state();
     if (!run_until(
-            [&engine] {
-                return engine.table_loaded() && !engine.names().chan_names_pending() &&
-                       loading_overlay() == nullptr;
+            [&engine, &state] {
+                return state.full_read_done && engine.table_loaded() &&
+                       !engine.names().chan_names_pending() && loading_overlay() == nullptr;
             },
             timeout_ms)) {
         error = "the full read did not finish";
