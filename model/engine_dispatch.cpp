@@ -100,10 +100,21 @@ void protocol_engine::dispatch(const rx_frame& frame, uint32_t now) {
     }
 }
 
+// A value read back while a local change of the same id is still on its way
+// is older than that change: the read is answered but the local value stays.
+// Pushed values are the mixer's own changes and always apply.
+bool protocol_engine::read_is_stale(const rx_frame& frame, uint16_t id) const {
+    return frame.command() == cmd_values && table_.write_set().test(id);
+}
+
 void protocol_engine::store_pairs(const rx_frame& frame) {
     for (size_t i = 0; i < frame.pair_count(); ++i) {
         const uint16_t id = frame.pair_id(i);
-        if (id <= param_last_id) table_.param_apply(id, frame.pair_value(i));
+        if (id > param_last_id) continue;
+        if (read_is_stale(frame, id))
+            table_.read_set().acknowledge(id);
+        else
+            table_.param_apply(id, frame.pair_value(i));
     }
 }
 
@@ -162,6 +173,7 @@ void protocol_engine::apply_values(const rx_frame& frame, bool pushed) {
         const uint16_t value = frame.pair_value(i);
         if (id == id_last_of_read) table_loaded_ = true;
         if (param_is_meter(id) || id > param_last_id) continue;
+        if (read_is_stale(frame, id)) continue;
         if (id == id_lock_state) observer_.lock_state_changed(value != 0);
         if (pushed && id == id_current_mode) restart_full_read();
         if (pushed && id == id_headphone_level && table_loaded_) observer_.output_page_refresh();

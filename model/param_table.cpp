@@ -74,8 +74,8 @@ void param_table::param_request_range(uint16_t first, uint16_t last) {
     param_request_n(first, last - first + 1);
 }
 
-void param_table::param_request_every_id() {
-    writes_.clear_all();
+void param_table::param_request_every_id(pending_writes writes) {
+    if (writes == pending_writes::drop) writes_.clear_all();
     reads_.set_all();
     if (panel_locked_ || recall_pending_) {
         for (uint16_t id = 0; id <= param_last_id; ++id) {

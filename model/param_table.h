@@ -74,9 +74,11 @@ public:
     void param_request_n(uint16_t first, int count);
     // Inclusive; nothing when last < first.
     void param_request_range(uint16_t first, uint16_t last);
-    // Every id at once: clears every write bit, sets every read bit (meters
-    // excepted while held back), arms every read retry and sets reads pending.
-    void param_request_every_id();
+    // Every id at once: sets every read bit (meters excepted while held back),
+    // arms every read retry and sets reads pending. Pending writes are dropped
+    // or kept as asked.
+    enum class pending_writes { drop, keep };
+    void param_request_every_id(pending_writes writes = pending_writes::drop);
 
     // Meter reads are held back while the panel is locked or a mode recall is
     // pending.

@@ -189,8 +189,11 @@ void protocol_engine::sync_recall_hold() {
     table_.set_recall_pending(recall_.pending() != 0);
 }
 
+// Local changes not yet acknowledged survive the full read: they still go out,
+// and the values read back do not replace them (see store_pairs), so a fader
+// moved while the table is being read does not snap back.
 void protocol_engine::param_request_all() {
-    table_.param_request_every_id();
+    table_.param_request_every_id(param_table::pending_writes::keep);
     table_loaded_ = false;
     read_reported_ = false;
     names_.request_mode_names();

@@ -117,6 +117,7 @@ private:
     // Received frames (engine_dispatch.cpp).
     void dispatch(const rx_frame& frame, uint32_t now);
     void store_pairs(const rx_frame& frame);
+    bool read_is_stale(const rx_frame& frame, uint16_t id) const;
     void on_values(const rx_frame& frame, uint32_t now);
     void on_write_ack(const rx_frame& frame);
     void on_recall_ack(const rx_frame& frame);

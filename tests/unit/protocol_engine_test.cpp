@@ -125,7 +125,6 @@ TEST_F(engine, full_read_puts_the_lock_state_first_and_walks_60_ids_per_step) {
 }
 
 TEST_F(engine, full_read_converges_and_reports_once) {
-    rig.table.param_store(5, 1); // dropped by the full read
     rig.engine.param_request_all();
     testing::internal::CaptureStdout();
     for (int s = 0; s < 200; ++s) {
@@ -138,11 +137,29 @@ TEST_F(engine, full_read_converges_and_reports_once) {
     EXPECT_TRUE(rig.engine.table_loaded());
     EXPECT_EQ(rig.table.param_get(2000), 2000);
     EXPECT_EQ(rig.table.param_get(vk::param_last_id), vk::param_last_id);
-    EXPECT_FALSE(rig.table.write_set().test(5));
     // Read complete queries the device name and asks for the channel names.
     rig.steps(2);
     EXPECT_EQ(rig.sent_of(57).size(), 1u);
     EXPECT_FALSE(rig.sent_of(46).empty());
+}
+
+TEST_F(engine, full_read_keeps_a_pending_write_over_the_value_read_back) {
+    rig.table.param_store(100, 77);
+    rig.engine.param_request_all();
+    rig.receive(pairs_frame(cmd_values, {{100, 5}, {101, 6}}));
+    rig.step();
+    EXPECT_EQ(rig.table.param_get(100), 77);
+    EXPECT_EQ(rig.table.param_get(101), 6);
+    EXPECT_FALSE(rig.table.read_set().test(100));
+    const auto writes = rig.sent_of(cmd_write);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(frame_words(writes[0], 2), (std::vector<uint16_t>{100, 77}));
+    // Once acknowledged, values read back apply again.
+    rig.receive(pairs_frame(cmd_write, {{100, 77}}));
+    rig.step();
+    rig.receive(pairs_frame(cmd_values, {{100, 5}}));
+    rig.step();
+    EXPECT_EQ(rig.table.param_get(100), 5);
 }
 
 TEST_F(engine, read_finished_waits_for_the_read_bitmap_to_empty) {
