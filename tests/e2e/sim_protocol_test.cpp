@@ -92,6 +92,19 @@ TEST_F(sim_fixture, write_is_acknowledged_and_pushed_to_the_other_client_which_e
     EXPECT_NE(stats.find("push_echoes=1 pending_pushes=0"), std::string::npos) << stats;
 }
 
+TEST_F(sim_fixture, a_device_scan_is_answered_but_gets_no_pushes) {
+    udp_peer scanner(sim.udp_port());
+    scanner.send(identity_request);
+    EXPECT_EQ(scanner.wait_for(0).at(2), 0);
+
+    peer.send(frame(3, be16({100, 777})));
+    EXPECT_EQ(pairs_of(peer.wait_for(3)), (pair_list{{100, 777}}));
+    const std::string stats = sim.command("stats");
+    EXPECT_NE(stats.find("pending_pushes=0"), std::string::npos) << stats;
+    for (const bytes& f : scanner.take_all())
+        EXPECT_NE(f.at(2), 37) << "the scanner had a change pushed to it";
+}
+
 TEST_F(sim_fixture, an_unechoed_push_is_sent_again_and_a_newer_value_replaces_it) {
     peer.answers_to(identity_request);
     ASSERT_EQ(sim.command("set 500 1"), "ok");

@@ -32,7 +32,7 @@ public:
     frame_reader& reader() { return reader_; }
     push_tracker& pushes() { return pushes_; }
     uint64_t last_heard_ms = 0;
-    bool heard = false; // has sent at least one frame
+    bool heard = false; // has sent a frame other than a scan or probe
     uint64_t frames_in = 0;
     uint64_t frames_out = 0;
 

@@ -67,7 +67,10 @@ void client_hub::handle_frame(client& from, const bytes& frame) {
     ++stats_.frames_in;
     ++from.frames_in;
     from.last_heard_ms = now_ms();
-    if (!from.heard && !(from.probe_port() && frame == probe_frame)) {
+    // A device scan (identity requests) or the datacenter probe does not make a
+    // client: pushes and relayed changes go only to peers that work the mixer.
+    const bool scan_only = frame[2] == cmd_identity || (from.probe_port() && frame == probe_frame);
+    if (!from.heard && !scan_only) {
         from.heard = true;
         log_.line("client " + from.describe() + " joined");
     }
