@@ -1,6 +1,5 @@
 // vkm50: start-up in the mixer surface's order, then the Qt event loop.
 #include <QApplication>
-#include <QFont>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -12,13 +11,12 @@
 #include "model/console_log.h"
 #include "model/translation.h"
 #include "platform/surface_window.h"
-#include "storage/font_store.h"
+#include "ui/fonts.h"
 
 namespace {
 
 constexpr int exit_no_window = -1;
 constexpr int exit_unknown_option = 1;
-constexpr int ui_font_pixels = 20;
 
 // Qt cannot open a window without a windowing system; say so instead of
 // letting the platform plugin abort.
@@ -60,9 +58,7 @@ int main(int argc, char** argv) {
     vk::log_printf("local device: %s\r\n", app.state().local_datacenter ? "true" : "false");
     if (!vk::main_option_pass(args, app.state()).ok) return exit_unknown_option;
 
-    QFont font(vk::ui_font_family());
-    font.setPixelSize(ui_font_pixels);
-    QApplication::setFont(font);
+    vk::fonts_set_app_default();
 
     app.setup(window);
     qt_app.exec();

@@ -58,6 +58,10 @@ QFont font_32() {
     return font_get(32);
 }
 
+void fonts_set_app_default() {
+    QApplication::setFont(font_20());
+}
+
 QFont surface_default_font() {
     const QWidget* surface = ui_surface();
     return surface != nullptr ? surface->font() : QApplication::font();

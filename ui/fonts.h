@@ -40,4 +40,7 @@ QFont font_32();
 // The text font of the surface (the 20-pixel font once the UI is built).
 QFont surface_default_font();
 
+// Makes the 20-pixel font the application's default text font.
+void fonts_set_app_default();
+
 } // namespace vk

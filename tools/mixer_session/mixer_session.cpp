@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFont>
 #include <QTest>
 #include <QTimer>
 
@@ -14,8 +13,8 @@
 #include "model/translation.h"
 #include "platform/surface_window.h"
 #include "sim_harness.h"
-#include "storage/font_store.h"
 #include "ui/device_list_page.h"
+#include "ui/fonts.h"
 #include "ui/loading_overlay.h"
 #include "ui/ui_root.h"
 #include "ui/view_switcher.h"
@@ -24,8 +23,6 @@ namespace vk {
 
 namespace {
 
-// The program's own user-interface font size.
-constexpr int ui_font_pixels = 20;
 // How often run_until looks at its condition.
 constexpr int poll_ms = 10;
 constexpr int drag_steps = 8;
@@ -71,9 +68,7 @@ bool mixer_session::connect(const char* language, int timeout_ms, std::string& e
 
     tr_init(language_pack);
     tr_set_locale(language);
-    QFont font(ui_font_family());
-    font.setPixelSize(ui_font_pixels);
-    QApplication::setFont(font);
+    fonts_set_app_default();
 
     window_ = std::make_unique<surface_window>();
     window_->resize(surface_width, surface_height);
