@@ -22,11 +22,15 @@ int meter_next_value(uint8_t reading, int current) {
     return meter_ballistics(meter_level_table()[reading], current);
 }
 
-void meters_show(const param_table& table, const std::vector<meter_binding>& meters) {
+bool meters_show(const param_table& table, const std::vector<meter_binding>& meters) {
+    bool moved = false;
     for (const meter_binding& b : meters) {
         const uint8_t reading = meter_reading(table.param_get(b.source.id), b.source.byte);
-        b.meter->set_value(meter_next_value(reading, b.meter->value()));
+        const int next = meter_next_value(reading, b.meter->value());
+        moved = moved || next != b.meter->value();
+        b.meter->set_value(next);
     }
+    return moved;
 }
 
 std::vector<uint16_t> meter_ids_of(const std::vector<meter_binding>& meters) {

@@ -30,8 +30,8 @@ std::vector<meter_source> strip_meter_sources(int kind, int n, int channels);
 // the reading x 10 at once when higher, else at most 5 below `current`.
 int meter_next_value(uint8_t reading, int current);
 
-// One refresh of every bound meter from the table.
-void meters_show(const param_table& table, const std::vector<meter_binding>& meters);
+// One refresh of every bound meter from the table; true when a meter moved.
+bool meters_show(const param_table& table, const std::vector<meter_binding>& meters);
 // The meter ids the bindings read, each once, in ascending order.
 std::vector<uint16_t> meter_ids_of(const std::vector<meter_binding>& meters);
 

@@ -22,10 +22,14 @@ void meter_timers::stop() {
 
 void meter_timers::request_tick() {
     if (hooks_.live()) hooks_.request();
+    // The readings asked for now are shown by the next display pass.
+    if (display_ != nullptr && !display_->isActive()) display_->start();
 }
 
 void meter_timers::display_tick() {
-    if (hooks_.live()) hooks_.display();
+    const bool moved = hooks_.live() && hooks_.display();
+    still_passes_ = moved ? 0 : still_passes_ + 1;
+    if (still_passes_ >= meter_display_rest_after && display_ != nullptr) display_->stop();
 }
 
 } // namespace vk

@@ -2,7 +2,9 @@
 // strips are requested, every 20 ms the shown meters are set from the table.
 // Both do their work only while the meters are live (connected and the table
 // read). The timers exist only between start() and stop(), i.e. while the page
-// is shown.
+// is shown. After a few display passes in a row that move no meter, the
+// display timer rests until the next request, so still meters do not wake the
+// program 50 times a second; a pass that moves a meter keeps it running.
 #pragma once
 
 #include <QTimer>
@@ -13,13 +15,14 @@ namespace vk {
 
 constexpr int meter_request_ms = 50;
 constexpr int meter_display_ms = 20;
+constexpr int meter_display_rest_after = 3; // still passes in a row
 
 class meter_timers {
 public:
     struct hooks {
         std::function<bool()> live;
         std::function<void()> request; // param_request of the shown meter ids
-        std::function<void()> display; // set the shown meters from the table
+        std::function<bool()> display; // set the shown meters; true when one moved
     };
 
     explicit meter_timers(hooks h) : hooks_(std::move(h)) {}
@@ -31,6 +34,7 @@ public:
     bool running() const { return request_ != nullptr && display_ != nullptr; }
     int request_interval() const { return request_ ? request_->interval() : 0; }
     int display_interval() const { return display_ ? display_->interval() : 0; }
+    bool display_resting() const { return display_ != nullptr && !display_->isActive(); }
 
     // One tick of each timer, as it runs when the timer expires.
     void request_tick();
@@ -40,6 +44,7 @@ private:
     std::unique_ptr<QTimer> make(int ms, void (meter_timers::*tick)());
 
     hooks hooks_;
+    int still_passes_ = 0;
     std::unique_ptr<QTimer> request_;
     std::unique_ptr<QTimer> display_;
 };

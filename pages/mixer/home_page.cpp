@@ -30,7 +30,7 @@ QString qs(const std::string& s) {
 home_view::home_view(mixer_context& m, QWidget* page)
     : QWidget(page), m_(m), icons_(this),
       meters_({[this] { return meters_live(m_); }, [this] { request_meters(); },
-               [this] { meters_show(m_.table, meter_bindings_); }}),
+               [this] { return meters_show(m_.table, meter_bindings_); }}),
       link_timer_([this] { place_link_icons(); }), badges_(this, [this] { refresh_badges(); }) {
     obj_set_box(this, size_pct(100), size_pct(100), page_pad, 255, 0x0000, 0, 0);
     obj_set_flex(this, flex_flow::column, flex_align::start, flex_align::start, flex_align::start,

@@ -29,8 +29,9 @@ constexpr char right_arrow_image[] = "res/common/img_arrow_right.png";
 } // namespace
 
 layer_view::layer_view(mixer_context& m, QWidget* page)
-    : QWidget(page), m_(m), meters_({[this] { return meters_live(m_); },
-                                     [this] { request_meters(); }, [this] { show_meters(); }}),
+    : QWidget(page), m_(m),
+      meters_({[this] { return meters_live(m_); }, [this] { request_meters(); },
+               [this] { return show_meters(); }}),
       link_timer_([this] { place_link_icons(); }), routing_(this, [this] { refresh_routing(); }) {
     obj_set_box(this, size_pct(100), size_pct(100), 0, 255, 0x0000, 0, 0);
     stack_ = panel_stack_create(this);
@@ -164,8 +165,8 @@ void layer_view::request_meters() {
         m_.table.param_request(id);
 }
 
-void layer_view::show_meters() {
-    meters_show(m_.table, current().meters);
+bool layer_view::show_meters() {
+    return meters_show(m_.table, current().meters);
 }
 
 void layer_view::update(int argument) {

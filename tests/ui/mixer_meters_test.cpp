@@ -46,6 +46,15 @@ TEST_F(meter_page_test, full_bar_falls_to_zero_in_24_ticks_and_rises_at_once) {
     EXPECT_EQ(fall[1], 110);
     EXPECT_EQ(fall[22], 5);
     EXPECT_EQ(fall.back(), 0);
+    // Nothing left to move: after a few still passes the display timer rests
+    // until the next request.
+    for (int pass = 1; pass <= meter_display_rest_after; ++pass) {
+        EXPECT_FALSE(layers()->meters().display_resting()) << pass;
+        layers()->meters().display_tick();
+    }
+    EXPECT_TRUE(layers()->meters().display_resting());
+    layers()->meters().request_tick();
+    EXPECT_FALSE(layers()->meters().display_resting());
     receive(vk_test::pairs_frame(6, {{2, 20}}));
     layers()->meters().display_tick();
     EXPECT_EQ(m->value(), 120);
