@@ -19,7 +19,7 @@ VKM50_DISCOVERY="$left,$plain" "$shot" -lang en -devlist 1 -check 0 -o "$out/dev
 # A mix in progress: the bars show these fader levels (dB), strip by strip.
 levels="0,-5,-10,-3,-20,-120,2,-8,-15,-6,10,-2,-30,-4,-12,0,-7,-50,-9,5,-1,-120,3,0,-6,-6,-10,-10,-4,-4,0,-20,-15"
 for lang in en zh-cn; do
-    "$shot" -lang "$lang" -tab 1 -online 1 -faders "$levels" -o "$out/nav_bar_${lang}.png"
+    "$shot" -lang "$lang" -tab 1 -online 1 -faders "$levels" -height 64 -o "$out/nav_bar_${lang}.png"
 done
 echo "written: $out/device_list.png $out/nav_bar_en.png $out/nav_bar_zh-cn.png"
 

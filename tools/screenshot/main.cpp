@@ -3,7 +3,7 @@
 //   vkm50-shot [-page ID] [-arg N] [-lang en|zh-cn] [-gbar 0|1]
 //              [-toast TEXT] [-busy TEXT] [-edit TEXT]
 //              [-tab N] [-online 0|1] [-faders DB,DB,...]
-//              [-devlist 1] [-check N] [-o FILE]
+//              [-devlist 1] [-check N] [-height H] [-o FILE]
 //
 // Shows page ID of the root switcher with argument N in the given language
 // and saves the surface to FILE (default "shot.png"). -toast, -busy and -edit
@@ -11,7 +11,8 @@
 // navigation tab N (0 home ... 5 settings), -online sets the link icon, and
 // -faders gives the mini bars fader levels in dB, in bar order. -devlist opens
 // the device list, waits for its scan (VKM50_DISCOVERY, 127.0.0.1 unless
-// set) and -check N checks entry N.
+// set) and -check N checks entry N. -height H keeps only the top H pixels
+// (e.g. 64 for the navigation bar alone).
 #include <QApplication>
 #include <QImage>
 #include <cstdio>
@@ -32,9 +33,9 @@ namespace {
 
 using vk::shot::option_map;
 
-const char* const known_options[] = {"-page",    "-arg",   "-lang", "-gbar",   "-toast",
-                                     "-busy",    "-edit",  "-tab",  "-online", "-faders",
-                                     "-devlist", "-check", "-o"};
+const char* const known_options[] = {"-page",    "-arg",   "-lang",   "-gbar",   "-toast",
+                                     "-busy",    "-edit",  "-tab",    "-online", "-faders",
+                                     "-devlist", "-check", "-height", "-o"};
 
 bool parse_options(int argc, char** argv, option_map& out) {
     for (int i = 1; i < argc; i += 2) {
@@ -46,7 +47,7 @@ bool parse_options(int argc, char** argv, option_map& out) {
             std::fprintf(stderr, "usage: vkm50-shot [-page ID] [-arg N] [-lang en|zh-cn] "
                                  "[-gbar 0|1] [-toast TEXT] [-busy TEXT] [-edit TEXT] [-tab N] "
                                  "[-online 0|1] [-faders DB,...] [-devlist 1] [-check N] "
-                                 "[-o FILE]\n");
+                                 "[-height H] [-o FILE]\n");
             return false;
         }
         out[name] = argv[i + 1];
@@ -105,7 +106,13 @@ int main(int argc, char** argv) {
     settle();
 
     const std::string out = option(options, "-o", "shot.png");
-    if (!window.grab().toImage().save(QString::fromStdString(out), "PNG")) {
+    QRect area = window.rect();
+    if (options.count("-height")) area.setHeight(std::atoi(options.at("-height").c_str()));
+    if (area.height() <= 0) {
+        std::fprintf(stderr, "-height must be positive\n");
+        return 2;
+    }
+    if (!window.grab(area).toImage().save(QString::fromStdString(out), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", out.c_str());
         return 1;
     }
