@@ -6,6 +6,7 @@
 #include <map>
 
 #include "model/app_state.h"
+#include "tools/common/valued_option.h"
 
 namespace vk::ctl {
 
@@ -90,16 +91,7 @@ options_result parse_options(const std::vector<std::string>& args, const link_co
             r.options.verbose = true;
             continue;
         }
-        const auto opt = valued_options().find(arg);
-        if (opt == valued_options().end()) {
-            r.error = "unknown option '" + arg + "'";
-            return r;
-        }
-        if (i + 1 >= args.size() || !opt->second(r.options, args[i + 1])) {
-            r.error = "bad or missing value for " + arg;
-            return r;
-        }
-        ++i;
+        if (!tools::take_valued_option(valued_options(), args, i, r.options, r.error)) return r;
     }
     r.options.command.assign(args.begin() + static_cast<long>(i), args.end());
     if (r.options.command.empty()) r.error = "no command given";

@@ -1,4 +1,5 @@
 #include "tools/sim/sim_options.h"
+#include "tools/common/valued_option.h"
 
 #include <cstdlib>
 #include <functional>
@@ -121,16 +122,7 @@ parse_result parse_options(const std::vector<std::string>& args) {
             r.options.*(flag->second) = true;
             continue;
         }
-        const auto opt = valued_options().find(arg);
-        if (opt == valued_options().end()) {
-            r.error = "unknown option '" + arg + "'";
-            return r;
-        }
-        if (i + 1 >= args.size() || !opt->second(r.options, args[i + 1])) {
-            r.error = "bad or missing value for " + arg;
-            return r;
-        }
-        ++i;
+        if (!tools::take_valued_option(valued_options(), args, i, r.options, r.error)) return r;
     }
     return r;
 }
