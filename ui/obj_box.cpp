@@ -20,8 +20,8 @@ constexpr char grow_property[] = "vk_flex_grow";
 constexpr int size_unset = INT_MIN;
 constexpr uint16_t default_border_color = 0x8410;
 
-bool is_size_spec(int value) {
-    return value >= 0 && (value & size_spec_flag) != 0;
+bool is_relative_size(int value) {
+    return value >= 0 && (value & size_relative_flag) != 0;
 }
 
 // The style record hangs on the widget as a hidden child object and paints
@@ -49,8 +49,8 @@ public:
     uint8_t bg_opa = 0;
     uint16_t bg_color = 0xFFFF;
     uint16_t border_color = default_border_color;
-    int width_spec = size_unset;
-    int height_spec = size_unset;
+    int width_size = size_unset;
+    int height_size = size_unset;
 
     void apply_margins() {
         const int m = pad + border_width;
@@ -59,8 +59,8 @@ public:
     }
 
     void apply_size() {
-        apply_axis(Qt::Horizontal, width_spec);
-        apply_axis(Qt::Vertical, height_spec);
+        apply_axis(Qt::Horizontal, width_size);
+        apply_axis(Qt::Vertical, height_size);
     }
 
 protected:
@@ -125,19 +125,19 @@ private:
         owner_->setSizePolicy(policy);
     }
 
-    void apply_axis(Qt::Orientation o, int spec) {
-        if (spec == size_unset) return;
-        if (spec < 0) { // grows: the flex layout gives the size
+    void apply_axis(Qt::Orientation o, int size) {
+        if (size == size_unset) return;
+        if (size < 0) { // grows: the flex layout gives the size
             set_limits(o, 0, QWIDGETSIZE_MAX);
             return;
         }
-        if (spec == size_content) {
+        if (size == size_content) {
             set_limits(o, 0, QWIDGETSIZE_MAX);
             set_policy(o, QSizePolicy::Fixed);
             if (parent_ == nullptr || parent_->layout() == nullptr) owner_->adjustSize();
             return;
         }
-        const int px = is_size_spec(spec) ? parent_content(o) * (spec & 0xFFFF) / 100 : spec;
+        const int px = is_relative_size(size) ? parent_content(o) * (size & 0xFFFF) / 100 : size;
         set_limits(o, px, px);
     }
 
@@ -183,8 +183,8 @@ void obj_set_box(QWidget* obj, int width, int height, int pad, uint8_t bg_opa, u
     if (radius >= 0) style->radius = radius;
     style->border_width = std::max(0, border_width);
     style->apply_margins();
-    style->width_spec = width;
-    style->height_spec = height;
+    style->width_size = width;
+    style->height_size = height;
     style->apply_size();
     if (width < 0) set_grow(obj, -width);
     if (height < 0) set_grow(obj, -height);

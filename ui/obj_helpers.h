@@ -8,11 +8,11 @@
 namespace vk {
 
 // Size values for obj_set_box besides plain pixels and negative grow factors.
-constexpr int size_spec_flag = 1 << 24;
+constexpr int size_relative_flag = 1 << 24;
 constexpr int size_pct(int percent) {
-    return size_spec_flag | percent;
+    return size_relative_flag | percent;
 } // of the parent's content
-constexpr int size_content = size_spec_flag | 2001; // the widget's own size hint
+constexpr int size_content = size_relative_flag | 2001; // the widget's own size hint
 
 // Styles `obj` as a box: paddings (when pad >= 0), background opacity and
 // colour, corner radius (when radius >= 0) and border width. A negative width
