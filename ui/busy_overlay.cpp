@@ -12,9 +12,7 @@ namespace vk {
 
 namespace {
 
-constexpr uint8_t dim_opa = 178;
-constexpr int spinner_period_ms = 1000;
-constexpr int spinner_arc_degrees = 60;
+constexpr int label_gap = 24;
 
 struct busy_state {
     QPointer<QWidget> overlay;
@@ -41,12 +39,7 @@ void busy_overlay_create() {
     QWidget* surface = ui_surface();
     if (surface == nullptr) return;
     delete state().overlay.data();
-    auto* overlay = new QWidget(surface);
-    obj_set_ignore_layout(overlay);
-    obj_set_box(overlay, size_pct(100), size_pct(100), 0, dim_opa, 0x0000, 0, 0);
-    obj_set_flex(overlay, flex_flow::column, flex_align::center, flex_align::center,
-                 flex_align::center, 24);
-    new spinner(overlay, spinner_period_ms, spinner_arc_degrees);
+    QWidget* overlay = spinner_cover_create(surface, label_gap);
     state().label = make_label(overlay);
     obj_set_hidden(overlay, true);
     state().overlay = overlay;

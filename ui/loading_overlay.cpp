@@ -16,9 +16,6 @@ namespace vk {
 
 namespace {
 
-constexpr uint8_t cover_opa = 178;
-constexpr int spinner_period_ms = 1000;
-constexpr int spinner_arc_degrees = 60;
 constexpr int cover_gap = 16;
 constexpr uint16_t label_color = rgb565_of(0xFF9800); // the palette's orange
 constexpr uint16_t fail_color = 0xF800;
@@ -35,12 +32,7 @@ loading_state& state() {
 }
 
 QWidget* make_cover(QWidget* surface) {
-    auto* cover = new QWidget(surface);
-    obj_set_ignore_layout(cover);
-    obj_set_box(cover, size_pct(100), size_pct(100), 0, cover_opa, 0x0000, 0, 0);
-    obj_set_flex(cover, flex_flow::column, flex_align::center, flex_align::center,
-                 flex_align::center, cover_gap);
-    new spinner(cover, spinner_period_ms, spinner_arc_degrees);
+    QWidget* cover = spinner_cover_create(surface, cover_gap);
     auto* label = new QLabel(QString::fromUtf8(vk::tr("加载中...")), cover);
     label->setFont(font_24());
     set_text_color(label, label_color);

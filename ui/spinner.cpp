@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "ui/colors.h"
+#include "ui/obj_helpers.h"
 
 namespace vk {
 
@@ -10,7 +11,20 @@ namespace {
 constexpr int ring_width = 8;
 constexpr uint16_t ring_color = 0x4208;
 constexpr uint16_t arc_color = 0x2D7F;
+constexpr uint8_t cover_opa = 178;
+constexpr int cover_spinner_period_ms = 1000;
+constexpr int cover_spinner_arc_degrees = 60;
 } // namespace
+
+QWidget* spinner_cover_create(QWidget* surface, int gap) {
+    auto* cover = new QWidget(surface);
+    obj_set_ignore_layout(cover);
+    obj_set_box(cover, size_pct(100), size_pct(100), 0, cover_opa, 0x0000, 0, 0);
+    obj_set_flex(cover, flex_flow::column, flex_align::center, flex_align::center,
+                 flex_align::center, gap);
+    new spinner(cover, cover_spinner_period_ms, cover_spinner_arc_degrees);
+    return cover;
+}
 
 spinner::spinner(QWidget* parent, int period_ms, int arc_degrees)
     : QWidget(parent), arc_degrees_(arc_degrees) {

@@ -24,4 +24,9 @@ private:
     int arc_degrees_;
 };
 
+// The dimmed cover of the busy and loading overlays: a full-surface black
+// panel at opacity 178 that blocks clicks, laid out as a centred column with
+// `gap` pixels between its children, the first of them a turning spinner.
+QWidget* spinner_cover_create(QWidget* surface, int gap);
+
 } // namespace vk

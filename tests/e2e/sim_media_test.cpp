@@ -120,13 +120,25 @@ void walk(udp_peer& peer, item_reader& reader, uint32_t folder, const std::strin
         if (!e.is_file) walk(peer, reader, e.id, path + "/" + e.name, out);
 }
 
-TEST(sim_media, a_walk_lists_every_file_of_the_nested_tree_with_its_encoding) {
-    sim_process sim({"--quiet-media"});
-    ASSERT_TRUE(sim.ready());
-    udp_peer peer(sim.udp_port());
-    item_reader reader(peer);
-    walk_result result;
-    walk(peer, reader, 0, "", result);
+// A simulator without periodic status frames and one client of it.
+class media_sim : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(sim.ready()); }
+
+    // The whole disk, walked from the root.
+    walk_result walk_disk() {
+        walk_result result;
+        walk(peer, reader, 0, "", result);
+        return result;
+    }
+
+    sim_process sim{QStringList{"--quiet-media"}};
+    udp_peer peer{sim.udp_port()};
+    item_reader reader{peer};
+};
+
+TEST_F(media_sim, a_walk_lists_every_file_of_the_nested_tree_with_its_encoding) {
+    const walk_result result = walk_disk();
 
     const std::map<std::string, bool> expected = {
         // path, UTF-16 name
@@ -147,13 +159,8 @@ TEST(sim_media, a_walk_lists_every_file_of_the_nested_tree_with_its_encoding) {
     EXPECT_EQ(result.empty_folders, std::set<std::string>{"/Empty"});
 }
 
-TEST(sim_media, playing_a_file_reports_it_and_its_status_and_position) {
-    sim_process sim({"--quiet-media"});
-    ASSERT_TRUE(sim.ready());
-    udp_peer peer(sim.udp_port());
-    item_reader reader(peer);
-    walk_result result;
-    walk(peer, reader, 0, "", result);
+TEST_F(media_sim, playing_a_file_reports_it_and_its_status_and_position) {
+    const walk_result result = walk_disk();
     const item& song = result.files.at("/Music/Live/Encore.wav");
 
     peer.send(frame(media_request, id_args(song.id, 1)));
@@ -185,12 +192,9 @@ struct command_case {
     const char* summary; // start of the "media" answer afterwards
 };
 
-class media_command : public ::testing::TestWithParam<command_case> {};
+class media_command : public media_sim, public ::testing::WithParamInterface<command_case> {};
 
 TEST_P(media_command, changes_the_player_state) {
-    sim_process sim({"--quiet-media"});
-    ASSERT_TRUE(sim.ready());
-    udp_peer peer(sim.udp_port());
     peer.send(frame(media_request, GetParam().request));
     const bytes status = peer.wait_for(media_reply);
     ASSERT_EQ(status.size(), 17u);
@@ -210,10 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                       command_case{{2, 0, 0xC3}, "source=10"},
                       command_case{{0, 0, 0xC8, 0, 0, 0xE0}, "source=5 state=5"}));
 
-TEST(sim_media, a_recording_becomes_a_new_file_on_the_disk) {
-    sim_process sim({"--quiet-media"});
-    ASSERT_TRUE(sim.ready());
-    udp_peer peer(sim.udp_port());
+TEST_F(media_sim, a_recording_becomes_a_new_file_on_the_disk) {
     peer.send(frame(media_request, {0, 0, 0xC8, 0, 0, 0xE0}));
     peer.wait_for(media_reply);
     sim.command("media tick");

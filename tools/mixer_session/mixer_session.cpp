@@ -85,8 +85,8 @@ bool mixer_session::connect(const char* language, int timeout_ms, std::string& e
     click(list->entries()[0]);
     click(list->connect_button());
     // Connect reads the table at once; the supervisor, once it hears the
-    // mixer, reads it again a second later under the loading overlay (and
-    // that read drops writes still pending). Done when that second read is.
+    // mixer, reads it again a second later under the loading overlay, which
+    // blocks the pages. Done when that second read is.
     const protocol_engine& engine = app_->engine();
     const app_state& state = app_->state();
     if (!run_until(
