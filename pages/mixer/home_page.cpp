@@ -103,6 +103,13 @@ void home_view::refresh_names() {
         s->set_name(qs(strip_display_name(m_, s->channel().kind, s->channel().n)));
 }
 
+void home_view::refresh_name(int strip) {
+    for (mini_strip* s : strips_) {
+        const strip_tag c = s->channel();
+        if (chan_strip(c.kind, c.n) == strip) s->set_name(qs(strip_display_name(m_, c.kind, c.n)));
+    }
+}
+
 void home_view::refresh_badges() {
     const uint64_t groups[] = {group_member_mask(m_.table, 0), group_member_mask(m_.table, 1)};
     for (mini_strip* s : strips_) {
@@ -174,6 +181,10 @@ void home_page::enter(QWidget* page) {
 
 void home_page::param_changed(QWidget* page, uint16_t id, uint16_t value, bool) {
     view(page)->param_changed(id, value);
+}
+
+void home_page::channel_name(QWidget* page, int strip, const char*) {
+    view(page)->refresh_name(strip);
 }
 
 } // namespace vk

@@ -31,6 +31,9 @@ public:
     void param_changed(uint16_t id, uint16_t value);
     // Every name box: the custom channel name, or the channel's own name.
     void refresh_names();
+    // The name box of the strip whose channel-name slot is `strip`, when one
+    // shows it: a name that arrives after the page was entered appears at once.
+    void refresh_name(int strip);
 
     // The strips in slot order: row 1, row 2, row 3.
     mini_strip* strip(int index) const { return strips_[static_cast<size_t>(index)]; }
@@ -73,6 +76,7 @@ public:
     void leave(QWidget* page) override;
     void enter(QWidget* page) override;
     void param_changed(QWidget* page, uint16_t id, uint16_t value, bool pushed) override;
+    void channel_name(QWidget* page, int strip, const char* text) override;
 
     static home_view* view(QWidget* page);
 

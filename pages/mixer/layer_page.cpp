@@ -224,4 +224,8 @@ void layer_page::param_changed(QWidget* page, uint16_t id, uint16_t value, bool)
     view(page)->param_changed(id, value);
 }
 
+void layer_page::channel_name(QWidget* page, int strip, const char*) {
+    view(page)->refresh_name(strip);
+}
+
 } // namespace vk

@@ -47,6 +47,9 @@ public:
     void param_changed(uint16_t id, uint16_t value);
     // Names and captions, in the current language.
     void refresh_texts();
+    // The name of the strip whose channel-name slot is `strip`, when one
+    // shows it: a name that arrives after the page was entered appears at once.
+    void refresh_name(int strip);
     void encoder(int encoder, int steps);
     // The next layer after the shown one, without changing the last chosen one.
     void next_layer();
@@ -121,6 +124,7 @@ public:
     void update(QWidget* page, int argument) override;
     void encoder(QWidget* page, int encoder, int steps) override;
     void param_changed(QWidget* page, uint16_t id, uint16_t value, bool pushed) override;
+    void channel_name(QWidget* page, int strip, const char* text) override;
 
     static layer_view* view(QWidget* page);
 

@@ -94,6 +94,16 @@ void layer_view::refresh_texts() {
     }
 }
 
+void layer_view::refresh_name(int strip) {
+    for (const layer& l : layers_) {
+        for (channel_strip* s : l.strips) {
+            const strip_tag c = strip_tag_unpack(s->tag());
+            if (chan_strip(c.kind, c.n) == strip)
+                s->set_name(QString::fromStdString(strip_display_name(m_, c.kind, c.n)));
+        }
+    }
+}
+
 void layer_view::request_all() {
     auto request = [this](int kind, int count, const auto& functions) {
         for (int n = 0; n < count; ++n)

@@ -1,6 +1,7 @@
 // The overview over the real engine: faders, badges, link icons, names, taps
 // and the first entry.
 #include "mixer_page_support.h"
+#include "model/frame_command.h"
 #include "model/value_text.h"
 #include "ui/fonts.h"
 #include "ui/mixer_actions.h"
@@ -150,6 +151,17 @@ TEST_F(home_page_test, names_use_the_custom_name_and_a_smaller_font_for_two_line
               font_22().pixelSize());
     EXPECT_EQ(home()->strip(1)->name_box()->text(),
               QString::fromStdString(channels.chan_name(kind_input, 1)));
+}
+
+// A name the mixer sends while the overview is shown appears with that frame,
+// not only once every requested name has arrived (a late answer after the
+// retries, or another client renaming a channel).
+TEST_F(home_page_test, a_channel_name_that_arrives_later_shows_at_once) {
+    receive(vk_test::frame(cmd_chan_name, vk_test::text_payload(20, "Keys")));
+    EXPECT_EQ(home()->strip_of(kind_input, 20)->name_box()->text(), "Keys");
+    EXPECT_EQ(home()->strip_of(kind_input, 21), nullptr); // shown by the stereo strip above
+    EXPECT_EQ(home()->strip(0)->name_box()->text(),
+              QString::fromStdString(channels.chan_name(kind_input, 0)));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The layer page over the real engine: which strip a parameter reaches, what
 // the strips write, the layer choice, the link icons, the pan selection.
 #include "mixer_page_support.h"
+#include "model/frame_command.h"
 #include "model/translation.h"
 #include "model/value_text.h"
 #include "ui/hscroll_area.h"
@@ -293,6 +294,14 @@ TEST_F(layer_page_test, names_follow_the_custom_names_when_all_have_arrived) {
     EXPECT_EQ(layers()->strip(0, 4)->name_label()->text(), "Snare");
     EXPECT_EQ(layers()->strip(0, 5)->name_label()->text(),
               QString::fromStdString(channels.chan_name(kind_input, 5)));
+}
+
+TEST_F(layer_page_test, a_channel_name_that_arrives_later_shows_at_once) {
+    show_layer(2);
+    const int slot = chan_strip(kind_output, 3);
+    receive(vk_test::frame(cmd_chan_name,
+                           vk_test::text_payload(static_cast<uint8_t>(slot), "Wedge 4")));
+    EXPECT_EQ(layers()->strip_of(kind_output, 3)->name_label()->text(), "Wedge 4");
 }
 
 TEST_F(layer_page_test, enter_opens_the_channel_page_and_resets_the_lights) {
