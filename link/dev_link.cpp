@@ -19,9 +19,10 @@ link_port* dev_link::active() const {
 
 int dev_link::link_send(const uint8_t* buf, size_t len) {
     link_port* port = active();
-    if (port == nullptr) return 0;
-    const int result = port->send(buf, len);
-    if (result > 0 && state_.dump_sent) sent_dump_.log_hex("S: ", buf, len, clock_.now_ms());
+    const int result = port != nullptr ? port->send(buf, len) : 0;
+    // Every frame handed to the link is dumped, also one that could not go out
+    // (no peer chosen, closed socket, demo), so the dump shows what was tried.
+    if (state_.dump_sent) sent_dump_.log_hex("S: ", buf, len, clock_.now_ms());
     return result;
 }
 
@@ -46,6 +47,10 @@ void dev_link::set_peer_port(uint16_t port) {
 
 uint32_t dev_link::peer() const {
     return port_ ? port_->peer() : 0;
+}
+
+uint16_t dev_link::peer_port() const {
+    return port_ ? port_->peer_port() : 0;
 }
 
 } // namespace vk

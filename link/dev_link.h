@@ -26,8 +26,8 @@ public:
     void attach(std::unique_ptr<link_port> port);
     bool has_transport() const { return port_ != nullptr; }
 
-    // Sends one frame; prints it when sent-frame dumps are on. Returns the
-    // transport's result, 0 without a transport.
+    // Sends one frame; prints it when sent-frame dumps are on, whether or not
+    // it went out. Returns the transport's result, 0 without a transport.
     int link_send(const uint8_t* buf, size_t len);
     // The receive poll; 0 without a transport.
     size_t link_recv(ring_buffer& frame_queue);
@@ -37,6 +37,7 @@ public:
     void set_peer(uint32_t ipv4);
     void set_peer_port(uint16_t port);
     uint32_t peer() const;
+    uint16_t peer_port() const;
 
 private:
     link_port* active() const;

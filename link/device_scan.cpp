@@ -51,6 +51,8 @@ bool device_scan::start(const std::vector<std::string>& targets, finished_fn don
         !socket_.bind(QHostAddress(QHostAddress::AnyIPv4), 0))
         return false;
     found_.clear();
+    asked_.clear();
+    default_port_ = port;
     done_ = std::move(done);
     running_ = true;
     const std::vector<uint8_t>& request = discovery_request();
@@ -59,6 +61,7 @@ bool device_scan::start(const std::vector<std::string>& targets, finished_fn don
         uint16_t target_port = port;
         if (!discovery_target_parse(target, ipv4, target_port)) continue;
         if (announce) announce(target);
+        asked_.push_back({ipv4, target_port});
         socket_.writeDatagram(reinterpret_cast<const char*>(request.data()),
                               static_cast<qint64>(request.size()), QHostAddress(ipv4), target_port);
     }
@@ -77,8 +80,8 @@ void device_scan::read_replies() {
         if (!discovery_reply_accept(reinterpret_cast<const uint8_t*>(data.constData()),
                                     static_cast<size_t>(data.size()), name))
             continue;
-        found_.add(datagram.senderAddress().toIPv4Address(), name,
-                   static_cast<uint16_t>(datagram.senderPort()));
+        const uint32_t sender = datagram.senderAddress().toIPv4Address();
+        found_.add(sender, name, discovery_reply_port(asked_, sender, default_port_));
     }
 }
 

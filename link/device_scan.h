@@ -46,6 +46,8 @@ private:
     QTimer pause_;
     QTimer silence_;
     device_table found_;
+    std::vector<scan_target> asked_;
+    uint16_t default_port_ = udp_peer_port;
     finished_fn done_;
     bool running_ = false;
 };

@@ -20,7 +20,13 @@ constexpr size_t device_name_max = 31;
 struct discovered_device {
     uint32_t ipv4 = 0; // host byte order
     std::string name;  // as the mixer sent it, at most 31 bytes
-    uint16_t port = 0; // UDP port the reply came from
+    uint16_t port = 0; // UDP port the mixer was asked on (its port 8086, or the target's)
+};
+
+// One address a scan asked, and the port it asked on.
+struct scan_target {
+    uint32_t ipv4 = 0;
+    uint16_t port = 0;
 };
 
 // One IPv4 network adapter of this computer.
@@ -43,6 +49,13 @@ std::vector<std::string> discovery_targets(const std::string& configured,
 // Reads a target "a.b.c.d" or "a.b.c.d:port" (port 1 ... 65535); `port` is
 // left alone without one. False for anything else.
 bool discovery_target_parse(const std::string& target, uint32_t& ipv4, uint16_t& port);
+
+// The port to reach a mixer that answered from `sender`: the port the scan
+// asked it on, never the reply's source port (a mixer may answer from another
+// socket). An exact address match wins, then a /24 or global broadcast target
+// that covers the sender; `fallback` when no target does.
+uint16_t discovery_reply_port(const std::vector<scan_target>& asked, uint32_t sender,
+                              uint16_t fallback);
 
 // Checks one received datagram: a good frame of command 0 with the product
 // code and revision of the mixer. Fills `name` on success.

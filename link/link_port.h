@@ -35,6 +35,7 @@ public:
     // UDP port of the chosen mixer (8086 unless a test's simulator listens
     // elsewhere).
     virtual void set_peer_port(uint16_t /*port*/) {}
+    virtual uint16_t peer_port() const { return 0; }
 };
 
 } // namespace vk

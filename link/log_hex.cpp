@@ -1,8 +1,8 @@
 #include "link/log_hex.h"
 
-#include <algorithm>
 #include <cstdio>
 
+#include "link/crc16.h"
 #include "link/frame_codec.h"
 #include "model/console_log.h"
 
@@ -17,21 +17,39 @@ bool carries_secrets(uint8_t cmd) {
 
 } // namespace
 
-bool hex_dump::hide_next() {
-    if (hide_left_ == 0) return false;
-    --hide_left_;
-    return true;
+bool hex_dump::frame_is_false(const uint8_t* data, size_t len, size_t i) {
+    if (i + 1 >= len) return false; // the length comes with the next chunk
+    const size_t length = data[i + 1];
+    if (length < frame_header_size) return true;
+    if (i + length + 2 > len) return false;
+    const uint16_t crc = static_cast<uint16_t>(data[i + length] << 8 | data[i + length + 1]);
+    return crc16(data + i, length) != crc;
 }
 
-// Looks for a frame header "80 L cmd" ending at `byte`; for a key=value
-// command the L - 1 bytes after it (payload and CRC) are hidden.
-void hex_dump::watch(uint8_t byte) {
-    if (recent_len_ == 2 && recent_[0] == frame_start && recent_[1] >= frame_header_size &&
-        carries_secrets(byte))
-        hide_left_ = std::max<size_t>(hide_left_, size_t{recent_[1]} - 1);
-    recent_[0] = recent_[1];
-    recent_[1] = byte;
-    recent_len_ = std::min<size_t>(recent_len_ + 1, 2);
+bool hex_dump::step(const uint8_t* data, size_t len, size_t i) {
+    const uint8_t byte = data[i];
+    switch (state_) {
+    case walk::seeking:
+        if (byte == frame_start && !frame_is_false(data, len, i)) state_ = walk::after_start;
+        return true;
+    case walk::after_start:
+        if (byte < frame_header_size) { // a false start byte, seen only now
+            state_ = walk::seeking;
+            return step(data, len, i);
+        }
+        length_ = byte;
+        state_ = walk::after_length;
+        return true;
+    case walk::after_length:
+        body_left_ = size_t{length_} - 1; // payload (L - 3) and CRC (2)
+        hide_body_ = carries_secrets(byte);
+        state_ = walk::in_body;
+        return true;
+    case walk::in_body:
+        if (--body_left_ == 0) state_ = walk::seeking;
+        return !hide_body_;
+    }
+    return true;
 }
 
 std::string hex_dump::format(const char* prefix, const uint8_t* data, size_t len, uint32_t now_ms) {
@@ -39,11 +57,9 @@ std::string hex_dump::format(const char* prefix, const uint8_t* data, size_t len
     std::string line(prefix);
     line.reserve(line.size() + 2 * len + 20);
     for (size_t i = 0; i < len; ++i) {
-        if (!hide_next()) {
-            line.push_back(digits[data[i] >> 4]);
-            line.push_back(digits[data[i] & 0x0F]);
-        }
-        watch(data[i]);
+        if (!step(data, len, i)) continue;
+        line.push_back(digits[data[i] >> 4]);
+        line.push_back(digits[data[i] & 0x0F]);
     }
     char ts[24];
     std::snprintf(ts, sizeof ts, " ts: %u\n", now_ms);

@@ -25,6 +25,7 @@ public:
     void set_peer(uint32_t ipv4) override { peer_ = ipv4; }
     uint32_t peer() const override { return peer_; }
     void set_peer_port(uint16_t port) override { peer_port_ = port; }
+    uint16_t peer_port() const override { return peer_port_; }
 
 private:
     void read_datagrams();

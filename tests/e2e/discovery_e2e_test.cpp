@@ -51,7 +51,7 @@ std::vector<std::string> listing(const std::vector<discovered_device>& devices) 
     return out;
 }
 
-TEST(discovery, targets_with_ports_reach_mixers_anywhere_and_replies_keep_their_port) {
+TEST(discovery, targets_with_ports_reach_mixers_anywhere_and_keep_the_port_asked) {
     sim_process left(mixer_at("127.0.0.2", {"--name", "Stage Left"}));
     sim_process plain(mixer_at("127.0.0.3", {"--name", "unnamed"}));
     sim_process revision(mixer_at("127.0.0.4", {"--name", "R", "--revision", "0x25"}));

@@ -1,6 +1,8 @@
 // The program against simulated mixers on loopback: the device list a scan
 // fills, connecting with the full read under the loading overlay, the link
 // icon and the mini faders following the mixer, and the demo.
+#include <QNetworkDatagram>
+#include <QUdpSocket>
 #include <set>
 #include <string>
 #include <vector>
@@ -122,6 +124,36 @@ TEST_F(program_with_mixers, connect_reads_the_table_and_the_bar_follows_the_mixe
     EXPECT_TRUE(device_list_shown());
     EXPECT_EQ(app.link().peer(), 0u);
     EXPECT_EQ(ui_current_page_id(), page_home_layer);
+}
+
+// A mixer that listens on one socket and answers discovery from another: the
+// program talks to the port it asked, not to the reply's source port.
+TEST_F(program_with_mixers, a_mixer_answering_from_another_socket_is_reached_on_its_port) {
+    const QHostAddress address("127.0.0.6");
+    QUdpSocket listener, answerer;
+    ASSERT_TRUE(listener.bind(address, 0) && answerer.bind(address, 0));
+    int frames_heard = 0;
+    QObject::connect(&listener, &QUdpSocket::readyRead, [&] {
+        while (listener.hasPendingDatagrams()) {
+            const QNetworkDatagram d = listener.receiveDatagram();
+            ++frames_heard;
+            // Product code E002, revision 26, name from byte 8.
+            const test::bytes reply =
+                test::frame(0, {0x00, 0xE0, 0x02, 0x26, 0x00, 'S', 'I', 'D', 'E'});
+            answerer.writeDatagram(reinterpret_cast<const char*>(reply.data()),
+                                   static_cast<qint64>(reply.size()), d.senderAddress(),
+                                   d.senderPort());
+        }
+    });
+    device_list_page* page = start({"127.0.0.6:" + std::to_string(listener.localPort())}, 1);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->entries().size(), 1u);
+    const int heard_at_scan = frames_heard;
+    test::click(page->entries()[0]);
+    test::click(page->connect_button());
+    EXPECT_EQ(app.link().peer_port(), listener.localPort());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frames_heard > heard_at_scan; }, wait_ms));
+    EXPECT_FALSE(answerer.hasPendingDatagrams());
 }
 
 TEST_F(program_with_mixers, demo_closes_the_list_without_choosing_a_mixer) {

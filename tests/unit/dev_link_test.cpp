@@ -59,7 +59,7 @@ struct send_dump_case {
 class dev_link_send_dump : public dev_link_fixture,
                            public ::testing::WithParamInterface<send_dump_case> {};
 
-TEST_P(dev_link_send_dump, prints_frames_that_went_out) {
+TEST_P(dev_link_send_dump, prints_every_frame_handed_to_the_link) {
     state.dump_sent = GetParam().dump_sent;
     attach(GetParam().result);
     EXPECT_EQ(send_captured(), GetParam().expected);
@@ -69,12 +69,13 @@ TEST_P(dev_link_send_dump, prints_frames_that_went_out) {
 INSTANTIATE_TEST_SUITE_P(cases, dev_link_send_dump,
                          ::testing::Values(send_dump_case{true, 6, "S: 800400002568 ts: 1000\n"},
                                            send_dump_case{false, 6, ""},
-                                           send_dump_case{true, 0, ""}, // no peer: nothing sent
-                                           send_dump_case{true, -1, ""}));
+                                           // no peer: nothing went out, still printed
+                                           send_dump_case{true, 0, "S: 800400002568 ts: 1000\n"},
+                                           send_dump_case{true, -1, "S: 800400002568 ts: 1000\n"}));
 
-TEST_F(dev_link_fixture, without_transport_nothing_happens) {
+TEST_F(dev_link_fixture, without_transport_nothing_goes_out_but_the_dump_shows_it) {
     state.dump_sent = true;
-    EXPECT_EQ(send_captured(), "");
+    EXPECT_EQ(send_captured(), "S: 800400002568 ts: 1000\n");
     EXPECT_EQ(link.link_recv(*frames), 0u);
     link.link_close();
 }

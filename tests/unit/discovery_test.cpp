@@ -133,6 +133,23 @@ TEST(discovery, a_target_is_an_address_with_an_optional_port) {
     }
 }
 
+TEST(discovery, a_mixer_is_reached_on_the_port_it_was_asked_on) {
+    const std::vector<scan_target> asked = {
+        {0x7F000002, 40123}, {0xC0A801FF, 8086}, {0x7F000003, 9000}, {0x7F000002, 41000}};
+    const struct {
+        uint32_t sender;
+        uint16_t port;
+    } cases[] = {
+        {0x7F000002, 40123}, // asked directly: that port, whatever port the reply came from
+        {0x7F000003, 9000},
+        {0xC0A80125, 8086}, // 192.168.1.37 answered the 192.168.1.255 broadcast
+        {0x0A000001, 7000}, // asked by no target: the scan's port
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(discovery_reply_port(asked, c.sender, 7000), c.port) << ipv4_text(c.sender);
+    EXPECT_EQ(discovery_reply_port({{0xFFFFFFFF, 8090}}, 0x0A000001, 8086), 8090);
+}
+
 TEST(discovery, an_unnamed_mixer_is_shown_as_vk_m50) {
     EXPECT_EQ(device_display_name("unnamed"), "VK-M50");
     EXPECT_EQ(device_display_name("Stage Left"), "Stage Left");

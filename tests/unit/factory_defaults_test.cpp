@@ -142,7 +142,7 @@ TEST(factory_defaults, short_tables_are_filled_up_to_their_end) {
     vk::defaults_build(table.data(), 100, channels);
     EXPECT_EQ(table[64 + 2], 1);
     EXPECT_EQ(table[64 + 27], 100); // set by the rules, still inside the table
-    EXPECT_EQ(table[100], 0); // beyond count: untouched
+    EXPECT_EQ(table[100], 0);       // beyond count: untouched
 }
 
 TEST(factory_defaults, load_into_the_table) {

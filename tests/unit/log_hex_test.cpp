@@ -17,6 +17,10 @@ bytes frame(uint8_t cmd, const std::string& text) {
     return f;
 }
 
+bytes raw_frame(uint8_t cmd, const bytes& payload) {
+    return frame(cmd, std::string(payload.begin(), payload.end()));
+}
+
 bytes join(std::initializer_list<bytes> parts) {
     bytes all;
     for (const bytes& p : parts)
@@ -58,7 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   "S: 800400002568800C39 ts: 7\n"},
                       redact_case{"frame_after_kv_frame", join({frame(58, "K"), identity_request}),
                                   "S: 80043A800400002568 ts: 7\n"},
-                      redact_case{"other_command", frame(6, "AB"), "S: 80050641427275 ts: 7\n"}),
+                      redact_case{"other_command", frame(6, "AB"), "S: 80050641427275 ts: 7\n"},
+                      // 80 05 3A inside a value frame's payload is no frame of its own.
+                      redact_case{"kv_header_inside_a_payload",
+                                  join({raw_frame(6, {0x06, 0x80, 0x05, 0x3A}), identity_request}),
+                                  "S: 8007060680053A5C91800400002568 ts: 7\n"},
+                      // A bad CRC makes its start byte a false one; the next frame is blanked.
+                      redact_case{"kv_frame_after_a_damaged_one",
+                                  join({{0x80, 0x04, 0x00, 0x00, 0x25, 0x69}, frame(58, "K")}),
+                                  "S: 80040000256980043A ts: 7\n"},
+                      redact_case{"false_start_before_kv_frame",
+                                  join({{0x80, 0x01}, frame(57, "X=")}), "S: 8001800539 ts: 7\n"}),
     [](const ::testing::TestParamInfo<redact_case>& info) { return std::string(info.param.name); });
 
 // Received chunks cut the stream anywhere: a key=value frame whose header or
