@@ -1,12 +1,22 @@
 #include "app/settings_file.h"
 
-#include <QSettings>
+#include <QFile>
+#include <QSaveFile>
+
+#include "app/profile_ini.h"
 
 namespace vk {
 
 namespace {
 constexpr int lang_capacity = 12; // buffer of 12 bytes: at most 11 characters
-const char* const lang_key = "app/LANG";
+const char* const lang_section = "app";
+const char* const lang_key = "LANG";
+
+std::string file_text(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+}
 } // namespace
 
 QString settings_file_path() {
@@ -19,17 +29,20 @@ std::string default_lang_for(const QLocale& locale) {
 }
 
 std::string settings_read_lang(const QString& ini_path) {
-    const QSettings settings(ini_path, QSettings::IniFormat);
-    std::string value = settings.value(QLatin1String(lang_key)).toString().toStdString();
+    std::string value = profile_get(file_text(ini_path), lang_section, lang_key).value_or("");
     if (value.empty()) value = default_lang_for(QLocale::system());
     if (value.size() > lang_capacity - 1) value.resize(lang_capacity - 1);
     return value;
 }
 
-void settings_write_lang(const std::string& text, const QString& ini_path) {
-    QSettings settings(ini_path, QSettings::IniFormat);
-    settings.setValue(QLatin1String(lang_key), QString::fromStdString(text));
-    settings.sync();
+bool settings_write_lang(const std::string& text, const QString& ini_path) {
+    const std::string updated = profile_set(file_text(ini_path), lang_section, lang_key, text);
+    // Written whole to a temporary file and renamed over the old one, so a
+    // failed write leaves the old file as it was.
+    QSaveFile f(ini_path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(updated.data(), static_cast<qint64>(updated.size()));
+    return f.commit();
 }
 
 } // namespace vk

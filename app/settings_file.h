@@ -1,4 +1,5 @@
-// nativecfg.ini in the working directory: section "app", key "LANG".
+// nativecfg.ini in the working directory: section "app", key "LANG", read and
+// written by the Windows private-profile rules (see profile_ini.h).
 #pragma once
 
 #include <QLocale>
@@ -18,7 +19,8 @@ std::string default_lang_for(const QLocale& locale);
 // Nothing is written back.
 std::string settings_read_lang(const QString& ini_path = settings_file_path());
 
-// Stores "LANG" = `text`; takes effect at the next start.
-void settings_write_lang(const std::string& text, const QString& ini_path = settings_file_path());
+// Stores "LANG" = `text`, keeping every other line of the file; takes effect
+// at the next start. False when the file could not be written.
+bool settings_write_lang(const std::string& text, const QString& ini_path = settings_file_path());
 
 } // namespace vk

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/profile_ini.h"
 #include "app/settings_file.h"
 #include "model/translation.h"
 
@@ -52,12 +53,65 @@ TEST(settings_lang, stored_values_select_the_language) {
     }
 }
 
+// The Windows private-profile rules: names without regard to case, the value
+// as written.
+TEST(settings_profile, reads_a_key_by_the_private_profile_rules) {
+    const struct {
+        const char* text;
+        const char* value; // nullptr: not found
+    } cases[] = {
+        {"[APP]\nlang=en\n", "en"},
+        {"[App]\r\nLang=zh-cn\r\n", "zh-cn"},
+        {"[app]\nLANG=zh-cn,en\n", "zh-cn,en"},             // one value, not a list
+        {"[app]\nLANG=en;fallback zh\n", "en;fallback zh"}, // ";" inside a value
+        {"[app]\n  LANG  =  en  \n", "en"},
+        {"[ app ]\nLANG=en", "en"}, // no line end at the end
+        {"[app]\nLANG=\"zh-cn\"\n", "zh-cn"},
+        {"[app]\nLANG='en'\n", "en"},
+        {"[app]\nLANG=a=b\n", "a=b"},
+        {"[app]\nLANG=\n", ""},
+        {"; settings\n[app]\n; LANG=zh-cn\nLANG=en\n", "en"},
+        {"[app]\nLANG=en\nLANG=zh-cn\n", "en"}, // the first key counts
+        {"[other]\nLANG=zh-cn\n[app]\nLANG=en\n", "en"},
+        {"\xEF\xBB\xBF[app]\nLANG=en\n", "en"},
+        {"[app]\nLANGUAGE=en\n", nullptr},
+        {"[application]\nLANG=en\n", nullptr},
+        {"LANG=en\n[app]\n", nullptr},
+        {"[app]\nother=1\n[next]\nLANG=en\n", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> v = vk::profile_get(c.text, "app", "LANG");
+        ASSERT_EQ(v.has_value(), c.value != nullptr) << c.text;
+        if (v) {
+            EXPECT_EQ(*v, c.value) << c.text;
+        }
+    }
+}
+
+// Writing changes one line and keeps the rest of the file.
+TEST(settings_profile, writes_one_key_and_keeps_the_rest) {
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"", "[app]\r\nLANG=en\r\n"},
+        {"[APP]\nlang=zh-cn\n", "[APP]\nLANG=en\n"},
+        {"; mine\n[app]\r\nLANG = zh-cn ; old\r\nx=1\r\n", "; mine\n[app]\r\nLANG=en\r\nx=1\r\n"},
+        {"[app]\nx=1\n\n[net]\ny=2\n", "[app]\nx=1\nLANG=en\n\n[net]\ny=2\n"},
+        {"[net]\ny=2", "[net]\ny=2\n[app]\nLANG=en\n"},
+        {"[app]", "[app]\r\nLANG=en\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vk::profile_set(c.before, "app", "LANG", "en"), c.after) << c.before;
+}
+
 TEST(settings_lang, written_value_is_read_back) {
     QTemporaryDir dir;
     const QString path = dir.filePath("nativecfg.ini");
-    vk::settings_write_lang("zh-cn", path);
+    ASSERT_TRUE(vk::settings_write_lang("zh-cn", path));
     EXPECT_EQ(vk::settings_read_lang(path), "zh-cn");
-    vk::settings_write_lang("en", path);
+    ASSERT_TRUE(vk::settings_write_lang("en", path));
     EXPECT_EQ(vk::settings_read_lang(path), "en");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
