@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "app/profile_ini.h"
+#include "model/translation.h"
 
 namespace vk {
 
@@ -24,8 +25,7 @@ QString settings_file_path() {
 }
 
 std::string default_lang_for(const QLocale& locale) {
-    const bool prc = locale.language() == QLocale::Chinese && locale.territory() == QLocale::China;
-    return prc ? "zh-cn" : "en";
+    return lang_for_locale_name(locale.name().toStdString());
 }
 
 std::string settings_read_lang(const QString& ini_path) {

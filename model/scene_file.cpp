@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "link/crc16.h"
+#include "model/translation.h"
 #include "model/utf8_text.h"
 
 namespace vk {
@@ -12,6 +13,13 @@ namespace vk {
 const char* const scene_msg_not_scene_file = "不正确的场景模式文件!";
 const char* const scene_msg_import_failed = "导入失败!";
 const char* const scene_msg_wrong_device = "不正确的设备码!";
+
+const char* const scene_why_not_json = "不是JSON文本";
+const char* const scene_why_missing_key = "缺少键: %s";
+const char* const scene_why_device = "文件的设备码: %s";
+const char* const scene_why_header_crc = "文件头CRC错误";
+const char* const scene_why_no_scene = "文件中没有场景";
+const char* const scene_why_data_crc = "数据CRC错误";
 
 namespace {
 
@@ -109,10 +117,19 @@ void read_texts(const cJSON* scene_obj, scene_buffer& scene) {
     }
 }
 
-scene_import_result refuse(const char* message) {
+scene_import_result refuse(const char* message, const char* reason, std::string arg = {}) {
     scene_import_result r;
     r.message = message;
+    r.reason = reason;
+    r.reason_arg = std::move(arg);
     return r;
+}
+
+// The first of `keys` that `obj` lacks, or null.
+const char* first_missing(const cJSON* obj, std::initializer_list<const char*> keys) {
+    for (const char* key : keys)
+        if (!cJSON_GetObjectItem(obj, key)) return key;
+    return nullptr;
 }
 
 } // namespace
@@ -156,27 +173,30 @@ std::string scene_file_text(const scene_buffer& scene, int num) {
 
 scene_import_result scene_file_parse(const std::string& text) {
     json_ptr root(cJSON_ParseWithLength(text.data(), text.size()));
-    if (!root) return refuse(scene_msg_not_scene_file);
+    if (!root) return refuse(scene_msg_not_scene_file, scene_why_not_json);
 
     // Object lookups ignore the case of the keys.
+    if (const char* key = first_missing(root.get(), {"code", "type", "magic", "scenes"}))
+        return refuse(scene_msg_import_failed, scene_why_missing_key, key);
     const cJSON* code = cJSON_GetObjectItem(root.get(), "code");
     const cJSON* type = cJSON_GetObjectItem(root.get(), "type");
     const cJSON* magic = cJSON_GetObjectItem(root.get(), "magic");
     const cJSON* scenes = cJSON_GetObjectItem(root.get(), "scenes");
-    if (!code || !type || !magic || !scenes) return refuse(scene_msg_import_failed);
 
     // Read as a 16-bit code and an 8-bit type, as the file format defines them.
-    if ((hex_value(code) & 0xFFFF) != device_code || (hex_value(type) & 0xFF) != device_type)
-        return refuse(scene_msg_wrong_device);
-
     const std::string header = std::string(string_or_empty(code)) + string_or_empty(type);
+    if ((hex_value(code) & 0xFFFF) != device_code || (hex_value(type) & 0xFF) != device_type)
+        return refuse(scene_msg_wrong_device, scene_why_device,
+                      std::string(string_or_empty(code)) + " " + string_or_empty(type));
+
     if (header.size() > 15 || crc_of(header) != magic->valueint)
-        return refuse(scene_msg_import_failed);
+        return refuse(scene_msg_import_failed, scene_why_header_crc);
 
     const cJSON* obj = cJSON_IsArray(scenes) ? scenes->child : nullptr;
-    if (obj == nullptr || !cJSON_GetObjectItem(obj, "name") || !cJSON_GetObjectItem(obj, "text") ||
-        !cJSON_GetObjectItem(obj, "data") || !cJSON_GetObjectItem(obj, "magic"))
-        return refuse(scene_msg_import_failed);
+    if (obj == nullptr) return refuse(scene_msg_import_failed, scene_why_no_scene);
+    if (const char* key = first_missing(obj, {"name", "text", "data", "magic"}))
+        return refuse(scene_msg_import_failed, scene_why_missing_key,
+                      std::string("scenes[0].") + key);
 
     scene_import_result result;
     result.scene.clear();
@@ -185,11 +205,23 @@ scene_import_result scene_file_parse(const std::string& text) {
     if (cJSON_IsString(data)) {
         const std::string d = data->valuestring;
         if (crc_of(d) != cJSON_GetObjectItem(obj, "magic")->valueint)
-            return refuse(scene_msg_import_failed);
+            return refuse(scene_msg_import_failed, scene_why_data_crc);
         read_data(d, result.scene);
     }
     result.ok = true;
     return result;
+}
+
+std::string scene_refusal_text(const scene_import_result& result) {
+    std::string text = tr(result.message);
+    if (*result.reason == '\0') return text;
+    const std::string reason = tr(result.reason);
+    const size_t slot = reason.find("%s");
+    const std::string filled =
+        slot == std::string::npos
+            ? reason
+            : reason.substr(0, slot) + result.reason_arg + reason.substr(slot + 2);
+    return text + " (" + filled + ")";
 }
 
 } // namespace vk

@@ -36,10 +36,14 @@ void scene_scramble(std::string& bytes);
 std::string scene_file_text(const scene_buffer& scene, int num);
 
 // Outcome of reading a scene file's text. `message` is the Chinese UI literal
-// to show (through tr) when the text is refused; empty on success.
+// to show (through tr) when the text is refused; empty on success. `reason`
+// names the check that failed, also a Chinese literal for tr, with one "%s"
+// filled by `reason_arg` where it has one.
 struct scene_import_result {
     bool ok = false;
     const char* message = "";
+    const char* reason = "";
+    std::string reason_arg;
     scene_buffer scene;
 };
 
@@ -47,9 +51,21 @@ struct scene_import_result {
 // the header magic, the scene object and the data magic.
 scene_import_result scene_file_parse(const std::string& text);
 
+// The refusal in the current language: the message, then the failed check in
+// brackets, e.g. "IMPORT FAIL! (missing key: magic)".
+std::string scene_refusal_text(const scene_import_result& result);
+
 // Messages of a refused file.
 extern const char* const scene_msg_not_scene_file; // not JSON
 extern const char* const scene_msg_import_failed;  // missing keys, bad magic
 extern const char* const scene_msg_wrong_device;   // other device code or type
+
+// Which check refused it.
+extern const char* const scene_why_not_json;    // "不是JSON文本"
+extern const char* const scene_why_missing_key; // "缺少键: %s"
+extern const char* const scene_why_device;      // "文件的设备码: %s"
+extern const char* const scene_why_header_crc;  // "文件头CRC错误"
+extern const char* const scene_why_no_scene;    // "文件中没有场景"
+extern const char* const scene_why_data_crc;    // "数据CRC错误"
 
 } // namespace vk

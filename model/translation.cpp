@@ -52,6 +52,15 @@ const char* translator::translate(const char* text) const {
     return t != nullptr ? t : text;
 }
 
+const char* lang_for_locale_name(const std::string& name) {
+    // Language and territory, as in "zh_CN.UTF-8" or "zh-CN".
+    const std::string head = name.substr(0, 5);
+    const bool prc = head.size() == 5 && (head[0] == 'z' || head[0] == 'Z') &&
+                     (head[1] == 'h' || head[1] == 'H') && (head[2] == '_' || head[2] == '-') &&
+                     (head[3] == 'C' || head[3] == 'c') && (head[4] == 'N' || head[4] == 'n');
+    return prc ? "zh-cn" : "en";
+}
+
 translator& tr_instance() {
     static translator instance;
     return instance;

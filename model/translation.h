@@ -5,6 +5,8 @@
 // stays fixed for the run.
 #pragma once
 
+#include <string>
+
 namespace vk {
 
 struct phrase {
@@ -40,6 +42,10 @@ private:
     const language* const* pack_ = nullptr;
     const language* current_ = nullptr;
 };
+
+// The language a user with the system locale `name` ("zh_CN", "en_US.UTF-8",
+// "C") gets when nothing else is set: "zh-cn" for Chinese (PRC), else "en".
+const char* lang_for_locale_name(const std::string& name);
 
 // Process-wide translator used by tr().
 translator& tr_instance();

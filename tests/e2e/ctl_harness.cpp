@@ -22,6 +22,8 @@ QProcessEnvironment ctl_environment(const QStringList& env) {
     // Never the adapters' broadcast addresses from a test.
     environment.insert("VKM50_DISCOVERY", "127.0.0.1");
     environment.remove("VKM50_LINK");
+    // Messages in English unless a test asks for another locale.
+    environment.insert("LC_ALL", "C");
     for (const QString& entry : env)
         environment.insert(entry.section('=', 0, 0), entry.section('=', 1));
     return environment;

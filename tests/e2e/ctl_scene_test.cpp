@@ -119,6 +119,28 @@ TEST_P(ctl_scene_file, a_file_is_refused_or_imported_as_far_as_it_reads) {
     EXPECT_EQ(sim.command("mode 5"), "ok mode 5 name=Odd");
 }
 
+// The refusal speaks the user's language, as the program would: English
+// unless the locale is Chinese (PRC); the file never reaches the mixer.
+TEST_F(ctl_scene, a_refused_file_says_why_in_the_users_language) {
+    write_file(path("broken.scn"), "{\"code\":\"0xE002\"}");
+    const struct {
+        const char* locale;
+        const char* message;
+    } cases[] = {
+        {"C", "broken.scn: IMPORT FAIL! (missing key: type)"},
+        {"en_GB.UTF-8", "broken.scn: IMPORT FAIL! (missing key: type)"},
+        {"zh_TW.UTF-8", "broken.scn: IMPORT FAIL! (missing key: type)"},
+        {"zh_CN.UTF-8", "broken.scn: 导入失败! (缺少键: type)"},
+    };
+    for (const auto& c : cases) {
+        const ctl_result r =
+            run_ctl(udp_args(sim) + QStringList{"scene", "import", path("broken.scn"), "5"},
+                    {QString("LC_ALL=") + c.locale, QString("LANG=") + c.locale});
+        EXPECT_EQ(r.exit_code, 1) << c.locale;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.locale << ": " << r.err;
+    }
+}
+
 // "data" with its magic: two whole groups (id 72 = 123, id 73 = 42) and four
 // characters that do not make a group.
 std::string twenty_characters() {
@@ -129,7 +151,12 @@ std::string twenty_characters() {
 INSTANTIATE_TEST_SUITE_P(
     cases, ctl_scene_file,
     ::testing::Values(
-        file_case{"other_device_type", "0x27", "\"\",\"magic\":0", 1, "不正确的设备码!", {}},
+        file_case{"other_device_type",
+                  "0x27",
+                  "\"\",\"magic\":0",
+                  1,
+                  "WRONG DEVICE CODE! (device code and type in the file: 0xE002 0x27)",
+                  {}},
         file_case{"data_a_number", "0x26", "0,\"magic\":0", 0, "", {0, 0, 0}},
         file_case{"data_of_twenty_characters", "0x26", twenty_characters(), 0, "", {123, 42, 0}}),
     [](const auto& info) { return std::string(info.param.name); });

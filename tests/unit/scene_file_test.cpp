@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/scene_file.h"
+#include "model/translation.h"
 
 namespace {
 
@@ -97,26 +98,43 @@ TEST(scene_file, refused_files_name_their_fault) {
     struct refusal {
         std::string text;
         const char* message;
+        const char* english; // the refusal as shown in English
     };
     const refusal cases[] = {
-        {"not json", vk::scene_msg_not_scene_file},
-        {"", vk::scene_msg_not_scene_file},
-        {"{\"code\":\"0xE002\",\"type\":\"0x26\",\"magic\":44448}", vk::scene_msg_import_failed},
-        {replace("\"0x26\"", "\"0x27\""), vk::scene_msg_wrong_device},
-        {replace("\"0xE002\"", "\"0xE003\""), vk::scene_msg_wrong_device},
-        {replace("\"0xE002\"", "7"), vk::scene_msg_wrong_device},
-        {replace("44448", "44449"), vk::scene_msg_import_failed},
-        {replace("\"0x26\"", "\"0x000000000026\""), vk::scene_msg_import_failed}, // over 15
-        {replace("\"scenes\":[", "\"scenes\":[],\"x\":["), vk::scene_msg_import_failed},
-        {replace("\"name\":", "\"label\":"), vk::scene_msg_import_failed},
-        {with_scene_field("magic", "1"), vk::scene_msg_import_failed},
-        {with_scene_field("data", "\"00000001\""), vk::scene_msg_import_failed},
+        {"not json", vk::scene_msg_not_scene_file, "WRONG SCENE FILE! (not JSON text)"},
+        {"", vk::scene_msg_not_scene_file, "WRONG SCENE FILE! (not JSON text)"},
+        {"{\"code\":\"0xE002\",\"type\":\"0x26\",\"magic\":44448}", vk::scene_msg_import_failed,
+         "IMPORT FAIL! (missing key: scenes)"},
+        {replace("\"0x26\"", "\"0x27\""), vk::scene_msg_wrong_device,
+         "WRONG DEVICE CODE! (device code and type in the file: 0xE002 0x27)"},
+        {replace("\"0xE002\"", "\"0xE003\""), vk::scene_msg_wrong_device,
+         "WRONG DEVICE CODE! (device code and type in the file: 0xE003 0x26)"},
+        {replace("\"0xE002\"", "7"), vk::scene_msg_wrong_device,
+         "WRONG DEVICE CODE! (device code and type in the file:  0x26)"},
+        {replace("44448", "44449"), vk::scene_msg_import_failed,
+         "IMPORT FAIL! (CRC of the header does not match)"},
+        {replace("\"0x26\"", "\"0x000000000026\""), vk::scene_msg_import_failed, // over 15
+         "IMPORT FAIL! (CRC of the header does not match)"},
+        {replace("\"scenes\":[", "\"scenes\":[],\"x\":["), vk::scene_msg_import_failed,
+         "IMPORT FAIL! (no scene in the file)"},
+        {replace("\"name\":", "\"label\":"), vk::scene_msg_import_failed,
+         "IMPORT FAIL! (missing key: scenes[0].name)"},
+        {with_scene_field("magic", "1"), vk::scene_msg_import_failed,
+         "IMPORT FAIL! (CRC of the data does not match)"},
+        {with_scene_field("data", "\"00000001\""), vk::scene_msg_import_failed,
+         "IMPORT FAIL! (CRC of the data does not match)"},
     };
+    vk::translator& t = vk::tr_instance();
+    t.init(vk::language_pack);
+    t.set_locale("en");
     for (const auto& c : cases) {
         const auto result = vk::scene_file_parse(c.text);
         EXPECT_FALSE(result.ok) << c.text.substr(0, 80);
         EXPECT_STREQ(result.message, c.message) << c.text.substr(0, 80);
+        EXPECT_EQ(vk::scene_refusal_text(result), c.english) << c.text.substr(0, 80);
     }
+    t.set_locale("zh-cn");
+    EXPECT_EQ(vk::scene_refusal_text(vk::scene_file_parse("{}")), "导入失败! (缺少键: code)");
 }
 
 TEST(scene_file, data_forms_that_import) {

@@ -59,7 +59,7 @@ TEST(translation_setup, english_table_has_every_row) {
     int rows = 0;
     for (const vk::phrase* p = vk::phrases_en; p->key != nullptr; ++p)
         ++rows;
-    EXPECT_EQ(rows, 180);
+    EXPECT_EQ(rows, 180 + 6); // the UI's 180 texts and the six scene-file refusal reasons
 }
 
 TEST(translation_setup, language_without_table_uses_the_fallback) {

@@ -1,9 +1,11 @@
 // vkm50ctl: the protocol engine and transports from the command line.
 #include <QCoreApplication>
+#include <QLocale>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "model/translation.h"
 #include "tools/ctl/ctl_options.h"
 #include "tools/ctl/ctl_session.h"
 #include "tools/ctl/quit_signals.h"
@@ -25,6 +27,9 @@ int main(int argc, char** argv) {
         return exit_usage;
     }
     QCoreApplication app(argc, argv);
+    // The program's language rule: Chinese on a Chinese (PRC) locale, else English.
+    vk::tr_init(vk::language_pack);
+    vk::tr_set_locale(vk::lang_for_locale_name(QLocale::system().name().toStdString()));
     ctl_session session(parsed.options, *command);
     quit_signals interrupts([&session] { session.interrupt(); });
     return session.run();

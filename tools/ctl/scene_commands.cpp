@@ -7,6 +7,7 @@
 #include "model/admin_messages.h"
 #include "model/scene_file.h"
 #include "model/scene_jobs.h"
+#include "model/translation.h"
 #include "tools/ctl/ctl_commands.h"
 #include "tools/ctl/ctl_session.h"
 
@@ -44,7 +45,7 @@ protected:
 
     void toast(const char* text, uint16_t color, uint32_t) override {
         if (color == color_red)
-            session_->fail(exit_timeout, std::string(text) + " (no answer from the mixer)");
+            session_->fail(exit_timeout, std::string(tr(text)) + " (no answer from the mixer)");
     }
 
 private:
@@ -97,7 +98,7 @@ public:
         scene_scramble(text);
         scene_import_result result = scene_file_parse(text);
         if (!result.ok) {
-            s.fail(exit_failed, file_ + ": " + result.message);
+            s.fail(exit_failed, file_ + ": " + scene_refusal_text(result));
             return;
         }
         scene_ = std::move(result.scene);
