@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "ui/box.h"
 #include "ui/colors.h"
 #include "ui/obj_helpers.h"
 
@@ -188,6 +189,61 @@ void obj_set_box(QWidget* obj, int width, int height, int pad, uint8_t bg_opa, u
     style->apply_size();
     if (width < 0) set_grow(obj, -width);
     if (height < 0) set_grow(obj, -height);
+}
+
+box& box::width(int size) {
+    box_style* style = box_style::of(w_);
+    style->width_size = size;
+    style->apply_size();
+    if (size < 0) set_grow(w_, -size);
+    return *this;
+}
+
+box& box::height(int size) {
+    box_style* style = box_style::of(w_);
+    style->height_size = size;
+    style->apply_size();
+    if (size < 0) set_grow(w_, -size);
+    return *this;
+}
+
+box& box::pad(int px) {
+    box_style* style = box_style::of(w_);
+    style->pad = std::max(0, px);
+    style->apply_margins();
+    return *this;
+}
+
+box& box::bg(uint16_t color, uint8_t opa) {
+    box_style* style = box_style::of(w_);
+    style->bg_color = color;
+    style->bg_opa = opa;
+    w_->update();
+    return *this;
+}
+
+box& box::radius(int px) {
+    box_style::of(w_)->radius = std::max(0, px);
+    w_->update();
+    return *this;
+}
+
+box& box::border(int width, uint16_t color) {
+    box_style* style = box_style::of(w_);
+    style->border_width = std::max(0, width);
+    style->border_color = color;
+    style->apply_margins();
+    return *this;
+}
+
+box& box::row(int gap, flex_align main, flex_align cross) {
+    obj_set_flex(w_, flex_flow::row, main, cross, flex_align::start, gap);
+    return *this;
+}
+
+box& box::column(int gap, flex_align main, flex_align cross) {
+    obj_set_flex(w_, flex_flow::column, main, cross, flex_align::start, gap);
+    return *this;
 }
 
 void obj_set_border_color(QWidget* obj, uint16_t color) {
