@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 
+#include "app/page_table.h"
 #include "link/link_config.h"
 #include "model/console_log.h"
 #include "platform/surface_window.h"
@@ -14,7 +15,6 @@ namespace vk {
 application::application() = default;
 
 application::~application() {
-    if (mixer_context_installed() == &mixer_) mixer_context_install(nullptr);
     device_list_set_hooks(nullptr);
     nav_bar_set_layer_memory(nullptr);
 }
@@ -31,11 +31,11 @@ uint32_t application::now_ms() {
 void application::setup(surface_window& window) {
     host_.model_setup();
     host_.open_link(link_config_from_env());
-    mixer_context_install(&mixer_);
-    window.set_root(ui_setup(&window, state().nav_bar_enabled));
+    program_pages_register(pages_, &services_);
+    window.set_root(ui_setup(&window, state().nav_bar_enabled, pages_));
     connect(&window, &surface_window::encoder_step, this, &application::on_encoder_step);
     // A layer tab of the navigation bar is the layer page's last chosen layer.
-    nav_bar_set_layer_memory([this](int layer) { mixer_.last_layer = layer; });
+    nav_bar_set_layer_memory([this](int layer) { services_.last_layer = layer; });
     device_list_set_hooks(this);
     device_list_open();
     host_.start(true);

@@ -6,11 +6,12 @@
 
 #include <QObject>
 
+#include "app/shell_observer.h"
 #include "link/device_scan.h"
 #include "link/engine_host.h"
 #include "ui/device_list_page.h"
-#include "ui/mixer_context.h"
-#include "ui/shell_observer.h"
+#include "ui/page_registry.h"
+#include "ui/page_services.h"
 
 namespace vk {
 
@@ -26,6 +27,7 @@ public:
     param_table& table() { return host_.table(); }
     protocol_engine& engine() { return host_.engine(); }
     dev_link& link() { return host_.link(); }
+    page_services& services() { return services_; }
 
     // The application set-up: model, transport, UI; then the device list
     // opens, and the engine and the supervisor start. `window` receives the
@@ -56,8 +58,10 @@ private:
     // What the pages, the navigation bar and the overlays hear from the engine.
     shell_observer ui_events_;
     engine_host host_{ui_events_, this};
-    // What the mixer pages work with.
-    mixer_context mixer_{host_.table(), host_.state(), host_.engine(), host_.names(), ui_events_};
+    // What the pages work with, and the pages.
+    page_services services_{host_.table(), host_.state(), host_.engine(), host_.names(),
+                            ui_events_};
+    page_registry pages_;
     device_scan scan_;
 };
 

@@ -113,7 +113,7 @@ repaint_figure repaint_time(QWidget& surface, int n) {
 std::vector<double> drag_to_mixer(vk::mixer_session& session, int n) {
     QWidget* page = vk::mixer_session::page(vk::page_home_layer);
     vk::fader* f = vk::layer_page::view(page)->strip_of(vk::kind_input, 0)->fader_control();
-    const int id = vk::param_id_of(vk::kind_input, 0, 8);
+    const int id = vk::param_id_of(vk::kind_input, 0, vk::input_fn::fader);
     std::vector<double> ms;
     for (int i = 0; i < n; ++i) {
         vk::mixer_session::run_for(1 + (i * 7) % 20);

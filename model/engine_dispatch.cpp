@@ -17,8 +17,6 @@ namespace {
 
 constexpr size_t pairs_min_size = 9;     // one pair
 constexpr size_t identity_min_size = 10; // product and revision present
-constexpr uint16_t id_headphone_level = 2053;
-constexpr int fader_type = 14;
 
 // The serial link's probe for the peer and the answer it expects.
 constexpr uint8_t serial_probe[] = {0x80, 0x05, 0x06, 0x00, 0x00, 0x13, 0xC5};
@@ -191,7 +189,7 @@ void protocol_engine::restart_full_read() {
 
 void protocol_engine::notify_page(uint16_t id, uint16_t value, bool pushed) {
     observer_.param_changed(id, value, pushed);
-    if (param_type(id) == fader_type)
+    if (param_type(id) == vt_fader)
         observer_.nav_fader(param_class(id), param_index(id), table_.param_value(id));
 }
 

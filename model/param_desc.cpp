@@ -111,10 +111,11 @@ const param_desc& param_descriptor(uint16_t id) {
     return id <= param_last_id ? descriptors[id] : invalid_desc;
 }
 
-int param_id_of(int kind, int n, int f) {
+uint16_t param_id_of(int kind, int n, int f) {
+    constexpr uint16_t no_parameter = 2293;
     const class_block* b = class_block_of(kind);
-    if (b == nullptr) return 2293;
-    return b->base + b->stride * n + f;
+    if (b == nullptr) return no_parameter;
+    return static_cast<uint16_t>(b->base + b->stride * n + f);
 }
 
 int param_class(uint16_t id) {

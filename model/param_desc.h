@@ -47,8 +47,8 @@ struct param_desc {
 // The descriptor of `id`; an all-zero descriptor for ids above 2618.
 const param_desc& param_descriptor(uint16_t id);
 
-// base + stride * n + f for kinds 1 ... 4; 2293 for any other kind.
-int param_id_of(int kind, int n, int f);
+// base + stride * n + f for kinds 1 ... 4; 2293 (no parameter) for any other kind.
+uint16_t param_id_of(int kind, int n, int f);
 
 inline bool param_valid(int id) {
     return id >= 0 && id <= param_last_id;

@@ -8,13 +8,15 @@ namespace vk {
 
 namespace {
 
-// Functions with a role in the stereo rules.
-constexpr int out_send_a = 12; // output and effect monitor sends
-constexpr int out_send_b = 13;
-constexpr int in_fixed = 17;  // input function that stays per channel
-constexpr int in_send_a = 19; // input monitor sends
-constexpr int in_send_b = 20;
-constexpr int balance_type = 2;
+// Functions with a role in the stereo rules: the two monitor sends of a pair
+// swap sides, and an input's left main send stays per channel. Effects number
+// their monitor sends as outputs do.
+constexpr int out_send_a = output_fn::monitor;
+constexpr int out_send_b = output_fn::monitor_right;
+constexpr int in_fixed = input_fn::main_send_left;
+constexpr int in_send_a = input_fn::monitor;
+constexpr int in_send_b = input_fn::monitor_right;
+static_assert(effect_fn::monitor == out_send_a && effect_fn::monitor_right == out_send_b);
 
 uint16_t id_of(int kind, int n, int f) {
     return static_cast<uint16_t>(param_id_of(kind, n, f));
@@ -118,7 +120,7 @@ void param_table::main_follow(uint16_t id, uint16_t raw) {
 
 // Linked input pairs (input link word) share every value except the balance.
 void param_table::pair_follow(uint16_t id, uint16_t raw) {
-    if (param_class(id) != kind_input || param_type(id) == balance_type) return;
+    if (param_class(id) != kind_input || param_type(id) == vt_balance) return;
     const int n = param_index(id);
     if (!chan_link_get(kind_input, n)) return;
     const int f = param_func(id);

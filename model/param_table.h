@@ -15,19 +15,11 @@
 #include "model/channel_model.h"
 #include "model/link_groups.h"
 #include "model/param_desc.h"
+#include "model/param_vocab.h"
 
 namespace vk {
 
 class param_observer;
-
-// Global ids with a fixed role.
-constexpr uint16_t id_main_level = 1956; // output 8 function 0
-constexpr uint16_t id_current_mode = 2196;
-constexpr uint16_t id_input_links = 2275;  // bit k: inputs 2k and 2k+1 linked
-constexpr uint16_t id_output_links = 2276; // bit k: outputs 2k and 2k+1 linked
-constexpr uint16_t id_main_follow = 2279;  // bit k: output k follows the main level
-constexpr uint16_t id_lock_state = 2291;
-constexpr uint16_t id_last_of_read = 2618;
 
 class param_table {
 public:

@@ -3,7 +3,7 @@
 #include "model/channel_model.h"
 #include "model/param_table.h"
 #include "model/value_convert.h"
-#include "ui/mixer_context.h"
+#include "ui/page_services.h"
 #include "ui/page_ops.h"
 #include "ui/ui_root.h"
 
@@ -11,53 +11,21 @@ namespace vk {
 
 namespace {
 
-constexpr int fader_type = 14;
 constexpr uint16_t switch_bits = level_bit14 | level_bit15;
-constexpr int group_first_member_word = 4;
 constexpr int group_member_words = 3; // strips 0 ... 47, of which 0 ... 39 exist
 
 } // namespace
 
 uint16_t fader_raw(uint16_t old_raw, int tenths_db) {
-    const int level = value_to_raw(fader_type, tenths_db / 10.0);
+    const int level = value_to_raw(vt_fader, tenths_db / 10.0);
     return static_cast<uint16_t>((level & level_bits_mask) | (old_raw & switch_bits));
 }
 
 int fader_tenths(uint16_t raw) {
-    return static_cast<int>(round_half_away(value_from_raw(fader_type, raw) * 10));
+    return static_cast<int>(round_half_away(value_from_raw(vt_fader, raw) * 10));
 }
 
-// Function numbers by kind: input, effect, output, group.
-namespace {
-int by_kind(int kind, int input, int effect, int output, int group) {
-    switch (kind) {
-    case kind_input:
-        return input;
-    case kind_effect:
-        return effect;
-    case kind_output:
-        return output;
-    case kind_group:
-        return group;
-    default:
-        return -1;
-    }
-}
-} // namespace
-
-int fader_function(int kind) {
-    return by_kind(kind, 8, 0, 0, 1);
-}
-
-int mute_function(int kind) {
-    return by_kind(kind, 6, 1, 2, 0);
-}
-
-int monitor_function(int kind) {
-    return by_kind(kind, 19, 12, 12, 3);
-}
-
-void fader_write(mixer_context& m, uint16_t id, int tenths_db, bool quiet) {
+void fader_write(page_services& m, uint16_t id, int tenths_db, bool quiet) {
     const uint16_t raw = fader_raw(m.table.param_get(id), tenths_db);
     if (quiet)
         m.table.param_set_quiet(id, raw);
@@ -81,7 +49,7 @@ int channel_page_of(int kind) {
     }
 }
 
-void open_channel_page(mixer_context& m, strip_tag channel) {
+void open_channel_page(page_services& m, strip_tag channel) {
     const int page = channel_page_of(channel.kind);
     if (page < 0) return;
     ui_show_page(page, channel.n);
@@ -91,8 +59,8 @@ void open_channel_page(mixer_context& m, strip_tag channel) {
 uint64_t group_member_mask(const param_table& table, int g) {
     uint64_t mask = 0;
     for (int w = 0; w < group_member_words; ++w) {
-        const int id = param_id_of(kind_group, g, group_first_member_word + w);
-        mask |= static_cast<uint64_t>(table.param_get(static_cast<uint16_t>(id))) << (16 * w);
+        const uint16_t id = param_id_of(kind_group, g, group_fn::member_words_first + w);
+        mask |= static_cast<uint64_t>(table.param_get(id)) << (16 * w);
     }
     return mask & ((uint64_t{1} << strip_count) - 1);
 }

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "model/param_vocab.h"
 #include "model/step_tables.h"
 #include "model/translation.h"
 #include "ui/checkable_box.h"
@@ -28,7 +29,6 @@ constexpr uint16_t online_color = 0x07E0;
 constexpr uint16_t offline_color = 0xF800;
 constexpr int icon_tab_width = 112;
 constexpr int layer_tab_width = 120;
-constexpr int fader_value_type = 14;
 
 constexpr const char* captions_zh[nav_tab_count] = {"主页",  "分层1",  "分层2",
                                                     "分层3", "多媒体", "系统设置"};
@@ -176,7 +176,7 @@ void nav_bar::link_clicked() {
 void nav_bar::fader_changed(int cls, int index, double level_db) {
     const std::optional<nav_bar_slot> slot = nav_bar_slot_of(cls, index);
     if (!slot) return;
-    level_bar(slot->layer, slot->bar)->set_value(value_table_index(fader_value_type, level_db));
+    level_bar(slot->layer, slot->bar)->set_value(value_table_index(vt_fader, level_db));
 }
 
 void nav_bar::set_online(bool online) {

@@ -13,9 +13,4 @@ page_ops* page_registry::get(int id) const {
     return table_[static_cast<size_t>(id)].get();
 }
 
-page_registry& page_ops_table() {
-    static page_registry table;
-    return table;
-}
-
 } // namespace vk

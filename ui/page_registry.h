@@ -22,10 +22,4 @@ private:
     std::array<std::unique_ptr<page_ops>, size> table_;
 };
 
-// The program's table, filled by pages_register().
-page_registry& page_ops_table();
-
-// Registers the program's seventeen pages (ids 0 to 19 but 10, 11 and 14).
-void pages_register(page_registry& table = page_ops_table());
-
 } // namespace vk

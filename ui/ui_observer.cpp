@@ -1,6 +1,5 @@
 #include "ui/ui_observer.h"
 
-#include "pages/mixer/mixer_pages.h"
 #include "ui/fonts.h"
 #include "ui/toast.h"
 #include "ui/ui_root.h"
@@ -40,22 +39,6 @@ void ui_observer::page_key(uint32_t key) {
 
 void ui_observer::page_encoder(int encoder, int steps) {
     ui_notify_encoder(encoder, steps);
-}
-
-void ui_observer::strip_names_refresh() {
-    mixer_strip_names_refresh();
-}
-
-void ui_observer::layer_page_next_layer() {
-    vk::layer_page_next_layer();
-}
-
-void ui_observer::layer_page_key(uint32_t key) {
-    vk::layer_page_key(key);
-}
-
-void ui_observer::layer_page_encoder(int encoder, int steps) {
-    vk::layer_page_encoder(encoder, steps);
 }
 
 } // namespace vk

@@ -1,7 +1,7 @@
 // The UI side of the engine's observer: what concerns the shown page, page
 // changes and toasts goes to the root switcher and the toast. The other
-// notifications (navigation bar, overlays, settings pages) are left to the
-// parts that show them, which override them in a subclass.
+// notifications (navigation bar, overlays, particular pages) are left to the
+// shell, which overrides them in a subclass.
 #pragma once
 
 #include "model/engine_observer.h"
@@ -18,10 +18,6 @@ public:
     void show_page(int id, int argument) override;
     void page_key(uint32_t key) override;
     void page_encoder(int encoder, int steps) override;
-    void strip_names_refresh() override;
-    void layer_page_next_layer() override;
-    void layer_page_key(uint32_t key) override;
-    void layer_page_encoder(int encoder, int steps) override;
 };
 
 } // namespace vk

@@ -30,14 +30,14 @@ void paint_surface_black(QWidget* surface) {
 
 } // namespace
 
-QWidget* ui_setup(QWidget* surface, bool nav_bar_enabled, const nav_bar_factory& make_nav_bar) {
+QWidget* ui_setup(QWidget* surface, bool nav_bar_enabled, page_registry& registry,
+                  const nav_bar_factory& make_nav_bar) {
     ui_set_surface(surface);
     fonts_init();
     surface->setFont(font_20());
     paint_surface_black(surface);
-    pages_register();
     const nav_bar_factory factory = make_nav_bar ? make_nav_bar : nav_bar_factory(nav_bar_create);
-    return ui_root_create(surface, nav_bar_enabled, factory, page_ops_table());
+    return ui_root_create(surface, nav_bar_enabled, factory, registry);
 }
 
 QWidget* ui_root_create(QWidget* surface, bool nav_bar_enabled, const nav_bar_factory& make_nav_bar,

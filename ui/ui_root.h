@@ -16,10 +16,12 @@ namespace vk {
 using nav_bar_factory = std::function<QWidget*(QWidget* root)>;
 
 // The UI set-up on `surface`: fonts (the surface's text font becomes the
-// 20-pixel one), the page table, the root column, the busy overlay, the
-// navigation bar (when enabled; the program's bar unless another factory is
-// given) and the root switcher; ends with page 0 shown. Returns the root column.
-QWidget* ui_setup(QWidget* surface, bool nav_bar_enabled, const nav_bar_factory& make_nav_bar = {});
+// 20-pixel one), the root column, the busy overlay, the navigation bar (when
+// enabled; the program's bar unless another factory is given) and the root
+// switcher over the pages of `registry`, which the caller keeps for the run;
+// ends with page 0 shown. Returns the root column.
+QWidget* ui_setup(QWidget* surface, bool nav_bar_enabled, page_registry& registry,
+                  const nav_bar_factory& make_nav_bar = {});
 
 // The root column alone, on `surface`, with pages from `registry`.
 QWidget* ui_root_create(QWidget* surface, bool nav_bar_enabled, const nav_bar_factory& make_nav_bar,

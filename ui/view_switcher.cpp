@@ -13,7 +13,8 @@ namespace {
 page_registry& enclosing_registry(QWidget* parent) {
     for (QWidget* w = parent; w != nullptr; w = w->parentWidget())
         if (auto* outer = dynamic_cast<view_switcher*>(w)) return outer->registry;
-    return page_ops_table();
+    static page_registry none;
+    return none;
 }
 
 QWidget* create_page(view_switcher* switcher, page_ops& ops, int id) {

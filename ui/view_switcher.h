@@ -29,7 +29,7 @@ public:
 };
 
 // A switcher filling `parent`, for the pages `ids`. Without a registry it uses
-// the one of the enclosing switcher, or the program's table at the top.
+// the one of the enclosing switcher (none at the top: no page shows).
 view_switcher* view_switcher_create(QWidget* parent, const std::vector<int>& ids);
 view_switcher* view_switcher_create(QWidget* parent, const std::vector<int>& ids,
                                     page_registry& registry);

@@ -5,31 +5,29 @@
 #pragma once
 
 #include <QLabel>
-#include <QWidget>
 #include <array>
 
 #include "ui/deferred_call.h"
-#include "ui/page_ops.h"
+#include "ui/page_view.h"
 #include "ui/strip_tag.h"
 
 namespace vk {
 
 class image_button;
 class label_button;
-struct mixer_context;
 
-class dca_view : public QWidget {
+class dca_view : public page_view {
 public:
+    static constexpr int page = page_dca;
+    static constexpr const char* name = "dca";
     static constexpr int cell_rows = 5;
     static constexpr int cell_columns = 6;
     static constexpr int cell_count = cell_rows * cell_columns;
-    static constexpr uint16_t background = 0x3186;
 
-    dca_view(mixer_context& m, QWidget* page);
+    dca_view(page_services& s, QWidget* host);
 
     // Edits group g (0 or 1; other values keep the group shown).
-    void update(int g);
-    void param_changed(uint16_t id);
+    void update(int g) override;
 
     int group() const { return group_; }
     QLabel* title() const { return title_; }
@@ -41,33 +39,18 @@ public:
     bool refresh_pending() const { return refresh_.pending(); }
 
 private:
-    QWidget* build_header();
-    QWidget* build_panel();
+    void build_header();
+    void build_panel();
     void refresh();
     void toggle_on();
     void toggle_cell(int index);
 
-    mixer_context& m_;
     int group_ = 0;
     image_button* back_ = nullptr;
     QLabel* title_ = nullptr;
     label_button* on_ = nullptr;
     std::array<label_button*, cell_count> cells_{};
     deferred_call refresh_;
-};
-
-class dca_page : public page_ops {
-public:
-    explicit dca_page(mixer_context& m) : page_ops(page_dca, "dca"), m_(m) {}
-
-    void create(QWidget* page, int id) override;
-    void update(QWidget* page, int argument) override;
-    void param_changed(QWidget* page, uint16_t id, uint16_t value, bool pushed) override;
-
-    static dca_view* view(QWidget* page);
-
-private:
-    mixer_context& m_;
 };
 
 } // namespace vk

@@ -4,7 +4,6 @@
 // opens the channel's page.
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <vector>
 
@@ -13,27 +12,26 @@
 #include "ui/meter_binding.h"
 #include "ui/meter_timers.h"
 #include "ui/one_shot_timer.h"
-#include "ui/page_ops.h"
+#include "ui/page_view.h"
 
 namespace vk {
 
 class mini_strip;
-struct mixer_context;
 
-class home_view : public QWidget {
+class home_view : public page_view {
 public:
+    static constexpr int page = page_home;
+    static constexpr const char* name = "home";
     static constexpr int strip_total = 33;
 
-    home_view(mixer_context& m, QWidget* page);
+    home_view(page_services& s, QWidget* host);
 
-    void enter();
-    void leave();
-    void param_changed(uint16_t id, uint16_t value);
+    void enter() override;
+    void leave() override;
+    // A name that arrives after the page was entered appears at once.
+    void channel_name(int strip, const char* text) override;
     // Every name box: the custom channel name, or the channel's own name.
     void refresh_names();
-    // The name box of the strip whose channel-name slot is `strip`, when one
-    // shows it: a name that arrives after the page was entered appears at once.
-    void refresh_name(int strip);
 
     // The strips in slot order: row 1, row 2, row 3.
     mini_strip* strip(int index) const { return strips_[static_cast<size_t>(index)]; }
@@ -50,14 +48,14 @@ protected:
 private:
     void build_rows();
     mini_strip* make_strip(QWidget* row, int layer, int slot);
+    void bind_strip(mini_strip* s);
     void fader_moved(mini_strip* s, int tenths_db);
-    void refresh_fader(mini_strip* s, uint16_t raw);
+    void refresh_name(mini_strip* s);
     void refresh_badges();
     void place_link_icons();
     void request_meters();
     void request_faders();
 
-    mixer_context& m_;
     std::array<mini_strip*, strip_total> strips_{};
     std::vector<meter_binding> meter_bindings_;
     std::vector<uint16_t> meter_ids_;
@@ -68,20 +66,6 @@ private:
     bool entered_before_ = false;
 };
 
-class home_page : public page_ops {
-public:
-    explicit home_page(mixer_context& m) : page_ops(page_home, "home"), m_(m) {}
-
-    void create(QWidget* page, int id) override;
-    void leave(QWidget* page) override;
-    void enter(QWidget* page) override;
-    void param_changed(QWidget* page, uint16_t id, uint16_t value, bool pushed) override;
-    void channel_name(QWidget* page, int strip, const char* text) override;
-
-    static home_view* view(QWidget* page);
-
-private:
-    mixer_context& m_;
-};
+using home_page = view_page<home_view>;
 
 } // namespace vk

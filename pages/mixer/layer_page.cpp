@@ -4,11 +4,13 @@
 
 #include "model/param_table.h"
 #include "storage/resource_store.h"
+#include "ui/box.h"
 #include "ui/hscroll_area.h"
-#include "ui/mixer_context.h"
 #include "ui/obj_helpers.h"
+#include "ui/page_services.h"
 #include "ui/panel_stack.h"
 #include "ui/radio_group.h"
+#include "ui/theme.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/pan_slider.h"
@@ -28,16 +30,16 @@ constexpr char right_arrow_image[] = "res/common/img_arrow_right.png";
 
 } // namespace
 
-layer_view::layer_view(mixer_context& m, QWidget* page)
-    : QWidget(page), m_(m),
-      meters_({[this] { return meters_live(m_); }, [this] { request_meters(); },
-               [this] { return show_meters(); }}),
+layer_view::layer_view(page_services& s, QWidget* host)
+    : page_view(s, host), meters_({[this] { return meters_live(services()); },
+                                   [this] { request_meters(); }, [this] { return show_meters(); }}),
       link_timer_([this] { place_link_icons(); }), routing_(this, [this] { refresh_routing(); }) {
-    obj_set_box(this, size_pct(100), size_pct(100), 0, 255, 0x0000, 0, 0);
+    box(this).bg(theme::black);
     stack_ = panel_stack_create(this);
     pan_group_ = radio_group_create({});
     for (int i = 0; i < layer_count; ++i)
         build_layer(i);
+    bind_page_words();
     build_arrows();
     show_layer(0);
 }
@@ -71,8 +73,8 @@ channel_strip* layer_view::make_strip(layer& l, int index, int slot) {
     const strip_tag c = strip_at(index, slot);
     const strip_look look = strip_look_of(c.kind, c.n, strip_is_stereo(index, slot));
     auto* s = new channel_strip(l.area->row());
-    strip_apply_layer_look(s, look, m_.table.channels());
-    const QString name = QString::fromStdString(m_.table.channels().chan_name(c.kind, c.n));
+    strip_apply_layer_look(s, look, services().table.channels());
+    const QString name = QString::fromStdString(services().table.channels().chan_name(c.kind, c.n));
     s->set_corner_text(name);
     s->set_name(name);
     s->set_meter_range(channel_strip::all_meters, 0, meter_max);
@@ -90,6 +92,7 @@ channel_strip* layer_view::make_strip(layer& l, int index, int slot) {
     const std::vector<meter_source> sources = strip_meter_sources(c.kind, c.n, channels);
     for (size_t i = 0; i < sources.size(); ++i)
         l.meters.push_back({s->meter_widget(static_cast<int>(i)), sources[i]});
+    bind_strip(s, c);
     return s;
 }
 
@@ -157,26 +160,26 @@ void layer_view::place_link_icons() {
     std::vector<tagged_strip> strips;
     for (channel_strip* s : l.strips)
         strips.push_back({s, strip_tag_unpack(s->tag())});
-    link_icons_place(*l.icons, m_.table, strips);
+    link_icons_place(*l.icons, services().table, strips);
 }
 
 void layer_view::request_meters() {
     for (uint16_t id : current().meter_ids)
-        m_.table.param_request(id);
+        services().table.param_request(id);
 }
 
 bool layer_view::show_meters() {
-    return meters_show(m_.table, current().meters);
+    return meters_show(services().table, current().meters);
 }
 
 void layer_view::update(int argument) {
     if (argument >= 0 && argument < layer_count)
         show_layer(argument);
     else if (argument == layer_argument_last)
-        show_layer(std::clamp(m_.last_layer, 0, layer_count - 1));
+        show_layer(std::clamp(services().last_layer, 0, layer_count - 1));
     update_arrows();
     radio_group_select(pan_group_, nullptr);
-    param_redraw(m_, id_input_links);
+    param_redraw(services(), id_input_links);
     meters_.start();
 }
 
@@ -186,46 +189,12 @@ void layer_view::next_layer() {
 
 void layer_view::enter() {
     refresh_texts();
-    request_all();
+    bindings().refresh_all(services());
 }
 
 void layer_view::leave() {
     meters_.stop();
     radio_group_select(pan_group_, nullptr);
-}
-
-layer_view* layer_page::view(QWidget* page) {
-    return page->findChild<layer_view*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-void layer_page::create(QWidget* page, int) {
-    auto* v = new layer_view(m_, page);
-    v->show();
-}
-
-void layer_page::leave(QWidget* page) {
-    view(page)->leave();
-}
-
-void layer_page::enter(QWidget* page) {
-    view(page)->enter();
-}
-
-void layer_page::update(QWidget* page, int argument) {
-    view(page)->update(argument);
-}
-
-void layer_page::encoder(QWidget* page, int encoder, int steps) {
-    if (obj_has_hidden(page)) return;
-    view(page)->encoder(encoder, steps);
-}
-
-void layer_page::param_changed(QWidget* page, uint16_t id, uint16_t value, bool) {
-    view(page)->param_changed(id, value);
-}
-
-void layer_page::channel_name(QWidget* page, int strip, const char*) {
-    view(page)->refresh_name(strip);
 }
 
 } // namespace vk

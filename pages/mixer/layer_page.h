@@ -16,7 +16,7 @@
 #include "ui/meter_binding.h"
 #include "ui/meter_timers.h"
 #include "ui/one_shot_timer.h"
-#include "ui/page_ops.h"
+#include "ui/page_view.h"
 #include "ui/strip_tag.h"
 
 namespace vk {
@@ -25,32 +25,32 @@ class channel_strip;
 class hscroll_area;
 class image_button;
 class panel_stack;
-struct mixer_context;
 struct radio_group;
 
 // Update arguments of the layer page besides the layers 0 ... 2.
 constexpr int layer_argument_last = -1; // the layer last chosen with the navigation bar
 constexpr int layer_argument_keep = -2; // keep the shown layer (channel pages' back buttons)
 
-class layer_view : public QWidget {
+class layer_view : public page_view {
 public:
+    static constexpr int page = page_home_layer;
+    static constexpr const char* name = "home_layer";
     static constexpr uint16_t pan_glow_color = 0x24BE;
     static constexpr uint8_t arrow_opacity = 127;
 
-    layer_view(mixer_context& m, QWidget* page);
+    layer_view(page_services& s, QWidget* host);
     ~layer_view() override;
 
-    void enter();
-    void leave();
+    void enter() override;
+    void leave() override;
     // Shows a layer (0 ... 2), the last chosen one (-1), or keeps the shown one.
-    void update(int argument);
-    void param_changed(uint16_t id, uint16_t value);
+    void update(int argument) override;
     // Names and captions, in the current language.
     void refresh_texts();
-    // The name of the strip whose channel-name slot is `strip`, when one
-    // shows it: a name that arrives after the page was entered appears at once.
-    void refresh_name(int strip);
-    void encoder(int encoder, int steps);
+    // A name that arrives after the page was entered appears at once.
+    void channel_name(int strip, const char* text) override;
+    // Encoder 0 steps the selected pan.
+    void encoder(int encoder, int steps) override;
     // The next layer after the shown one, without changing the last chosen one.
     void next_layer();
 
@@ -96,13 +96,12 @@ private:
     void toggle_mute(channel_strip* strip, strip_tag c);
     void write_solo(channel_strip* strip, strip_tag c);
 
-    // Redraws (layer_refresh.cpp).
-    void refresh_control(channel_strip* strip, strip_tag c, uint16_t id, uint16_t value);
+    // What the strips show (layer_refresh.cpp).
+    void bind_strip(channel_strip* strip, strip_tag c);
+    void bind_page_words();
     void refresh_routing();
     void refresh_main_routing(uint16_t mask);
-    void request_all();
 
-    mixer_context& m_;
     panel_stack* stack_ = nullptr;
     std::array<layer, layer_count> layers_;
     int shown_ = 0;
@@ -114,22 +113,6 @@ private:
     deferred_call routing_;
 };
 
-class layer_page : public page_ops {
-public:
-    explicit layer_page(mixer_context& m) : page_ops(page_home_layer, "home_layer"), m_(m) {}
-
-    void create(QWidget* page, int id) override;
-    void leave(QWidget* page) override;
-    void enter(QWidget* page) override;
-    void update(QWidget* page, int argument) override;
-    void encoder(QWidget* page, int encoder, int steps) override;
-    void param_changed(QWidget* page, uint16_t id, uint16_t value, bool pushed) override;
-    void channel_name(QWidget* page, int strip, const char* text) override;
-
-    static layer_view* view(QWidget* page);
-
-private:
-    mixer_context& m_;
-};
+using layer_page = view_page<layer_view>;
 
 } // namespace vk

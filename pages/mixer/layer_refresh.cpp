@@ -1,6 +1,6 @@
-// How the layer page follows the table: one control per parameter change,
-// the routing selectors of the group and main strips, the link icons, and the
-// requests and texts of entering the page.
+// What the layer page shows of the table: each strip's controls bound to its
+// channel's parameters, the routing selectors of the group and main strips,
+// the link icons, and the names and captions.
 #include <cmath>
 
 #include "model/param_table.h"
@@ -8,7 +8,7 @@
 #include "model/value_text.h"
 #include "pages/mixer/layer_page.h"
 #include "ui/mixer_actions.h"
-#include "ui/mixer_context.h"
+#include "ui/page_services.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/strip_look.h"
 
@@ -16,12 +16,6 @@ namespace vk {
 
 namespace {
 
-constexpr int phantom_function = 1;
-constexpr int pan_function = 7;
-constexpr int pan_type = 2;
-constexpr int effect_type_function = 40;
-constexpr int group_words_first = 4;
-constexpr int group_words_last = 7;
 constexpr int main_slot = 10;
 constexpr int main_layer = 2;
 // The main-follow mask's bits 0-3 are strips 28-31, bits 4-11 strips 32-39.
@@ -29,50 +23,64 @@ constexpr int main_mask_low_shift = 28;
 constexpr int main_mask_high_shift = 4;
 constexpr uint16_t main_mask_high_bits = 0xFF;
 
-// What the page asks for on entering, by kind.
-constexpr int input_functions[] = {6, 19, 1, 7, 8};
-constexpr int output_functions[] = {2, 12, 0};
-constexpr int effect_functions[] = {1, 12, 0, 40};
+// The functions a strip of `kind` shows.
+std::vector<int> strip_functions(int kind) {
+    std::vector<int> f = {fader_function(kind), mute_function(kind), monitor_function(kind)};
+    if (kind == kind_input) f.insert(f.end(), {input_fn::phantom, input_fn::balance});
+    if (kind == kind_effect) f.push_back(effect_fn::effect_type);
+    return f;
+}
 
 } // namespace
 
-void layer_view::param_changed(uint16_t id, uint16_t value) {
-    const int cls = param_class(id);
-    if (cls == kind_none) {
-        if (id == id_input_links || id == id_output_links) link_timer_.arm(link_icon_delay_ms);
-        if (id == id_main_follow) refresh_main_routing(value);
-        return;
+void layer_view::bind_strip(channel_strip* s, strip_tag c) {
+    param_bindings& b = bindings();
+    auto id = [c](int f) { return param_id_of(c.kind, c.n, f); };
+    b.bind(id(fader_function(c.kind)), [s](uint16_t v) { s->set_fader(fader_tenths(v)); });
+    // Lit: muted (0), or a group switched on.
+    const bool group = c.kind == kind_group;
+    b.bind(id(mute_function(c.kind)),
+           [s, group](uint16_t v) { s->set_mute(group ? v != 0 : v == 0); });
+    b.bind(id(monitor_function(c.kind)), [s](uint16_t v) { s->set_solo(level_lit(v)); });
+    if (c.kind == kind_input) {
+        b.bind(id(input_fn::phantom), [s](uint16_t v) { s->set_phantom(v != 0); });
+        b.bind(id(input_fn::balance), [s](uint16_t v) {
+            s->set_pan(static_cast<int>(std::trunc(value_from_raw(vt_balance, v))));
+        });
     }
-    const int f = param_func(id);
-    if (cls == kind_group && f >= group_words_first && f <= group_words_last) {
-        routing_.queue();
-        return;
+    if (c.kind == kind_effect) {
+        b.bind(id(effect_fn::effect_type), [this, s](uint16_t param, uint16_t) {
+            s->set_badge(QString::fromStdString(param_text(services().table, param)));
+        });
     }
-    const strip_tag c{cls, param_index(id)};
-    if (channel_strip* s = strip_of(c.kind, c.n)) refresh_control(s, c, id, value);
 }
 
-void layer_view::refresh_control(channel_strip* s, strip_tag c, uint16_t id, uint16_t value) {
-    const int f = param_func(id);
-    if (f == fader_function(c.kind)) {
-        s->set_fader(fader_tenths(value));
-    } else if (f == mute_function(c.kind)) {
-        s->set_mute(c.kind == kind_group ? value != 0 : value == 0);
-    } else if (f == monitor_function(c.kind)) {
-        s->set_solo(level_lit(value));
-    } else if (c.kind == kind_input && f == phantom_function) {
-        s->set_phantom(value != 0);
-    } else if (c.kind == kind_input && f == pan_function) {
-        s->set_pan(static_cast<int>(std::trunc(value_from_raw(pan_type, value))));
-    } else if (c.kind == kind_effect && f == effect_type_function) {
-        s->set_badge(QString::fromStdString(param_text(m_.table, id)));
+// What the page asks for beyond its strips: the strip parameters of every
+// channel (also those without a strip of their own), every group word (the
+// members redraw the routing selectors), and the link and main-follow words.
+void layer_view::bind_page_words() {
+    param_bindings& b = bindings();
+    const std::pair<int, int> kinds[] = {
+        {kind_input, input_count}, {kind_output, output_count}, {kind_effect, effect_count}};
+    for (auto [kind, count] : kinds)
+        for (int n = 0; n < count; ++n)
+            for (int f : strip_functions(kind))
+                b.request_only(param_id_of(kind, n, f));
+    for (int g = 0; g < group_count; ++g) {
+        for (int f = group_fn::member_words_first; f <= group_fn::member_words_last; ++f)
+            b.bind(param_id_of(kind_group, g, f), [this](uint16_t) { routing_.queue(); });
+        for (int f = 0; f < group_fn::count; ++f)
+            b.request_only(param_id_of(kind_group, g, f));
     }
+    for (uint16_t links : {id_input_links, id_output_links})
+        b.bind(links, [this](uint16_t) { link_timer_.arm(link_icon_delay_ms); });
+    b.bind(id_main_follow, [this](uint16_t mask) { refresh_main_routing(mask); });
 }
 
 // Group strips show their members: strips 0-31 as the low word, 32-39 high.
 void layer_view::refresh_routing() {
     for (int g = 0; g < group_count; ++g) {
-        const uint64_t members = group_member_mask(m_.table, g);
+        const uint64_t members = group_member_mask(services().table, g);
         if (channel_strip* s = strip_of(kind_group, g))
             s->set_routing(static_cast<uint32_t>(members), static_cast<uint32_t>(members >> 32));
     }
@@ -88,33 +96,20 @@ void layer_view::refresh_texts() {
     for (const layer& l : layers_) {
         for (channel_strip* s : l.strips) {
             const strip_tag c = strip_tag_unpack(s->tag());
-            s->set_name(QString::fromStdString(strip_display_name(m_, c.kind, c.n)));
+            s->set_name(QString::fromStdString(strip_display_name(services(), c.kind, c.n)));
             strip_set_captions(s, c.kind == kind_group);
         }
     }
 }
 
-void layer_view::refresh_name(int strip) {
+void layer_view::channel_name(int strip, const char*) {
     for (const layer& l : layers_) {
         for (channel_strip* s : l.strips) {
             const strip_tag c = strip_tag_unpack(s->tag());
             if (chan_strip(c.kind, c.n) == strip)
-                s->set_name(QString::fromStdString(strip_display_name(m_, c.kind, c.n)));
+                s->set_name(QString::fromStdString(strip_display_name(services(), c.kind, c.n)));
         }
     }
-}
-
-void layer_view::request_all() {
-    auto request = [this](int kind, int count, const auto& functions) {
-        for (int n = 0; n < count; ++n)
-            for (int f : functions)
-                param_refresh(m_, static_cast<uint16_t>(param_id_of(kind, n, f)));
-    };
-    request(kind_input, input_count, input_functions);
-    request(kind_output, output_count, output_functions);
-    request(kind_effect, effect_count, effect_functions);
-    param_refresh_groups(m_);
-    param_refresh(m_, id_main_follow);
 }
 
 } // namespace vk

@@ -28,10 +28,10 @@ page_ops* root_ops(int id) {
 
 } // namespace
 
-void mixer_pages_register(page_registry& registry, mixer_context& m) {
-    registry.add(std::make_unique<home_page>(m));
-    registry.add(std::make_unique<layer_page>(m));
-    registry.add(std::make_unique<dca_page>(m));
+void mixer_pages_register(page_registry& registry, page_services& s) {
+    registry.add(std::make_unique<home_page>(s));
+    registry.add(std::make_unique<layer_page>(s));
+    registry.add(std::make_unique<view_page<dca_view>>(s));
 }
 
 void mixer_strip_names_refresh() {

@@ -7,11 +7,11 @@
 namespace vk {
 
 class page_registry;
-struct mixer_context;
+struct page_services;
 
 // Registers the overview (0), the layer page (1) and the group page (5),
-// working with `m`, in place of whatever was registered under those ids.
-void mixer_pages_register(page_registry& registry, mixer_context& m);
+// working with `s`, in place of whatever was registered under those ids.
+void mixer_pages_register(page_registry& registry, page_services& s);
 
 // The following act on the pages of the root switcher, and do nothing for a
 // page that has not been created.

@@ -36,7 +36,8 @@ TEST_F(dca_page_test, cells_are_inputs_pc_effects_and_aux_outputs) {
 }
 
 TEST_F(dca_page_test, title_and_cells_follow_the_group) {
-    push({{2256 + 4, 0x0009}}); // group 1: strips 0 and 3
+    push({{param_id_of(kind_group, 1, group_fn::member_words_first),
+           0x0009}}); // group 1: strips 0 and 3
     show_group(1);
     EXPECT_EQ(dca()->title()->text(), QString::fromStdString(channels.chan_name(kind_group, 1)));
     EXPECT_TRUE(cell_of(kind_input, 0)->isChecked());
@@ -90,17 +91,19 @@ TEST_F(dca_page_test, on_button_toggles_the_stored_switch) {
     show_group(1);
     EXPECT_FALSE(dca()->on_button()->isChecked());
     test::click(dca()->on_button());
-    EXPECT_EQ(table.param_get(2256), 1);
+    EXPECT_EQ(table.param_get(param_id_of(kind_group, 1, group_fn::on)), 1);
     test::settle();
     EXPECT_TRUE(dca()->on_button()->isChecked());
-    push({{2256, 0}});
+    push({{param_id_of(kind_group, 1, group_fn::on), 0}});
     test::settle();
     EXPECT_FALSE(dca()->on_button()->isChecked());
 }
 
 TEST_F(dca_page_test, changes_refresh_once_per_burst) {
     show_group(0);
-    push({{2247 + 4, 0x0001}, {2247 + 5, 0x0001}, {2247, 1}});
+    push({{param_id_of(kind_group, 0, group_fn::member_words_first), 0x0001},
+          {param_id_of(kind_group, 0, group_fn::member_words_first + 1), 0x0001},
+          {param_id_of(kind_group, 0, group_fn::on), 1}});
     EXPECT_TRUE(dca()->refresh_pending());
     test::settle();
     EXPECT_TRUE(cell_of(kind_input, 0)->isChecked());

@@ -110,9 +110,9 @@ TEST_F(program_with_mixers, connect_reads_the_table_and_the_bar_follows_the_mixe
     EXPECT_TRUE(QTest::qWaitFor([] { return loading_overlay() == nullptr; }, wait_ms));
     EXPECT_TRUE(app.engine().table_loaded());
 
-    ASSERT_EQ(param_type(input1_fader), 14);
+    ASSERT_EQ(param_type(input1_fader), vt_fader);
     for (double db : {-20.0, 5.0}) {
-        const int raw = value_to_raw(14, db);
+        const int raw = value_to_raw(vt_fader, db);
         ASSERT_EQ(sim.command("set 72 " + std::to_string(raw)).substr(0, 2), "ok");
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return app.table().param_get(input1_fader) == raw; }, wait_ms));

@@ -10,10 +10,6 @@
 namespace vk {
 namespace {
 
-uint16_t id_of(int kind, int n, int f) {
-    return static_cast<uint16_t>(param_id_of(kind, n, f));
-}
-
 using home_page_test = test::mixer_page_test;
 
 TEST_F(home_page_test, rows_hold_the_three_layers_in_slot_order) {
@@ -33,16 +29,17 @@ TEST_F(home_page_test, rows_hold_the_three_layers_in_slot_order) {
 }
 
 TEST_F(home_page_test, fader_changes_move_the_fader_and_the_readout) {
-    push({{id_of(kind_effect, 1, 0), 900}, {id_of(kind_input, 21, 8), 100}});
+    push({{param_id_of(kind_effect, 1, effect_fn::fader), 900},
+          {param_id_of(kind_input, 21, input_fn::fader), 100}});
     mini_strip* s = home()->strip_of(kind_effect, 1);
     EXPECT_EQ(s->fader_control()->value(), -300);
     EXPECT_EQ(s->readout()->text(), "-30.0\ndB");
     EXPECT_EQ(home()->strip_of(kind_input, 20)->fader_control()->value(),
-              fader_tenths(table.param_get(id_of(kind_input, 20, 8))));
+              fader_tenths(table.param_get(param_id_of(kind_input, 20, input_fn::fader))));
 }
 
 TEST_F(home_page_test, fader_drag_writes_with_the_switch_bits_kept) {
-    const uint16_t id = id_of(kind_output, 3, 0);
+    const uint16_t id = param_id_of(kind_output, 3, output_fn::fader);
     push({{id, 0x4000 | 1000}});
     observer.nav_faders.clear();
     fader* f = home()->strip_of(kind_output, 3)->fader_control();
@@ -59,7 +56,10 @@ TEST_F(home_page_test, fader_drag_writes_with_the_switch_bits_kept) {
 
 TEST_F(home_page_test, badges_show_group_membership_after_a_burst) {
     // Group 0: strips 1 and 20; group 1: strips 20 and 32 (aux output 5).
-    push({{2247 + 4, 0x0002}, {2247 + 5, 0x0010}, {2256 + 5, 0x0010}, {2256 + 6, 0x0001}});
+    push({{param_id_of(kind_group, 0, group_fn::member_words_first), 0x0002},
+          {param_id_of(kind_group, 0, group_fn::member_words_first + 1), 0x0010},
+          {param_id_of(kind_group, 1, group_fn::member_words_first + 1), 0x0010},
+          {param_id_of(kind_group, 1, group_fn::member_words_first + 2), 0x0001}});
     EXPECT_TRUE(home()->badges_pending());
     test::settle();
     EXPECT_FALSE(home()->badges_pending());
@@ -133,10 +133,13 @@ TEST_F(home_page_test, entering_requests_faders_and_group_words) {
     ui_show_page(page_home_layer, 0);
     engine.clear_requests();
     ui_show_page(page_home, 0);
-    for (uint16_t id : {id_of(kind_input, 25, 8), id_of(kind_output, 9, 0),
-                        id_of(kind_effect, 1, 0), uint16_t{2247}, uint16_t{2264}})
+    for (uint16_t id :
+         {param_id_of(kind_input, 25, input_fn::fader),
+          param_id_of(kind_output, 9, output_fn::fader),
+          param_id_of(kind_effect, 1, effect_fn::fader), param_id_of(kind_group, 0, group_fn::on),
+          param_id_of(kind_group, 1, group_fn::member_words_last)})
         EXPECT_TRUE(requested(id)) << id;
-    EXPECT_FALSE(requested(id_of(kind_input, 0, 6)));
+    EXPECT_FALSE(requested(param_id_of(kind_input, 0, input_fn::mute)));
     EXPECT_FALSE(requested(id_input_links));
 }
 

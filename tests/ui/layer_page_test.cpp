@@ -18,10 +18,6 @@
 namespace vk {
 namespace {
 
-uint16_t id_of(int kind, int n, int f) {
-    return static_cast<uint16_t>(param_id_of(kind, n, f));
-}
-
 class layer_page_test : public test::mixer_page_test {
 protected:
     void show_layer(int layer) {
@@ -51,7 +47,8 @@ TEST_P(layer_reach_test, a_parameter_changes_only_the_strip_of_its_channel) {
     const reach_case c = GetParam();
     show_layer(1);
     const std::vector<int> before = fader_values();
-    push({{id_of(kind_input, c.input, 8), 900}, {id_of(kind_input, c.input, 6), 0}});
+    push({{param_id_of(kind_input, c.input, input_fn::fader), 900},
+          {param_id_of(kind_input, c.input, input_fn::mute), 0}});
     std::vector<int> expected = before;
     if (c.layer >= 0) {
         expected[static_cast<size_t>(c.layer * layer_slot_count + c.slot)] = -300;
@@ -84,13 +81,13 @@ TEST_P(strip_mute_test, mute_writes_the_toggled_stored_value) {
     const mute_case c = GetParam();
     show_layer(c.layer);
     const int f = c.kind == kind_input ? 6 : 2;
-    push({{id_of(c.kind, c.n, f), c.stored}});
+    push({{param_id_of(c.kind, c.n, f), c.stored}});
     channel_strip* s = layers()->strip(c.layer, c.slot);
     s->set_mute(c.button_lit);
     test::click(s->mute_button());
     step();
-    EXPECT_EQ(table.param_get(id_of(c.kind, c.n, f)), c.written);
-    EXPECT_EQ(written()[id_of(c.kind, c.n, f)], c.written);
+    EXPECT_EQ(table.param_get(param_id_of(c.kind, c.n, f)), c.written);
+    EXPECT_EQ(written()[param_id_of(c.kind, c.n, f)], c.written);
     EXPECT_EQ(s->mute_on(), c.written == 0);
 }
 
@@ -104,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(stored_values, strip_mute_test,
 
 TEST_F(layer_page_test, fader_drag_keeps_the_switch_bits_and_moves_the_nav_bar) {
     show_layer(0);
-    const uint16_t id = id_of(kind_input, 2, 8);
+    const uint16_t id = param_id_of(kind_input, 2, input_fn::fader);
     push({{id, 0xC000 | 1200}});
     fader* f = layers()->strip(0, 2)->fader_control();
     ASSERT_EQ(f->value(), 0);
@@ -124,19 +121,20 @@ TEST_F(layer_page_test, fader_drag_keeps_the_switch_bits_and_moves_the_nav_bar) 
 TEST_F(layer_page_test, solo_phantom_and_pan_write_their_words) {
     show_layer(0);
     channel_strip* s = layers()->strip(0, 1);
-    push({{id_of(kind_input, 1, 19), 0x8000 | 700}});
+    push({{param_id_of(kind_input, 1, input_fn::monitor), 0x8000 | 700}});
     EXPECT_TRUE(s->solo_on());
     test::click(s->solo_button()); // off: bit 14 set, level and bit 15 kept
-    EXPECT_EQ(table.param_get(id_of(kind_input, 1, 19)), 0xC000 | 700);
+    EXPECT_EQ(table.param_get(param_id_of(kind_input, 1, input_fn::monitor)), 0xC000 | 700);
     EXPECT_FALSE(s->solo_on());
     test::click(s->solo_button());
-    EXPECT_EQ(table.param_get(id_of(kind_input, 1, 19)), 0x84B0);
+    EXPECT_EQ(table.param_get(param_id_of(kind_input, 1, input_fn::monitor)), input_monitor_on);
     test::click(s->phantom_button());
-    EXPECT_EQ(table.param_get(id_of(kind_input, 1, 1)), 1);
+    EXPECT_EQ(table.param_get(param_id_of(kind_input, 1, input_fn::phantom)), 1);
     pan_slider* pan = s->pan_control();
     test::click_at(surface.get(), pan->mapTo(surface.get(), QPoint(2, pan->height() / 2)));
-    EXPECT_LT(table.param_get(id_of(kind_input, 1, 7)), 100); // left of centre
-    EXPECT_EQ(table.param_get(id_of(kind_input, 1, 7)), 100 + s->pan());
+    EXPECT_LT(table.param_get(param_id_of(kind_input, 1, input_fn::balance)),
+              100); // left of centre
+    EXPECT_EQ(table.param_get(param_id_of(kind_input, 1, input_fn::balance)), 100 + s->pan());
 }
 
 TEST_F(layer_page_test, group_strip_switch_reads_on_and_writes_the_group_on_id) {
@@ -144,18 +142,20 @@ TEST_F(layer_page_test, group_strip_switch_reads_on_and_writes_the_group_on_id) 
     channel_strip* s = layers()->strip(2, 0);
     EXPECT_EQ(s->mute_button()->label()->text(), QString::fromUtf8(tr("开")));
     EXPECT_TRUE(s->solo_button()->isHidden());
-    push({{2247, 1}});
+    push({{param_id_of(kind_group, 0, group_fn::on), 1}});
     EXPECT_TRUE(s->mute_on());
-    push({{2247, 0}});
+    push({{param_id_of(kind_group, 0, group_fn::on), 0}});
     EXPECT_FALSE(s->mute_on());
     test::click(s->mute_button());
-    EXPECT_EQ(table.param_get(2247), 1);
+    EXPECT_EQ(table.param_get(param_id_of(kind_group, 0, group_fn::on)), 1);
     EXPECT_TRUE(s->mute_on());
 }
 
 TEST_F(layer_page_test, group_and_main_strips_show_members_and_followers) {
     show_layer(2);
-    push({{2247 + 4, 0x0003}, {2247 + 6, 0x0001}, {id_main_follow, 0x0013}});
+    push({{param_id_of(kind_group, 0, group_fn::member_words_first), 0x0003},
+          {param_id_of(kind_group, 0, group_fn::member_words_first + 2), 0x0001},
+          {id_main_follow, 0x0013}});
     EXPECT_TRUE(layers()->routing_pending());
     test::settle();
     channel_strip* group = layers()->strip(2, 0);
@@ -169,9 +169,10 @@ TEST_F(layer_page_test, group_and_main_strips_show_members_and_followers) {
 
 TEST_F(layer_page_test, effect_strip_badge_names_the_effect) {
     show_layer(2);
-    push({{id_of(kind_effect, 1, 40), 3}});
+    push({{param_id_of(kind_effect, 1, effect_fn::effect_type), 3}});
     EXPECT_EQ(layers()->strip(2, 3)->badge()->text(),
-              QString::fromStdString(param_text(table, id_of(kind_effect, 1, 40))));
+              QString::fromStdString(
+                  param_text(table, param_id_of(kind_effect, 1, effect_fn::effect_type))));
     EXPECT_FALSE(layers()->strip(2, 3)->badge()->text().isEmpty());
 }
 
@@ -203,11 +204,13 @@ TEST_F(layer_page_test, layer_choice_follows_the_argument_and_the_last_chosen_la
 TEST_F(layer_page_test, entering_requests_every_strip_parameter) {
     engine.clear_requests();
     show_layer(0);
-    for (uint16_t id :
-         {id_of(kind_input, 25, 7), id_of(kind_input, 3, 1), id_of(kind_output, 9, 12),
-          id_of(kind_effect, 1, 40), uint16_t{2264}, id_main_follow})
+    for (uint16_t id : {param_id_of(kind_input, 25, input_fn::balance),
+                        param_id_of(kind_input, 3, input_fn::phantom),
+                        param_id_of(kind_output, 9, output_fn::monitor),
+                        param_id_of(kind_effect, 1, effect_fn::effect_type),
+                        param_id_of(kind_group, 1, group_fn::member_words_last), id_main_follow})
         EXPECT_TRUE(requested(id)) << id;
-    EXPECT_FALSE(requested(id_of(kind_input, 3, 9)));
+    EXPECT_FALSE(requested(param_id_of(kind_input, 3, input_fn::aux_send_first)));
 }
 
 // Bit k of the input link word: one icon on the right edge of strip 2k.
@@ -270,7 +273,7 @@ TEST_F(layer_page_test, strips_are_between_142_and_240_pixels_wide) {
 
 TEST_F(layer_page_test, encoder_steps_the_pan_picked_by_a_tap) {
     show_layer(0);
-    const uint16_t id = id_of(kind_input, 3, 7);
+    const uint16_t id = param_id_of(kind_input, 3, input_fn::balance);
     push({{id, 100}});
     pan_slider* pan = layers()->strip(0, 3)->pan_control();
     engine.keys().encoder_event(0, 1); // nothing picked yet

@@ -8,22 +8,23 @@
 #include <memory>
 
 #include "../unit/engine_rig.h"
+#include "app/page_table.h"
+#include "app/shell_observer.h"
 #include "model/factory_defaults.h"
 #include "pages/mixer/dca_page.h"
 #include "pages/mixer/home_page.h"
 #include "pages/mixer/layer_page.h"
 #include "pages/mixer/mini_strip.h"
 #include "pages/mixer/mixer_pages.h"
-#include "ui/mixer_context.h"
 #include "ui/page_registry.h"
-#include "ui/ui_observer.h"
+#include "ui/page_services.h"
 #include "ui/ui_root.h"
 #include "widget_test_support.h"
 
 namespace vk::test {
 
 // The UI's observer, also remembering the navigation bar's fader updates.
-class page_observer : public ui_observer {
+class page_observer : public shell_observer {
 public:
     std::vector<std::pair<int, int>> nav_faders; // (kind, n)
     void nav_fader(int kind, int n, double) override { nav_faders.emplace_back(kind, n); }
@@ -46,8 +47,7 @@ protected:
         port = p.get();
         link.attach(std::move(p));
         defaults_load(table);
-        pages_register(registry);
-        mixer_pages_register(registry, mixer);
+        program_pages_register(registry, &mixer);
         root = ui_root_create(surface.get(), false, {}, registry);
         settle();
     }
@@ -91,7 +91,7 @@ protected:
     }
     home_view* home() const { return home_page::view(page_widget(page_home)); }
     layer_view* layers() const { return layer_page::view(page_widget(page_home_layer)); }
-    dca_view* dca() const { return dca_page::view(page_widget(page_dca)); }
+    dca_view* dca() const { return view_page<dca_view>::view(page_widget(page_dca)); }
 
     app_state state;
     channel_model channels;
@@ -102,7 +102,7 @@ protected:
     vk_test::fake_port* port = nullptr;
     page_observer observer;
     protocol_engine engine{state, table, names, link, clock, observer};
-    mixer_context mixer{table, state, engine, names, observer};
+    page_services mixer{table, state, engine, names, observer};
     page_registry registry;
     QWidget* root = nullptr;
 };

@@ -24,12 +24,7 @@ namespace {
 
 // Generous: the machine may be loaded by other builds.
 constexpr int wait_ms = 20000;
-constexpr int fader_type = 14;
 constexpr int no_pan = 1000;
-
-uint16_t id_of(int kind, int n, int f) {
-    return static_cast<uint16_t>(param_id_of(kind, n, f));
-}
 
 std::string set_command(int id, int value) {
     return "set " + std::to_string(id) + " " + std::to_string(value);
@@ -71,8 +66,9 @@ protected:
     }
     // True once the channel's mini bar shows the table's fader level.
     bool nav_follows(int kind, int n) const {
-        const double db = session->app().table().param_value(id_of(kind, n, fader_function(kind)));
-        return nav_level(kind, n)->value() == value_table_index(fader_type, db);
+        const double db =
+            session->app().table().param_value(param_id_of(kind, n, fader_function(kind)));
+        return nav_level(kind, n)->value() == value_table_index(vt_fader, db);
     }
 
     std::unique_ptr<mixer_session> session;
@@ -110,15 +106,16 @@ const channel_case mixer_state[] = {
 std::vector<std::string> mixer_commands() {
     std::vector<std::string> out;
     for (const channel_case& c : mixer_state) {
-        out.push_back(set_command(id_of(c.kind, c.n, fader_function(c.kind)),
-                                  value_to_raw(fader_type, c.fader_db)));
-        out.push_back(set_command(id_of(c.kind, c.n, mute_function(c.kind)), c.switch_raw));
-        const int solo_on = c.kind == kind_input ? 0x84B0 : 1200;
+        out.push_back(set_command(param_id_of(c.kind, c.n, fader_function(c.kind)),
+                                  value_to_raw(vt_fader, c.fader_db)));
+        out.push_back(set_command(param_id_of(c.kind, c.n, mute_function(c.kind)), c.switch_raw));
+        const int solo_on = c.kind == kind_input ? input_monitor_on : monitor_on_level;
         out.push_back(
-            set_command(id_of(c.kind, c.n, monitor_function(c.kind)), c.solo ? solo_on : 0));
+            set_command(param_id_of(c.kind, c.n, monitor_function(c.kind)), c.solo ? solo_on : 0));
         if (c.kind == kind_input) {
-            out.push_back(set_command(id_of(c.kind, c.n, 1), c.phantom ? 1 : 0));
-            out.push_back(set_command(id_of(c.kind, c.n, 7), 100 + c.pan));
+            out.push_back(
+                set_command(param_id_of(c.kind, c.n, input_fn::phantom), c.phantom ? 1 : 0));
+            out.push_back(set_command(param_id_of(c.kind, c.n, input_fn::balance), 100 + c.pan));
         }
         if (c.name != nullptr)
             out.push_back("chname " + std::to_string(chan_strip(c.kind, c.n)) + " " + c.name);
@@ -137,7 +134,7 @@ TEST_F(mixer_sim_test, overview_and_layers_show_the_mixer_after_the_full_read) {
         const mini_strip* s = home()->strip_of(c.kind, c.n);
         EXPECT_EQ(s->fader_control()->value(), static_cast<int>(c.fader_db * 10));
         const QString name =
-            QString::fromStdString(strip_display_name(*mixer_context_installed(), c.kind, c.n));
+            QString::fromStdString(strip_display_name(session->app().services(), c.kind, c.n));
         EXPECT_EQ(s->name_box()->text(), name);
         if (c.name != nullptr) {
             EXPECT_EQ(name, QString(c.name));
@@ -168,7 +165,8 @@ TEST_F(mixer_sim_test, overview_and_layers_show_the_mixer_after_the_full_read) {
             }
         }
     }
-    EXPECT_NE(table.param_get(id_of(kind_input, 4, 8)), 0); // the table was read, not left at 0
+    EXPECT_NE(table.param_get(param_id_of(kind_input, 4, input_fn::fader)),
+              0); // the table was read, not left at 0
 }
 
 TEST_F(mixer_sim_test, fader_drags_reach_the_mixer_and_the_navigation_bar) {
@@ -185,7 +183,7 @@ TEST_F(mixer_sim_test, fader_drags_reach_the_mixer_and_the_navigation_bar) {
         show_tab(d.tab);
         fader* f = d.tab == nav_tab_home ? home()->strip_of(d.kind, d.n)->fader_control()
                                          : layers()->strip_of(d.kind, d.n)->fader_control();
-        const uint16_t id = id_of(d.kind, d.n, fader_function(d.kind));
+        const uint16_t id = param_id_of(d.kind, d.n, fader_function(d.kind));
         const uint16_t before = session->app().table().param_get(id);
         ASSERT_EQ(session->sim_value(id), before);
         const QPoint knob = f->knob_rect().center();
@@ -202,8 +200,10 @@ TEST_F(mixer_sim_test, fader_drags_reach_the_mixer_and_the_navigation_bar) {
 TEST_F(mixer_sim_test, mixer_pushes_move_faders_mini_bars_and_meters) {
     start({"--meters", "40"});
     show_tab(nav_tab_layer1);
-    const int raw = value_to_raw(fader_type, -17.0);
-    ASSERT_EQ(session->sim_command(set_command(id_of(kind_input, 0, 8), raw)).substr(0, 2), "ok");
+    const int raw = value_to_raw(vt_fader, -17.0);
+    ASSERT_EQ(session->sim_command(set_command(param_id_of(kind_input, 0, input_fn::fader), raw))
+                  .substr(0, 2),
+              "ok");
     const fader* f = layers()->strip_of(kind_input, 0)->fader_control();
     EXPECT_TRUE(mixer_session::run_until([&] { return f->value() == -170; }, wait_ms));
     EXPECT_TRUE(nav_follows(kind_input, 0));
@@ -226,7 +226,9 @@ TEST_F(mixer_sim_test, mixer_pushes_move_faders_mini_bars_and_meters) {
     EXPECT_TRUE(mixer_session::run_until([&] { return readings() != first; }, wait_ms));
 
     show_tab(nav_tab_home);
-    ASSERT_EQ(session->sim_command(set_command(id_of(kind_group, 1, 1), raw)).substr(0, 2), "ok");
+    ASSERT_EQ(session->sim_command(set_command(param_id_of(kind_group, 1, group_fn::fader), raw))
+                  .substr(0, 2),
+              "ok");
     const fader* mini = home()->strip_of(kind_group, 1)->fader_control();
     EXPECT_TRUE(mixer_session::run_until([&] { return mini->value() == -170; }, wait_ms));
     EXPECT_TRUE(nav_follows(kind_group, 1));

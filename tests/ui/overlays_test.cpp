@@ -2,12 +2,12 @@
 // identity message, the loading overlay, and the navigation bar's faders.
 #include <QPushButton>
 
+#include "app/shell_observer.h"
 #include "model/translation.h"
 #include "ui/fonts.h"
 #include "ui/identity_message.h"
 #include "ui/loading_overlay.h"
 #include "ui/nav_bar.h"
-#include "ui/shell_observer.h"
 #include "ui/toast.h"
 #include "ui_test_support.h"
 

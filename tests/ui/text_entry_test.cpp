@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 
+#include "app/page_table.h"
 #include "ui/obj_helpers.h"
 #include "ui/ui_root.h"
 #include "ui_test_support.h"
@@ -156,7 +157,7 @@ TEST_F(text_entry_test, callback_may_open_a_new_entry) {
 
 TEST_F(text_entry_test, page_change_closes_entry_and_icon_without_delivery) {
     page_registry registry;
-    pages_register(registry);
+    program_pages_register(registry, nullptr);
     ui_root_create(surface.get(), false, {}, registry);
     target->raise();
     int taps = 0;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <string>
 
+#include "app/page_table.h"
 #include "ui/obj_helpers.h"
 #include "ui/toast.h"
 #include "ui/ui_observer.h"
@@ -180,9 +181,9 @@ TEST_F(view_switcher_test, engine_notifications_reach_the_shown_root_page) {
     EXPECT_EQ(toast->label()->font().pixelSize(), 24);
 }
 
-TEST(pages_register, registers_the_seventeen_pages_by_id) {
+TEST(program_pages, registers_the_seventeen_pages_by_id) {
     page_registry table;
-    pages_register(table);
+    program_pages_register(table, nullptr);
     const char* const names[page_registry::size] = {
         "home",    "home_layer", "input",    "output",  "efx",     "dca",     "player",
         "setting", "set_mode",   "set_copy", nullptr,   nullptr,   "network", "set_lang",

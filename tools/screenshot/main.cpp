@@ -20,11 +20,13 @@
 #include <map>
 #include <string>
 
+#include "app/page_table.h"
 #include "model/translation.h"
 #include "platform/surface_window.h"
 #include "tools/screenshot/shell_scenes.h"
 #include "ui/busy_overlay.h"
 #include "ui/fonts.h"
+#include "ui/page_registry.h"
 #include "ui/text_entry.h"
 #include "ui/toast.h"
 #include "ui/ui_root.h"
@@ -91,7 +93,9 @@ int main(int argc, char** argv) {
     vk::tr_init(vk::language_pack);
     vk::tr_set_locale(option(options, "-lang", "en").c_str());
     vk::surface_window window;
-    window.set_root(vk::ui_setup(&window, option(options, "-gbar", "1") != "0"));
+    vk::page_registry pages;
+    vk::program_pages_register(pages, nullptr);
+    window.set_root(vk::ui_setup(&window, option(options, "-gbar", "1") != "0", pages));
     window.show();
     vk::ui_show_page(std::atoi(option(options, "-page", "0").c_str()),
                      std::atoi(option(options, "-arg", "0").c_str()));

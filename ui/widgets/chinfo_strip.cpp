@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/meter_slots.h"
+#include "model/param_vocab.h"
 #include "model/value_convert.h"
 #include "model/value_step.h"
 #include "model/value_text.h"
@@ -17,7 +18,6 @@ namespace vk {
 
 namespace {
 
-constexpr int level_type = 14;
 constexpr double level_min_db = -120.0;
 constexpr double level_max_db = 10.0;
 constexpr uint16_t strip_bg = 0x9556;
@@ -105,9 +105,9 @@ void chinfo_strip::set_level(bool second, double level_db) {
     if (label == nullptr || b == nullptr) return;
     // Out-of-range levels are shown at the scale's ends.
     const double db = std::clamp(level_db, level_min_db, level_max_db);
-    const auto raw = static_cast<uint16_t>(value_to_raw(level_type, db));
-    b->set_value(value_percent(level_type, raw));
-    label->setText(QString::fromStdString(value_text(level_type, raw)));
+    const auto raw = static_cast<uint16_t>(value_to_raw(vt_fader, db));
+    b->set_value(value_percent(vt_fader, raw));
+    label->setText(QString::fromStdString(value_text(vt_fader, raw)));
 }
 
 void chinfo_strip::set_stereo(bool on) {

@@ -1,8 +1,8 @@
-// The program's pages by id. A page not built yet is a placeholder under its
-// id and name, so navigation works end to end. The mixer pages need the
-// program's model; without it they stay placeholders too.
+#include "app/page_table.h"
+
+#include <memory>
+
 #include "pages/mixer/mixer_pages.h"
-#include "ui/mixer_context.h"
 #include "ui/page_registry.h"
 #include "ui/placeholder_page.h"
 
@@ -29,10 +29,10 @@ constexpr page_entry program_pages[] = {
 
 } // namespace
 
-void pages_register(page_registry& table) {
+void program_pages_register(page_registry& registry, page_services* services) {
     for (const page_entry& page : program_pages)
-        table.add(std::make_unique<placeholder_page>(page.id, page.name));
-    if (mixer_context* mixer = mixer_context_installed()) mixer_pages_register(table, *mixer);
+        registry.add(std::make_unique<placeholder_page>(page.id, page.name));
+    if (services != nullptr) mixer_pages_register(registry, *services);
 }
 
 } // namespace vk

@@ -1,8 +1,8 @@
-// What the mixer pages (overview, layers, groups) work with: the parameter
-// table, the link state, the protocol engine's read state and panel lights,
-// the custom channel names and the engine observer, plus the layer the
-// navigation bar's layer buttons chose last. The program builds one before
-// the pages are registered; tests build their own.
+// What pages work with: the parameter table, the link state, the protocol
+// engine (read state, panel lights, names), the custom channel names and the
+// engine observer, plus the layer the navigation bar's layer buttons chose
+// last. The shell builds one record and hands it to every page it registers;
+// tests build their own.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,8 @@ class param_table;
 class protocol_engine;
 struct app_state;
 
-struct mixer_context {
-    mixer_context(param_table& t, const app_state& s, protocol_engine& e, const name_slots& n,
+struct page_services {
+    page_services(param_table& t, const app_state& s, protocol_engine& e, const name_slots& n,
                   engine_observer& o)
         : table(t), state(s), engine(e), names(n), observer(o) {}
 
@@ -31,27 +31,23 @@ struct mixer_context {
 };
 
 // Meters run only while the mixer is connected and the table has been read.
-bool meters_live(const mixer_context& m);
+bool meters_live(const page_services& s);
 
 // The strip's name: the custom channel name, or the channel's own name.
-std::string strip_display_name(const mixer_context& m, int kind, int n);
+std::string strip_display_name(const page_services& s, int kind, int n);
 
 // Asks the mixer for `id` and redraws what shows it from the table now.
-void param_refresh(mixer_context& m, uint16_t id);
+void param_refresh(page_services& s, uint16_t id);
 // The same for every word of both groups (on, level, monitor, members).
-void param_refresh_groups(mixer_context& m);
+void param_refresh_groups(page_services& s);
 // Redraws what shows `id` from the table, without asking the mixer.
-void param_redraw(mixer_context& m, uint16_t id);
+void param_redraw(page_services& s, uint16_t id);
 
 // Clears the panel lights and lights those of the shown page and mode.
-void mixer_lights_reset(mixer_context& m);
+void mixer_lights_reset(page_services& s);
 
 // The navigation bar's mini fader of the channel of `id` (a fader level)
 // follows the table's value.
-void nav_fader_follow(mixer_context& m, uint16_t id);
-
-// The program's context, used when the pages are registered; null until set.
-void mixer_context_install(mixer_context* m);
-mixer_context* mixer_context_installed();
+void nav_fader_follow(page_services& s, uint16_t id);
 
 } // namespace vk

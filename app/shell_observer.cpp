@@ -1,0 +1,38 @@
+#include "app/shell_observer.h"
+
+#include "pages/mixer/mixer_pages.h"
+#include "ui/identity_message.h"
+#include "ui/loading_overlay.h"
+#include "ui/nav_bar.h"
+
+namespace vk {
+
+void shell_observer::nav_fader(int kind, int n, double value) {
+    nav_bar_fader_changed(nav_bar_get(), kind, n, value);
+}
+
+void shell_observer::identity_blocked(const char* text) {
+    identity_message_show(text);
+}
+
+void shell_observer::loading_overlay_close() {
+    vk::loading_overlay_close();
+}
+
+void shell_observer::strip_names_refresh() {
+    mixer_strip_names_refresh();
+}
+
+void shell_observer::layer_page_next_layer() {
+    vk::layer_page_next_layer();
+}
+
+void shell_observer::layer_page_key(uint32_t key) {
+    vk::layer_page_key(key);
+}
+
+void shell_observer::layer_page_encoder(int encoder, int steps) {
+    vk::layer_page_encoder(encoder, steps);
+}
+
+} // namespace vk
