@@ -1,12 +1,12 @@
 #include "pages/mixer/dca_page.h"
 
 #include "model/param_table.h"
-#include "ui/ui_tr.h"
 #include "pages/mixer/layer_page.h"
 #include "ui/box.h"
 #include "ui/page_services.h"
 #include "ui/theme.h"
 #include "ui/ui_root.h"
+#include "ui/ui_tr.h"
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/widget_style.h"

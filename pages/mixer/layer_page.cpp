@@ -53,8 +53,7 @@ void layer_view::build_layer(int index) {
     l.area = new hscroll_area(nullptr);
     panel_stack_add(stack_, l.area);
     QWidget* row = l.area->row();
-    obj_set_flex(row, flex_flow::row, flex_align::start, flex_align::start, flex_align::start,
-                 strip_gap);
+    box(row).row(strip_gap);
     for (int slot = 0; slot < layer_slot_count; ++slot)
         l.strips[static_cast<size_t>(slot)] = make_strip(l, index, slot);
     l.icons = std::make_unique<link_icons>(row);

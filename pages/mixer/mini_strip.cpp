@@ -2,9 +2,11 @@
 
 #include <QEvent>
 
+#include "ui/box.h"
 #include "ui/fonts.h"
 #include "ui/label_helpers.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/level_meter.h"
 #include "ui/widgets/widget_style.h"
@@ -13,7 +15,6 @@ namespace vk {
 
 namespace {
 
-constexpr uint16_t white = 0xFFFF;
 constexpr int strip_pad = 2;
 constexpr int strip_gap = 2;
 constexpr int meter_box_pct = 40;
@@ -37,38 +38,41 @@ QLabel* make_label(QWidget* parent, const QString& text, uint16_t color, const Q
 
 mini_strip::mini_strip(strip_tag channel, strip_look look, int meters, QWidget* parent)
     : QWidget(parent), channel_(channel) {
-    obj_set_box(this, -1, size_pct(100), strip_pad, 255, background, 0, 0);
-    obj_set_flex(this, flex_flow::column, flex_align::start, flex_align::center, flex_align::center,
-                 strip_gap);
+    box(this)
+        .size(grow(1), pct(100))
+        .pad(strip_pad)
+        .bg(background)
+        .column(strip_gap, flex_align::start, flex_align::center);
     build_upper(look, meters);
-    name_ = make_label(this, QString(), white, font_22());
+    name_ = make_label(this, QString(), theme::white, font_22());
     name_->setAlignment(Qt::AlignCenter);
-    obj_set_box(name_, size_pct(100), size_content, name_pad, 255, strip_name_color(look), 0, 0);
+    box(name_).size(pct(100), content).pad(name_pad).bg(strip_name_color(look));
     build_badges();
 }
 
 void mini_strip::build_upper(strip_look look, int meters) {
     upper_ = new QWidget(this);
-    obj_set_box(upper_, size_pct(100), -1, 0, 0, 0, 0, 0);
-    obj_set_flex(upper_, flex_flow::row, flex_align::start, flex_align::center, flex_align::center,
-                 0);
+    box(upper_).size(pct(100), grow(1)).row(0, flex_align::start, flex_align::center);
     fader_ = new fader(upper_);
-    obj_set_box(fader_, -1, size_pct(100), fader_pad, 0, 0, 0, 0);
+    box(fader_).size(grow(1), pct(100)).pad(fader_pad);
     fader_->setFont(font_get(scale_font_px));
-    set_text_color(fader_, white);
+    set_text_color(fader_, theme::white);
     fader_->set_knob_image(strip_knob_path(look, true));
     meter_box_ = new QWidget(upper_);
-    obj_set_box(meter_box_, size_pct(meter_box_pct), size_pct(100), 0, 0, 0, 0, 0);
-    obj_set_flex(meter_box_, flex_flow::row, flex_align::center, flex_align::end,
-                 flex_align::center, meter_gap);
+    box(meter_box_)
+        .size(pct(meter_box_pct), pct(100))
+        .row(meter_gap, flex_align::center, flex_align::end);
     for (int i = 0; i < meters; ++i) {
         auto* m = new level_meter(meter_box_);
-        obj_set_box(m, meter_width, size_pct(meter_height_pct), 0, 0, 0, 0, 0);
+        box(m).size(meter_width, pct(meter_height_pct));
         meters_.push_back(m);
     }
+    // Sized once for the widest level, so every level fits and the text
+    // stays right-aligned in the corner.
     readout_ =
         make_label(upper_, QStringLiteral("-118.0\ndB"), readout_color, font_get(readout_font_px));
     readout_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    readout_->setFixedSize(readout_->sizeHint());
     obj_set_ignore_layout(readout_);
     upper_->installEventFilter(this);
 }
@@ -76,14 +80,13 @@ void mini_strip::build_upper(strip_look look, int meters) {
 void mini_strip::build_badges() {
     badge_row_ = new QWidget(this);
     obj_set_ignore_layout(badge_row_);
-    obj_set_flex(badge_row_, flex_flow::row, flex_align::start, flex_align::start,
-                 flex_align::start, 2);
+    box(badge_row_).row(2);
     badge_row_->setAttribute(Qt::WA_TransparentForMouseEvents);
     const char* texts[] = {"DCA1", "DCA2"};
     for (size_t g = 0; g < badges_.size(); ++g) {
-        QLabel* b =
-            make_label(badge_row_, QString::fromLatin1(texts[g]), white, font_get(badge_font_px));
-        obj_set_box(b, size_content, size_content, 2, 255, badge_color, 2, 0);
+        QLabel* b = make_label(badge_row_, QString::fromLatin1(texts[g]), theme::white,
+                               font_get(badge_font_px));
+        box(b).size(content, content).pad(2).bg(badge_color).radius(2);
         obj_set_hidden(b, true);
         badges_[g] = b;
     }
@@ -115,7 +118,6 @@ bool mini_strip::eventFilter(QObject* watched, QEvent* e) {
 // The readout sits in the upper area's top right corner; the badges at the
 // strip's top left, both in front of the fader.
 void mini_strip::place_floating() {
-    readout_->adjustSize();
     readout_->move(upper_->width() - readout_->width(), 0);
     readout_->raise();
     badge_row_->adjustSize();

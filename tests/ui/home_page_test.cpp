@@ -2,6 +2,7 @@
 // and the first entry.
 #include "mixer_page_support.h"
 #include "model/frame_command.h"
+#include "model/value_convert.h"
 #include "model/value_text.h"
 #include "ui/fonts.h"
 #include "ui/mixer_actions.h"
@@ -36,6 +37,29 @@ TEST_F(home_page_test, fader_changes_move_the_fader_and_the_readout) {
     EXPECT_EQ(s->readout()->text(), "-30.0\ndB");
     EXPECT_EQ(home()->strip_of(kind_input, 20)->fader_control()->value(),
               fader_tenths(table.param_get(param_id_of(kind_input, 20, input_fn::fader))));
+}
+
+// Every level's readout is whole: the label is as wide as its text and lies
+// inside the strip's upper area, right-aligned in its corner.
+TEST_F(home_page_test, readouts_of_every_width_are_whole) {
+    const uint16_t id = param_id_of(kind_input, 0, input_fn::fader);
+    mini_strip* s = home()->strip_of(kind_input, 0);
+    const uint16_t members = param_id_of(kind_group, 0, group_fn::member_words_first);
+    uint16_t badge = 0;
+    for (double db : {-120.0, 0.0, -40.0, -118.0, 10.0}) {
+        // A badge change lays the strip's corner out again between the levels.
+        badge ^= 1;
+        push({{members, badge}});
+        test::settle();
+        push({{id, static_cast<uint16_t>(value_to_raw(vt_fader, db))}});
+        test::settle();
+        const QLabel* r = s->readout();
+        const QString first_line = r->text().section('\n', 0, 0);
+        SCOPED_TRACE(first_line.toStdString());
+        EXPECT_GE(r->width(), r->fontMetrics().horizontalAdvance(first_line));
+        const QRect in_strip(r->mapTo(s, QPoint(0, 0)), r->size());
+        EXPECT_TRUE(s->rect().contains(in_strip));
+    }
 }
 
 TEST_F(home_page_test, fader_drag_writes_with_the_switch_bits_kept) {

@@ -30,7 +30,7 @@ const channel_setting mix[] = {
     {kind_input, 12, -7.0, false, false, "Pad L"},  {kind_input, 13, -7.0, false, false, "Pad R"},
     {kind_input, 14, -40.0, false, false, nullptr}, {kind_input, 15, 4.0, false, false, "MC"},
     {kind_input, 16, -120.0, true, false, nullptr}, {kind_input, 17, -9.0, false, true, nullptr},
-    {kind_input, 18, -18.0, false, false, nullptr}, {kind_input, 19, -4.0, false, false, nullptr},
+    {kind_input, 18, -118.0, false, false, nullptr}, {kind_input, 19, -4.0, false, false, nullptr},
     {kind_input, 20, -6.0, false, false, nullptr},  {kind_input, 24, -10.0, false, false, nullptr},
     {kind_effect, 0, -8.0, false, false, nullptr},  {kind_effect, 1, -14.0, true, false, nullptr},
     {kind_output, 0, -2.0, false, false, nullptr},  {kind_output, 1, -4.0, false, false, nullptr},
