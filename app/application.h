@@ -6,8 +6,8 @@
 
 #include <QObject>
 
+#include "host/engine_host.h"
 #include "link/device_scan.h"
-#include "link/engine_host.h"
 #include "ui/device_list_page.h"
 #include "ui/mixer_context.h"
 #include "ui/shell_observer.h"

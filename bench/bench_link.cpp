@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "link/engine_host.h"
+#include "host/engine_host.h"
 #include "link/frame_codec.h"
 #include "model/rx_frame.h"
 

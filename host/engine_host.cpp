@@ -1,4 +1,4 @@
-#include "link/engine_host.h"
+#include "host/engine_host.h"
 
 #include "model/factory_defaults.h"
 
