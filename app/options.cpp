@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "model/console_log.h"
+#include "base/console_log.h"
 
 namespace vk {
 

@@ -1,6 +1,6 @@
 #include "link/serial_link.h"
 
-#include "model/console_log.h"
+#include "base/console_log.h"
 
 namespace vk {
 
