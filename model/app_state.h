@@ -5,15 +5,9 @@
 
 #include <cstdint>
 
-namespace vk {
+#include "link/link_config.h"
 
-enum link_kind : int {
-    link_serial = 1,
-    link_udp = 2,
-    link_tcp = 3, // TCP to the local datacenter
-    link_demo = 4,
-    link_none = 5, // set when the mixer answered with a foreign identity
-};
+namespace vk {
 
 struct app_state {
     int link_type = link_udp;
