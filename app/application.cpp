@@ -3,8 +3,8 @@
 #include <QElapsedTimer>
 
 #include "app/page_table.h"
+#include "base/console_log.h"
 #include "link/link_config.h"
-#include "model/console_log.h"
 #include "platform/surface_window.h"
 #include "ui/loading_overlay.h"
 #include "ui/nav_bar.h"

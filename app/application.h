@@ -7,8 +7,8 @@
 #include <QObject>
 
 #include "app/shell_observer.h"
+#include "host/engine_host.h"
 #include "link/device_scan.h"
-#include "link/engine_host.h"
 #include "ui/device_list_page.h"
 #include "ui/page_registry.h"
 #include "ui/page_services.h"

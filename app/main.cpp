@@ -8,7 +8,7 @@
 #include "app/options.h"
 #include "app/settings_file.h"
 #include "app/startup.h"
-#include "model/console_log.h"
+#include "base/console_log.h"
 #include "model/translation.h"
 #include "platform/surface_window.h"
 #include "ui/fonts.h"

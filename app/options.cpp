@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "model/console_log.h"
+#include "base/console_log.h"
 
 namespace vk {
 
@@ -44,9 +44,9 @@ main_option_result main_option_pass(const std::vector<std::string>& args, app_st
         if (a.empty() || a[0] != '-') continue; // a value: skipped
         const int value = i + 1 < args.size() ? parse_int_atoi(args[i + 1].c_str()) : 0;
         if (a == "-ps") {
-            state.dump_sent = value != 0;
+            state.dumps.dump_sent = value != 0;
         } else if (a == "-pr") {
-            state.dump_received = value != 0;
+            state.dumps.dump_received = value != 0;
         } else if (a == "-wdc") {
             // handled by the early pass
         } else if (a == "-gbar") {

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "link/engine_host.h"
+#include "host/engine_host.h"
 #include "link/frame_codec.h"
 #include "model/rx_frame.h"
 
@@ -154,7 +154,7 @@ struct engine_rig {
         endpoints.udp_port = port;
         host.state().link_type = vk::link_udp;
         auto inner = vk::link_open(
-            host.state(), config, host.clock(), [this] { host.engine_wake(); }, endpoints);
+            config, host.state().dumps, host.clock(), [this] { host.engine_wake(); }, endpoints);
         host.attach(std::make_unique<tapped_port>(
             std::move(inner), [this](const uint8_t* f, size_t n) { on_sent(f, n); }));
         host.link().set_peer(0x7F000001);

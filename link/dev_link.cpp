@@ -1,11 +1,12 @@
 #include "link/dev_link.h"
 
 #include "link/clock.h"
-#include "model/app_state.h"
+#include "link/link_config.h"
 
 namespace vk {
 
-dev_link::dev_link(const app_state& state, clock_source& clock) : state_(state), clock_(clock) {}
+dev_link::dev_link(const link_flags& dumps, const int& link_type, clock_source& clock)
+    : dumps_(dumps), link_type_(link_type), clock_(clock) {}
 
 dev_link::~dev_link() = default;
 
@@ -14,7 +15,7 @@ void dev_link::attach(std::unique_ptr<link_port> port) {
 }
 
 link_port* dev_link::active() const {
-    return state_.link_type == link_none ? nullptr : port_.get();
+    return link_type_ == link_none ? nullptr : port_.get();
 }
 
 int dev_link::link_send(const uint8_t* buf, size_t len) {
@@ -22,7 +23,7 @@ int dev_link::link_send(const uint8_t* buf, size_t len) {
     const int result = port != nullptr ? port->send(buf, len) : 0;
     // Every frame handed to the link is dumped, also one that could not go out
     // (no peer chosen, closed socket, demo), so the dump shows what was tried.
-    if (state_.dump_sent) sent_dump_.log_hex("S: ", buf, len, clock_.now_ms());
+    if (dumps_.dump_sent) sent_dump_.log_hex("S: ", buf, len, clock_.now_ms());
     return result;
 }
 

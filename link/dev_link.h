@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "link/link_flags.h"
 #include "link/link_port.h"
 #include "link/log_hex.h"
 
@@ -14,11 +15,12 @@ namespace vk {
 
 class clock_source;
 class ring_buffer;
-struct app_state;
 
 class dev_link {
 public:
-    dev_link(const app_state& state, clock_source& clock);
+    // `link_type` is the owner's current link type (a link_kind): once it is
+    // link_none nothing is sent or received. Both are read on every call.
+    dev_link(const link_flags& dumps, const int& link_type, clock_source& clock);
     ~dev_link();
 
     // Takes the opened transport; null stands for demo or a transport that
@@ -42,7 +44,8 @@ public:
 private:
     link_port* active() const;
 
-    const app_state& state_;
+    const link_flags& dumps_;
+    const int& link_type_;
     clock_source& clock_;
     std::unique_ptr<link_port> port_;
     hex_dump sent_dump_;

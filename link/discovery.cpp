@@ -1,7 +1,7 @@
 #include "link/discovery.h"
 
+#include "base/utf8_text.h"
 #include "link/frame_codec.h"
-#include "model/utf8_text.h"
 
 namespace vk {
 

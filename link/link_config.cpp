@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "model/app_state.h"
-
 namespace vk {
 
 namespace {

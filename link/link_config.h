@@ -8,8 +8,16 @@
 
 namespace vk {
 
+enum link_kind : int {
+    link_serial = 1,
+    link_udp = 2,
+    link_tcp = 3, // TCP to the local datacenter
+    link_demo = 4,
+    link_none = 5, // set when the mixer answered with a foreign identity
+};
+
 struct link_config {
-    int link_type = 2; // link_udp
+    int link_type = link_udp;
     std::string serial_port;
     int serial_baud = 128000;
 };

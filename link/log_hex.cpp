@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "base/console_log.h"
 #include "link/crc16.h"
 #include "link/frame_codec.h"
-#include "model/console_log.h"
 
 namespace vk {
 

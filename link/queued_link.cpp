@@ -2,12 +2,11 @@
 
 #include "link/clock.h"
 #include "link/ring_buffer.h"
-#include "model/app_state.h"
 
 namespace vk {
 
-queued_link::queued_link(const app_state& state, clock_source& clock, std::function<void()> wake)
-    : state_(state), clock_(clock), wake_(std::move(wake)) {}
+queued_link::queued_link(const link_flags& dumps, clock_source& clock, std::function<void()> wake)
+    : dumps_(dumps), clock_(clock), wake_(std::move(wake)) {}
 
 size_t queued_link::enqueue(const uint8_t* data, size_t len) {
     size_t kept = 0;
@@ -23,7 +22,7 @@ size_t queued_link::recv(ring_buffer& frame_queue) {
     while (n < link_recv_chunk && queue_.pop(staging[n]))
         ++n;
     if (n == 0) return 0;
-    if (state_.dump_received) received_dump_.log_hex("R: ", staging, n, clock_.now_ms());
+    if (dumps_.dump_received) received_dump_.log_hex("R: ", staging, n, clock_.now_ms());
     frame_queue.write(staging, n);
     return n;
 }

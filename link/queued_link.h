@@ -8,13 +8,13 @@
 #include <functional>
 
 #include "link/byte_queue.h"
+#include "link/link_flags.h"
 #include "link/link_port.h"
 #include "link/log_hex.h"
 
 namespace vk {
 
 class clock_source;
-struct app_state;
 
 class queued_link : public link_port {
 public:
@@ -26,14 +26,14 @@ public:
     size_t queued() const { return queue_.count(); }
 
 protected:
-    queued_link(const app_state& state, clock_source& clock, std::function<void()> wake);
+    queued_link(const link_flags& dumps, clock_source& clock, std::function<void()> wake);
 
     // Appends the bytes of one reception; those that do not fit are dropped.
     // Wakes the engine. Returns the number kept.
     size_t enqueue(const uint8_t* data, size_t len);
 
 private:
-    const app_state& state_;
+    const link_flags& dumps_;
     clock_source& clock_;
     std::function<void()> wake_;
     byte_queue queue_{link_buffer_size};

@@ -1,6 +1,6 @@
 #include "link/serial_link.h"
 
-#include "model/console_log.h"
+#include "base/console_log.h"
 
 namespace vk {
 
@@ -18,13 +18,13 @@ bool serial_name_valid(const std::string& name) {
 #endif
 }
 
-serial_link::serial_link(const app_state& state, clock_source& clock, std::function<void()> wake)
-    : queued_link(state, clock, std::move(wake)) {}
+serial_link::serial_link(const link_flags& dumps, clock_source& clock, std::function<void()> wake)
+    : queued_link(dumps, clock, std::move(wake)) {}
 
 std::unique_ptr<serial_link> serial_link::open(const std::string& name, int baud,
-                                               const app_state& state, clock_source& clock,
+                                               const link_flags& dumps, clock_source& clock,
                                                std::function<void()> wake) {
-    std::unique_ptr<serial_link> link(new serial_link(state, clock, std::move(wake)));
+    std::unique_ptr<serial_link> link(new serial_link(dumps, clock, std::move(wake)));
     if (!link->open_port(name, baud)) {
         log_printf("open serial port '%s' fail\r\n", name.c_str());
         return nullptr;

@@ -16,7 +16,7 @@ public:
     // Opens `name` at `baud` and prints the outcome; null when the port cannot
     // be opened.
     static std::unique_ptr<serial_link> open(const std::string& name, int baud,
-                                             const app_state& state, clock_source& clock,
+                                             const link_flags& dumps, clock_source& clock,
                                              std::function<void()> wake);
 
     int send(const uint8_t* frame, size_t len) override;
@@ -24,7 +24,7 @@ public:
     bool is_open() const { return port_.isOpen(); }
 
 private:
-    serial_link(const app_state& state, clock_source& clock, std::function<void()> wake);
+    serial_link(const link_flags& dumps, clock_source& clock, std::function<void()> wake);
     bool open_port(const std::string& name, int baud);
     void read_available();
     void on_error(QSerialPort::SerialPortError error);

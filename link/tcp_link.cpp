@@ -2,13 +2,12 @@
 
 #include "link/clock.h"
 #include "link/ring_buffer.h"
-#include "model/app_state.h"
 
 namespace vk {
 
-tcp_link::tcp_link(std::unique_ptr<stream_socket> socket, const app_state& state,
+tcp_link::tcp_link(std::unique_ptr<stream_socket> socket, const link_flags& dumps,
                    clock_source& clock)
-    : socket_(std::move(socket)), app_(state), clock_(clock) {
+    : socket_(std::move(socket)), dumps_(dumps), clock_(clock) {
     connect(clock_.now_ms());
 }
 
@@ -49,7 +48,7 @@ size_t tcp_link::poll_receive(ring_buffer& frame_queue, uint32_t now) {
     if (n == 0) return 0;
     const size_t count = static_cast<size_t>(n);
     frame_queue.write(buf, count);
-    if (app_.dump_received) received_dump_.log_hex("R: ", buf, count, now);
+    if (dumps_.dump_received) received_dump_.log_hex("R: ", buf, count, now);
     return count;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "link/link_flags.h"
 #include "link/link_port.h"
 #include "link/log_hex.h"
 #include "link/stream_socket.h"
@@ -15,7 +16,6 @@
 namespace vk {
 
 class clock_source;
-struct app_state;
 
 constexpr uint32_t tcp_connect_timeout_ms = 2000;
 constexpr uint32_t tcp_reconnect_delay_ms = 5000;
@@ -25,7 +25,7 @@ enum tcp_state : int { tcp_closed = 0, tcp_connecting = 1, tcp_connected = 2 };
 class tcp_link : public link_port {
 public:
     // Starts the first connection attempt at once.
-    tcp_link(std::unique_ptr<stream_socket> socket, const app_state& state, clock_source& clock);
+    tcp_link(std::unique_ptr<stream_socket> socket, const link_flags& dumps, clock_source& clock);
 
     // Writes on the socket whenever one exists, whatever its state; -1 otherwise.
     int send(const uint8_t* frame, size_t len) override;
@@ -43,7 +43,7 @@ private:
     size_t poll_receive(ring_buffer& frame_queue, uint32_t now);
 
     std::unique_ptr<stream_socket> socket_;
-    const app_state& app_;
+    const link_flags& dumps_;
     clock_source& clock_;
     tcp_state state_ = tcp_closed;
     uint32_t last_change_ = 0;

@@ -4,9 +4,9 @@
 
 namespace vk {
 
-udp_link::udp_link(const app_state& state, clock_source& clock, std::function<void()> wake,
+udp_link::udp_link(const link_flags& dumps, clock_source& clock, std::function<void()> wake,
                    uint16_t peer_port)
-    : queued_link(state, clock, std::move(wake)), peer_port_(peer_port) {
+    : queued_link(dumps, clock, std::move(wake)), peer_port_(peer_port) {
     // Any local port: the mixer answers to wherever the requests came from.
     open_ = socket_.bind(QHostAddress(QHostAddress::AnyIPv4), 0);
     if (open_)

@@ -11,7 +11,7 @@ namespace vk {
 
 class udp_link : public queued_link {
 public:
-    udp_link(const app_state& state, clock_source& clock, std::function<void()> wake,
+    udp_link(const link_flags& dumps, clock_source& clock, std::function<void()> wake,
              uint16_t peer_port = udp_peer_port);
 
     // False when the socket could not be set up; such a link neither sends nor

@@ -5,15 +5,10 @@
 
 #include <cstdint>
 
-namespace vk {
+#include "link/link_config.h"
+#include "link/link_flags.h"
 
-enum link_kind : int {
-    link_serial = 1,
-    link_udp = 2,
-    link_tcp = 3, // TCP to the local datacenter
-    link_demo = 4,
-    link_none = 5, // set when the mixer answered with a foreign identity
-};
+namespace vk {
 
 struct app_state {
     int link_type = link_udp;
@@ -21,10 +16,9 @@ struct app_state {
     bool poll_enabled = true;  // supervisor requests its periodic ids
     bool link_blocked = false; // foreign identity seen; cleared with poll_enabled
     bool local_datacenter = false;
-    bool dump_sent = false;     // "-ps": hex line per sent frame
-    bool dump_received = false; // "-pr": hex line per received chunk
-    int media_log_level = 2;    // "-log6951"
-    bool connected = false;     // a heartbeat arrived within the last 5100 ms
+    link_flags dumps;        // "-ps" and "-pr": hex lines of the traffic
+    int media_log_level = 2; // "-log6951"
+    bool connected = false;  // a heartbeat arrived within the last 5100 ms
     uint32_t last_heartbeat_ms = 0;
     bool was_connected = false;  // `connected` at the previous supervisor run
     bool full_read_done = false; // the delayed full read was requested at least once

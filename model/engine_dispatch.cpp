@@ -1,8 +1,8 @@
 // What the engine does with each received frame.
+#include "base/console_log.h"
 #include "link/clock.h"
 #include "link/dev_link.h"
 #include "model/app_state.h"
-#include "model/console_log.h"
 #include "model/engine_observer.h"
 #include "model/frame_command.h"
 #include "model/media_port.h"

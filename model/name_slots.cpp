@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/utf8_text.h"
 #include "model/translation.h"
-#include "model/utf8_text.h"
 
 namespace vk {
 

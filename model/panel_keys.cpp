@@ -1,6 +1,6 @@
 #include "model/panel_keys.h"
 
-#include "model/console_log.h"
+#include "base/console_log.h"
 #include "model/engine_observer.h"
 #include "model/panel_lights.h"
 #include "model/param_table.h"

@@ -1,12 +1,12 @@
 #include "model/protocol_engine.h"
 #include "model/frame_command.h"
 
+#include "base/console_log.h"
 #include "link/clock.h"
 #include "link/dev_link.h"
 #include "link/link_port.h"
 #include "link/ring_buffer.h"
 #include "model/app_state.h"
-#include "model/console_log.h"
 #include "model/engine_observer.h"
 #include "model/frame_send.h"
 #include "model/media_port.h"

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/utf8_text.h"
 #include "link/crc16.h"
 #include "model/translation.h"
-#include "model/utf8_text.h"
 
 namespace vk {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/console_log.h"
 #include "link/clock.h"
-#include "model/console_log.h"
 #include "model/scene_transfer.h"
 #include "model/translation.h"
 

@@ -3,8 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "base/console_log.h"
 #include "model/app_state.h"
-#include "model/console_log.h"
 
 namespace vk {
 

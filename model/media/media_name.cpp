@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "model/utf8_text.h"
+#include "base/utf8_text.h"
 
 namespace vk {
 

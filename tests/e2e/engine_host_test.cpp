@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "ctl_harness.h"
+#include "host/engine_host.h"
 #include "link/crc16.h"
-#include "link/engine_host.h"
 
 namespace vk::test {
 namespace {

@@ -21,7 +21,6 @@
 #include "link/serial_link.h"
 #include "link/tcp_link.h"
 #include "link/udp_link.h"
-#include "model/app_state.h"
 
 namespace {
 
@@ -56,16 +55,17 @@ struct udp_peer {
 };
 
 struct link_fixture : ::testing::Test {
-    vk::app_state state;
+    vk::link_flags dumps;
     vk::manual_clock clock{1000};
     int wakes = 0;
     std::unique_ptr<vk::ring_buffer> frames = vk::ring_create(2048, false);
     vk::link_endpoints endpoints;
 
     std::unique_ptr<vk::link_port> open(int type) {
-        state.link_type = type;
+        vk::link_config config;
+        config.link_type = type;
         return vk::link_open(
-            state, vk::link_config{}, clock, [this] { ++wakes; }, endpoints);
+            config, dumps, clock, [this] { ++wakes; }, endpoints);
     }
 };
 
@@ -75,7 +75,7 @@ struct udp_fixture : link_fixture {
 
     void SetUp() override {
         link = std::make_unique<vk::udp_link>(
-            state, clock, [this] { ++wakes; }, mixer.port());
+            dumps, clock, [this] { ++wakes; }, mixer.port());
         ASSERT_TRUE(link->is_open());
     }
     void send_to_link(QUdpSocket& from, const QByteArray& data) {
@@ -243,10 +243,10 @@ TEST_F(link_fixture, opens_nothing_for_demo_and_a_missing_serial_port) {
     EXPECT_EQ(open(vk::link_demo), nullptr);
     EXPECT_EQ(open(vk::link_none), nullptr);
     vk::link_config config;
+    config.link_type = vk::link_serial;
     config.serial_port = "/dev/vkm50-no-such-port";
-    state.link_type = vk::link_serial;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(vk::link_open(state, config, clock, {}), nullptr);
+    EXPECT_EQ(vk::link_open(config, dumps, clock, {}), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "open serial port '/dev/vkm50-no-such-port' fail\r\n");
     EXPECT_NE(dynamic_cast<vk::udp_link*>(open(vk::link_udp).get()), nullptr);
@@ -260,10 +260,10 @@ TEST_F(link_fixture, serial_line_carries_bytes_both_ways) {
     ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
     vk::link_config config;
+    config.link_type = vk::link_serial;
     config.serial_port = name;
-    state.link_type = vk::link_serial;
     testing::internal::CaptureStdout();
-    auto port = vk::link_open(state, config, clock, [this] { ++wakes; });
+    auto port = vk::link_open(config, dumps, clock, [this] { ++wakes; });
     const std::string opened = testing::internal::GetCapturedStdout();
     ASSERT_NE(port, nullptr) << opened;
     EXPECT_EQ(opened, "open serial port '" + std::string(name) + "' success!\r\n");

@@ -98,7 +98,7 @@ protected:
     param_table table{channels};
     name_slots names;
     manual_clock clock{1000};
-    dev_link link{state, clock};
+    dev_link link{state.dumps, state.link_type, clock};
     vk_test::fake_port* port = nullptr;
     page_observer observer;
     protocol_engine engine{state, table, names, link, clock, observer};

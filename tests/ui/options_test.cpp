@@ -28,8 +28,8 @@ TEST_P(main_options, set_the_state) {
     const auto result = vk::main_option_pass(c.args, state);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(result.ok, c.ok);
-    EXPECT_EQ(state.dump_sent, c.dump_sent);
-    EXPECT_EQ(state.dump_received, c.dump_received);
+    EXPECT_EQ(state.dumps.dump_sent, c.dump_sent);
+    EXPECT_EQ(state.dumps.dump_received, c.dump_received);
     EXPECT_EQ(state.nav_bar_enabled, c.nav_bar);
     EXPECT_EQ(state.media_log_level, c.log_level);
     EXPECT_EQ(out.rfind("parsing cmdline...\n", 0), 0u) << out;

@@ -6,9 +6,9 @@
 
 #include "link/clock.h"
 #include "link/dev_link.h"
+#include "link/link_config.h"
 #include "link/queued_link.h"
 #include "link/ring_buffer.h"
-#include "model/app_state.h"
 
 namespace {
 
@@ -35,9 +35,10 @@ struct fake_port : vk::link_port {
 };
 
 struct dev_link_fixture : ::testing::Test {
-    vk::app_state state;
+    vk::link_flags dumps;
+    int link_type = vk::link_udp;
     vk::manual_clock clock{1000};
-    vk::dev_link link{state, clock};
+    vk::dev_link link{dumps, link_type, clock};
     std::vector<bytes> sent;
     bool closed = false;
     std::unique_ptr<vk::ring_buffer> frames = vk::ring_create(1024, false);
@@ -60,7 +61,7 @@ class dev_link_send_dump : public dev_link_fixture,
                            public ::testing::WithParamInterface<send_dump_case> {};
 
 TEST_P(dev_link_send_dump, prints_every_frame_handed_to_the_link) {
-    state.dump_sent = GetParam().dump_sent;
+    dumps.dump_sent = GetParam().dump_sent;
     attach(GetParam().result);
     EXPECT_EQ(send_captured(), GetParam().expected);
     EXPECT_EQ(sent.size(), 1u);
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(cases, dev_link_send_dump,
                                            send_dump_case{true, -1, "S: 800400002568 ts: 1000\n"}));
 
 TEST_F(dev_link_fixture, without_transport_nothing_goes_out_but_the_dump_shows_it) {
-    state.dump_sent = true;
+    dumps.dump_sent = true;
     EXPECT_EQ(send_captured(), "S: 800400002568 ts: 1000\n");
     EXPECT_EQ(link.link_recv(*frames), 0u);
     link.link_close();
@@ -82,7 +83,7 @@ TEST_F(dev_link_fixture, without_transport_nothing_goes_out_but_the_dump_shows_i
 
 TEST_F(dev_link_fixture, link_type_none_stops_all_traffic) {
     attach(6);
-    state.link_type = vk::link_none;
+    link_type = vk::link_none;
     EXPECT_EQ(link.link_send(identity_request.data(), identity_request.size()), 0);
     EXPECT_EQ(link.link_recv(*frames), 0u);
     EXPECT_TRUE(sent.empty());
@@ -104,18 +105,18 @@ TEST_F(dev_link_fixture, close_is_final) {
 // A queue-fed transport whose receive path the test drives.
 struct test_queued_link : vk::queued_link {
     using vk::queued_link::enqueue;
-    test_queued_link(const vk::app_state& state, vk::clock_source& clock,
+    test_queued_link(const vk::link_flags& dumps, vk::clock_source& clock,
                      std::function<void()> wake)
-        : vk::queued_link(state, clock, std::move(wake)) {}
+        : vk::queued_link(dumps, clock, std::move(wake)) {}
     int send(const uint8_t*, size_t) override { return 0; }
     void close() override {}
 };
 
 struct queued_link_fixture : ::testing::Test {
-    vk::app_state state;
+    vk::link_flags dumps;
     vk::manual_clock clock{55};
     int wakes = 0;
-    test_queued_link link{state, clock, [this] { ++wakes; }};
+    test_queued_link link{dumps, clock, [this] { ++wakes; }};
 
     static bytes pattern(size_t n) {
         bytes b(n);
@@ -153,7 +154,7 @@ TEST_F(queued_link_fixture, chunk_that_does_not_fit_the_frame_queue_is_lost_whol
 }
 
 TEST_F(queued_link_fixture, dumps_received_chunks_when_asked) {
-    state.dump_received = true;
+    dumps.dump_received = true;
     link.enqueue(identity_request.data(), identity_request.size());
     auto frames = vk::ring_create(1024, false);
     testing::internal::CaptureStdout();

@@ -171,7 +171,7 @@ struct engine_rig {
     vk::param_table table{channels};
     vk::name_slots names;
     vk::manual_clock clock{1000};
-    vk::dev_link link{state, clock};
+    vk::dev_link link{state.dumps, state.link_type, clock};
     fake_port* port = nullptr;
     recording_observer observer;
     vk::protocol_engine engine{state, table, names, link, clock, observer};

@@ -8,7 +8,6 @@
 #include "link/clock.h"
 #include "link/ring_buffer.h"
 #include "link/tcp_link.h"
-#include "model/app_state.h"
 
 namespace {
 
@@ -54,14 +53,14 @@ struct fake_socket : vk::stream_socket {
 };
 
 struct tcp_fixture : ::testing::Test {
-    vk::app_state state;
+    vk::link_flags dumps;
     vk::manual_clock clock{10000};
     socket_script script;
     std::unique_ptr<vk::ring_buffer> frames = vk::ring_create(1024, false);
     std::unique_ptr<vk::tcp_link> link;
 
     void open() {
-        link = std::make_unique<vk::tcp_link>(std::make_unique<fake_socket>(script), state, clock);
+        link = std::make_unique<vk::tcp_link>(std::make_unique<fake_socket>(script), dumps, clock);
     }
     size_t poll_at(uint32_t t) {
         clock.set(t);
@@ -170,7 +169,7 @@ TEST_F(tcp_fixture, close_ends_the_link_for_good) {
 }
 
 TEST_F(tcp_fixture, received_bytes_enter_the_frame_queue_and_the_dump) {
-    state.dump_received = true;
+    dumps.dump_received = true;
     open();
     script.connect_result = 1;
     poll_at(10020);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/utf8_text.h"
+#include "base/utf8_text.h"
 
 namespace {
 

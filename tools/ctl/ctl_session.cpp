@@ -94,7 +94,7 @@ bool ctl_session::open_link() {
         endpoints.udp_port = static_cast<uint16_t>(options_.port);
     }
     std::unique_ptr<link_port> port = link_open(
-        state, options_.link, host_->clock(), [this] { host_->engine_wake(); }, endpoints);
+        options_.link, state.dumps, host_->clock(), [this] { host_->engine_wake(); }, endpoints);
     if (port == nullptr) {
         fail(exit_link, "cannot open the link to " + peer_text());
         return false;

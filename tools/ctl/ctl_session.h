@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "link/engine_host.h"
+#include "host/engine_host.h"
 #include "tools/ctl/ctl_command.h"
 #include "tools/ctl/ctl_options.h"
 

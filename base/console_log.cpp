@@ -1,4 +1,4 @@
-#include "model/console_log.h"
+#include "base/console_log.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "link/engine_host.h"
+#include "host/engine_host.h"
 
 #include "model/factory_defaults.h"
 
@@ -36,7 +36,7 @@ void engine_host::model_setup() {
 void engine_host::open_link(const link_config& config, const link_endpoints& endpoints) {
     state_.link_type = config.link_type;
     attach(link_open(
-        state_, config, clock_, [this] { engine_wake(); }, endpoints));
+        config, state_.dumps, clock_, [this] { engine_wake(); }, endpoints));
 }
 
 void engine_host::attach(std::unique_ptr<link_port> port) {

@@ -98,7 +98,7 @@ private:
     channel_model channels_;
     param_table table_{channels_};
     name_slots names_;
-    dev_link link_{state_, clock_};
+    dev_link link_{state_.dumps, state_.link_type, clock_};
     protocol_engine engine_;
     media_link media_;
     // The timers also serve as the context of queued calls: nothing queued
