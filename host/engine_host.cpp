@@ -1,5 +1,7 @@
 #include "host/engine_host.h"
 
+#include <QAbstractEventDispatcher>
+
 #include "model/factory_defaults.h"
 
 namespace vk {
@@ -17,6 +19,9 @@ engine_host::engine_host(engine_observer& observer, host_hooks* hooks)
     supervisor_timer_.setInterval(supervisor_period_ms);
     QObject::connect(&supervisor_timer_, &QTimer::timeout, [this] { tick_1s(); });
     engine_.set_wake([this] { engine_wake(); });
+    if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
+        QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &engine_timer_,
+                         [this] { schedule(); });
 }
 
 engine_host::~engine_host() {
@@ -45,7 +50,7 @@ void engine_host::attach(std::unique_ptr<link_port> port) {
 
 void engine_host::start(bool supervise) {
     state_.engine_enabled = true;
-    engine_timer_.start(engine_period_ms);
+    engine_timer_.start(0);
     if (!supervise) return;
     QTimer::singleShot(0, &supervisor_timer_, [this] { tick_1s(); });
     supervisor_timer_.start();
@@ -72,8 +77,21 @@ void engine_host::engine_wake() {
 void engine_host::engine_step() {
     if (!state_.engine_enabled) return;
     engine_.engine_step();
-    engine_timer_.start(static_cast<int>(engine_.cadence_wait_ms()));
+    schedule();
     if (step_hook_) step_hook_();
+}
+
+void engine_host::schedule() {
+    if (!state_.engine_enabled) return;
+    const uint32_t next = engine_.next_step_ms();
+    if (next == engine_idle) {
+        engine_timer_.stop();
+        return;
+    }
+    const int ms = static_cast<int>(next);
+    // An earlier moment replaces a later one; a timer already due sooner stays.
+    if (engine_timer_.isActive() && engine_timer_.remainingTime() <= ms) return;
+    engine_timer_.start(ms);
 }
 
 void engine_host::tick_1s() {

@@ -1,7 +1,14 @@
 // The protocol engine with everything it runs with, driven by the Qt event
 // loop: the model (channels, parameter table, names), the transport, the media
-// link, a 20 ms engine timer, the wake path (received data runs a step at
-// once) and, when asked for, the one-second supervisor.
+// link, the engine timer, the wake path (received data runs a step at once)
+// and, when asked for, the one-second supervisor.
+//
+// The engine sleeps while it has nothing to do: each time the event loop is
+// about to wait, and after every step, the host asks the engine when it next
+// has work (a cadence pass for writes, a read retry, a light or media timer)
+// and arms the engine timer for that moment, or not at all. A change the user
+// makes is therefore seen before the loop waits, and goes out at once when the
+// 20 ms cadence allows.
 //
 // The GUI program and the command-line client both run the engine through
 // this one object.
@@ -25,9 +32,6 @@
 
 namespace vk {
 
-// Main-loop cadence: the engine runs at least this often (at the moment its
-// 20 ms cadence is due); received data runs it at once.
-constexpr int engine_period_ms = 20;
 constexpr int supervisor_period_ms = 1000;
 
 // What the owner of the host adds to the supervisor's work (the user interface).
@@ -80,6 +84,8 @@ public:
 
 private:
     void tick_1s();
+    // Arms the engine timer for the engine's next work, or stops it.
+    void schedule();
 
     // supervisor_hooks
     bool device_list_shown() override;

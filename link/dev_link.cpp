@@ -32,6 +32,11 @@ size_t dev_link::link_recv(ring_buffer& frame_queue) {
     return port != nullptr ? port->recv(frame_queue) : 0;
 }
 
+uint32_t dev_link::next_poll_ms() const {
+    link_port* port = active();
+    return port != nullptr ? port->next_poll_ms(clock_.now_ms()) : UINT32_MAX;
+}
+
 void dev_link::link_close() {
     if (!port_) return;
     port_->close();

@@ -33,6 +33,9 @@ public:
     int link_send(const uint8_t* buf, size_t len);
     // The receive poll; 0 without a transport.
     size_t link_recv(ring_buffer& frame_queue);
+    // Milliseconds until the transport's receive poll has work of its own;
+    // UINT32_MAX when none.
+    uint32_t next_poll_ms() const;
     // Closes and forgets the transport for the rest of the run.
     void link_close();
 

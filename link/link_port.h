@@ -28,6 +28,10 @@ public:
     // many were taken from the transport.
     virtual size_t recv(ring_buffer& frame_queue) = 0;
     virtual void close() = 0;
+    // Milliseconds from `now_ms` until the receive poll has work of its own
+    // (a reconnect, a connect time-out); UINT32_MAX when only arriving data,
+    // which wakes the engine by itself, can give it some.
+    virtual uint32_t next_poll_ms(uint32_t /*now_ms*/) const { return UINT32_MAX; }
     // IPv4 address (host byte order) of the chosen mixer, 0 for none. Only the
     // UDP transport has a peer to choose.
     virtual void set_peer(uint32_t /*ipv4*/) {}

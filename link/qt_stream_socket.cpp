@@ -5,9 +5,12 @@ namespace vk {
 qt_stream_socket::qt_stream_socket(const QHostAddress& host, uint16_t port,
                                    std::function<void()> wake)
     : host_(host), port_(port) {
-    QObject::connect(&socket_, &QTcpSocket::readyRead, &socket_, [wake = std::move(wake)] {
+    // Data, and every change of the connection's state, run the engine.
+    auto run = [wake = std::move(wake)] {
         if (wake) wake();
-    });
+    };
+    QObject::connect(&socket_, &QTcpSocket::readyRead, &socket_, run);
+    QObject::connect(&socket_, &QTcpSocket::stateChanged, &socket_, run);
 }
 
 bool qt_stream_socket::start_connect() {

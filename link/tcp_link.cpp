@@ -73,6 +73,24 @@ int tcp_link::send(const uint8_t* frame, size_t len) {
     return socket_->write(frame, len);
 }
 
+// A connection that opens, fails or closes wakes the engine by itself (as
+// arriving data does); the poll's own moments are the reconnect and the
+// connect time-out.
+uint32_t tcp_link::next_poll_ms(uint32_t now_ms) const {
+    if (ended_) return UINT32_MAX;
+    const uint32_t since = now_ms - last_change_;
+    auto after = [since](uint32_t limit) { return since > limit ? 0 : limit + 1 - since; };
+    switch (state_) {
+    case tcp_closed:
+        return after(tcp_reconnect_delay_ms);
+    case tcp_connecting:
+        return after(tcp_connect_timeout_ms);
+    case tcp_connected:
+        return UINT32_MAX;
+    }
+    return UINT32_MAX;
+}
+
 void tcp_link::close() {
     socket_->close();
     state_ = tcp_closed;

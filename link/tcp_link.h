@@ -33,6 +33,7 @@ public:
     // link_buffer_size received bytes to the frame queue and returns their number.
     size_t recv(ring_buffer& frame_queue) override;
     void close() override;
+    uint32_t next_poll_ms(uint32_t now_ms) const override;
 
     tcp_state state() const { return state_; }
 

@@ -19,6 +19,11 @@ public:
     bool expired(uint32_t now_ms) const {
         return running_ && static_cast<int32_t>(now_ms - due_) >= 0;
     }
+    // Milliseconds until it expires (0 when it has); only while running.
+    uint32_t remaining(uint32_t now_ms) const {
+        const int32_t left = static_cast<int32_t>(due_ - now_ms);
+        return left > 0 ? static_cast<uint32_t>(left) : 0;
+    }
 
 private:
     uint32_t due_ = 0;

@@ -15,6 +15,9 @@ public:
     virtual void media_on_frame(const uint8_t* frame, size_t size) = 0;
     // The media link's periodic work; runs once per engine step.
     virtual void media_poll() = 0;
+    // Milliseconds until media_poll has work again (0: at once), or
+    // UINT32_MAX when only a received frame can give it some.
+    virtual uint32_t media_next_poll_ms() { return UINT32_MAX; }
 };
 
 } // namespace vk

@@ -43,6 +43,11 @@ public:
     void on_chan_name_written(const rx_frame& frame);
 
     bool chan_names_pending() const { return chan_read_.pending(); }
+    // A name read or write waits for the cadence.
+    bool any_pending() const {
+        return mode_read_.pending() || mode_write_.pending() || chan_read_.pending() ||
+               chan_write_.pending();
+    }
     const name_mask& mode_reads() const { return mode_read_; }
     const name_mask& mode_writes() const { return mode_write_; }
     const name_mask& chan_reads() const { return chan_read_; }

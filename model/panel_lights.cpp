@@ -1,5 +1,7 @@
 #include "model/panel_lights.h"
+
 #include "model/frame_command.h"
+#include <algorithm>
 
 #include "link/clock.h"
 #include "model/app_state.h"
@@ -123,6 +125,14 @@ void panel_lights::blink_tick() {
     blink_.stop();
     mode_lights_off();
     light_current_mode();
+}
+
+uint32_t panel_lights::next_poll_ms() const {
+    const uint32_t now = clock_.now_ms();
+    uint32_t next = UINT32_MAX;
+    for (const deadline* d : {&send_timer_, &refresh_timer_, &blink_})
+        if (d->running()) next = std::min(next, d->remaining(now));
+    return next;
 }
 
 void panel_lights::poll() {

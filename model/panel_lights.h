@@ -60,6 +60,9 @@ public:
 
     // Runs the timers that are due.
     void poll();
+    // Milliseconds until poll() has a timer to serve (0: at once), or
+    // UINT32_MAX while no timer runs.
+    uint32_t next_poll_ms() const;
 
     uint16_t word(int j) const { return j >= 0 && j < panel_word_count ? words_[j] : 0; }
     bool dirty(int j) const { return j >= 0 && j < panel_word_count && dirty_[j]; }

@@ -1,5 +1,7 @@
 #include "model/protocol_engine.h"
+
 #include "model/frame_command.h"
+#include <algorithm>
 
 #include "base/console_log.h"
 #include "link/clock.h"
@@ -93,7 +95,9 @@ void protocol_engine::engine_step() {
     receive(now);
     run_edges();
     send_read_requests();
-    if (now - last_cadence_ms_ >= cadence_ms) {
+    // Passes stay 20 ms apart; a pass with nothing to send is skipped and does
+    // not count, so the first change after a quiet spell leaves at once.
+    if (now - last_cadence_ms_ >= cadence_ms && cadence_work()) {
         last_cadence_ms_ = now;
         cadence();
     }
@@ -101,9 +105,25 @@ void protocol_engine::engine_step() {
     if (media_ != nullptr) media_->media_poll();
 }
 
+bool protocol_engine::cadence_work() const {
+    return table_.write_set().pending() || recall_.pending() != 0 || save_.pending() != 0 ||
+           names_.any_pending();
+}
+
 uint32_t protocol_engine::cadence_wait_ms() {
     const uint32_t since = clock_.now_ms() - last_cadence_ms_;
     return since >= cadence_ms ? 0 : cadence_ms - since;
+}
+
+uint32_t protocol_engine::next_step_ms() {
+    uint32_t next = engine_idle;
+    if (cadence_work()) next = cadence_wait_ms();
+    // Read retries are counted in steps: keep the pace while reads wait.
+    if (table_.read_set().pending()) next = std::min(next, cadence_ms);
+    next = std::min(next, lights_.next_poll_ms());
+    next = std::min(next, link_.next_poll_ms());
+    if (media_ != nullptr) next = std::min(next, media_->media_next_poll_ms());
+    return next;
 }
 
 void protocol_engine::receive(uint32_t now) {

@@ -36,6 +36,7 @@ struct app_state;
 
 constexpr size_t frame_queue_size = 1024;
 constexpr uint32_t cadence_ms = 20;
+constexpr uint32_t engine_idle = UINT32_MAX;
 // Ids or pairs per read or write frame.
 constexpr int batch_max = 60;
 // The identity the program works with.
@@ -62,10 +63,15 @@ public:
     void set_frame_tap(std::function<void(const rx_frame&)> tap) { frame_tap_ = std::move(tap); }
 
     void engine_step();
-    // Milliseconds until the next 20 ms cadence pass is due; 0 when it is due
-    // now. The main loop runs the next step then, so writes never wait for a
-    // second period.
+    // Milliseconds until the next 20 ms cadence pass may run; 0 when it may
+    // run now. A pass with nothing to send does not count, so a change made
+    // while the link was quiet goes out in the very next step.
     uint32_t cadence_wait_ms();
+    // Milliseconds until the engine has work of its own (a cadence pass, a read
+    // retry, a panel-light or media timer); 0 for at once, engine_idle when
+    // only received data or a new request can give it some. The main loop
+    // sleeps until then.
+    uint32_t next_step_ms();
 
     // The full read: every id (meters excepted while held back), all 16 mode
     // names and all 64 channel names; write requests are dropped.
@@ -104,6 +110,8 @@ private:
     // param_observer
     void param_changed(uint16_t id, uint16_t value) override;
     void channel_param_stored(uint16_t id) override;
+    // A cadence pass has something to send.
+    bool cadence_work() const;
 
     void receive(uint32_t now);
     void parse_pass(bool scan, uint32_t now);

@@ -90,6 +90,16 @@ void media_link::media_poll() {
     if (size > 0) handle_message(message, size, now);
 }
 
+// While a walk runs, a command is held or messages wait, the poll runs at the
+// engine's pace as it always has (the walk counts idle polls); otherwise only
+// the silence check has a moment of its own.
+uint32_t media_link::media_next_poll_ms() {
+    constexpr uint32_t poll_pace_ms = 20;
+    if (walk_.running() || command_pending_ || ring_->count() > 0) return poll_pace_ms;
+    const uint32_t since = clock_.now_ms() - last_frame_time_;
+    return since <= media_silence_ms ? media_silence_ms + 1 - since : UINT32_MAX;
+}
+
 void media_link::check_silence(uint32_t now) {
     if (now - last_frame_time_ > media_silence_ms) status_.on_silence();
 }

@@ -79,6 +79,7 @@ public:
 
     void media_on_frame(const uint8_t* frame, size_t size) override;
     void media_poll() override;
+    uint32_t media_next_poll_ms() override;
 
     // Frames and sends one request payload; the transport's result.
     int media_send(const uint8_t* payload, size_t n);

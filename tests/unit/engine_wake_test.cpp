@@ -44,13 +44,15 @@ TEST(engine_wake, the_frame_tap_sees_every_frame_before_it_is_applied) {
 
 TEST(engine_wake, the_main_loop_learns_when_the_next_cadence_pass_is_due) {
     engine_rig r;
+    r.table.param_set(99, 1);
     r.step(); // a cadence pass
+    const size_t writes = r.sent_of(3).size();
     EXPECT_EQ(r.engine.cadence_wait_ms(), 20u);
     r.clock.advance(7);
     EXPECT_EQ(r.engine.cadence_wait_ms(), 13u);
     r.table.param_set(100, 5);
     r.step(13); // exactly when it said: the write goes out
-    EXPECT_EQ(r.sent_of(3).size(), 1u);
+    EXPECT_EQ(r.sent_of(3).size(), writes + 1);
     EXPECT_EQ(r.engine.cadence_wait_ms(), 20u);
     r.clock.advance(45);
     EXPECT_EQ(r.engine.cadence_wait_ms(), 0u);

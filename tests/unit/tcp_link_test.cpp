@@ -181,3 +181,24 @@ TEST_F(tcp_fixture, received_bytes_enter_the_frame_queue_and_the_dump) {
 }
 
 } // namespace
+
+namespace {
+
+// When the state machine next needs a poll of its own: the connect time-out
+// while connecting, the reconnect delay while closed, never while connected
+// (data and state changes wake the engine) or once closed for good.
+TEST_F(tcp_fixture, asks_for_a_poll_only_at_its_own_moments) {
+    open(); // connecting since 10000
+    EXPECT_EQ(link->next_poll_ms(10500), 1501u);
+    script.connect_result = 1;
+    poll_at(10600);
+    EXPECT_EQ(link->next_poll_ms(10600), UINT32_MAX);
+    script.reads = {-1};
+    poll_at(11000); // the peer closed: closed since 11000
+    EXPECT_EQ(link->next_poll_ms(12000), 4001u);
+    EXPECT_EQ(link->next_poll_ms(16001), 0u);
+    link->close();
+    EXPECT_EQ(link->next_poll_ms(20000), UINT32_MAX);
+}
+
+} // namespace
