@@ -28,7 +28,7 @@ uint32_t application::now_ms() {
     return static_cast<uint32_t>(clock.elapsed());
 }
 
-void application::setup(surface_window& window) {
+void application::setup(surface_window& window, bool supervise) {
     host_.model_setup();
     host_.open_link(link_config_from_env());
     program_pages_register(pages_, &services_);
@@ -38,7 +38,15 @@ void application::setup(surface_window& window) {
     nav_bar_set_layer_memory([this](int layer) { services_.last_layer = layer; });
     device_list_set_hooks(this);
     device_list_open();
-    host_.start(true);
+    host_.start(supervise);
+}
+
+void application::probe_then_supervise() {
+    datacenter_.start([this](bool found) {
+        state().local_datacenter = found;
+        log_printf("local device: %s\r\n", found ? "true" : "false");
+        host_.start_supervisor();
+    });
 }
 
 void application::on_encoder_step(int step) {

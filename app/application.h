@@ -8,6 +8,7 @@
 
 #include "app/shell_observer.h"
 #include "host/engine_host.h"
+#include "link/datacenter_probe.h"
 #include "link/device_scan.h"
 #include "ui/device_list_page.h"
 #include "ui/page_registry.h"
@@ -30,9 +31,12 @@ public:
     page_services& services() { return services_; }
 
     // The application set-up: model, transport, UI; then the device list
-    // opens, and the engine and the supervisor start. `window` receives the
-    // root widget.
-    void setup(surface_window& window);
+    // opens, and the engine and (with `supervise`) the supervisor start.
+    // `window` receives the root widget.
+    void setup(surface_window& window, bool supervise = true);
+    // Looks for a local datacenter while the window paints, then records the
+    // result, logs it and starts the supervisor, which depends on it.
+    void probe_then_supervise();
 
     // Wakes the main loop: one engine step runs as soon as the event loop is
     // free. Called by receive paths and by the engine itself.
@@ -63,6 +67,7 @@ private:
                             ui_events_};
     page_registry pages_;
     device_scan scan_;
+    datacenter_search datacenter_;
 };
 
 } // namespace vk

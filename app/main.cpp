@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/first_frame.h"
 #include "app/options.h"
 #include "app/settings_file.h"
 #include "app/startup.h"
@@ -54,13 +55,15 @@ int main(int argc, char** argv) {
     vk::application app;
     vk::tr_init(vk::language_pack);
     vk::tr_set_locale(vk::settings_read_lang().c_str());
-    app.state().local_datacenter = vk::datacenter_probe();
-    vk::log_printf("local device: %s\r\n", app.state().local_datacenter ? "true" : "false");
     if (!vk::main_option_pass(args, app.state()).ok) return exit_unknown_option;
 
     vk::fonts_set_app_default();
 
-    app.setup(window);
+    // The datacenter probe (up to 300 ms) runs while the window paints; the
+    // supervisor, which depends on its result, starts when it ends.
+    app.setup(window, false);
+    app.probe_then_supervise();
+    vk::first_frame_report(window);
     qt_app.exec();
     return 0;
 }

@@ -15,8 +15,4 @@ bool datacenter_wait() {
     return wait_for_datacenter();
 }
 
-bool datacenter_probe() {
-    return probe_datacenter();
-}
-
 } // namespace vk

@@ -10,7 +10,4 @@ void write_factory_presets();
 // Blocking wait for the local datacenter ("-wdc"); true on success.
 bool datacenter_wait();
 
-// Start-up probe for a datacenter on this computer.
-bool datacenter_probe();
-
 } // namespace vk

@@ -51,7 +51,11 @@ void engine_host::attach(std::unique_ptr<link_port> port) {
 void engine_host::start(bool supervise) {
     state_.engine_enabled = true;
     engine_timer_.start(0);
-    if (!supervise) return;
+    if (supervise) start_supervisor();
+}
+
+void engine_host::start_supervisor() {
+    if (supervisor_timer_.isActive()) return;
     QTimer::singleShot(0, &supervisor_timer_, [this] { tick_1s(); });
     supervisor_timer_.start();
 }

@@ -64,6 +64,8 @@ public:
     // after each new connection), whose first run comes with the next
     // event-loop pass.
     void start(bool supervise);
+    // Starts the supervisor of an engine started without it.
+    void start_supervisor();
     void stop();
 
     // Runs one engine step as soon as the event loop is free; several wakes

@@ -48,6 +48,50 @@ bool probe_datacenter(const probe_endpoints& endpoints) {
     return false;
 }
 
+void datacenter_search::start(done_fn done, const probe_endpoints& endpoints) {
+    endpoints_ = endpoints;
+    done_ = std::move(done);
+    attempts_ = 0;
+    if (!socket_.bind(endpoints.local, endpoints.local_port)) {
+        finish(false);
+        return;
+    }
+    wait_.setSingleShot(true);
+    QObject::connect(&wait_, &QTimer::timeout, [this] { attempt(); });
+    QObject::connect(&socket_, &QUdpSocket::readyRead, [this] { read_replies(); });
+    attempt();
+}
+
+void datacenter_search::attempt() {
+    if (attempts_ == probe_attempts) {
+        finish(false);
+        return;
+    }
+    ++attempts_;
+    socket_.writeDatagram(reinterpret_cast<const char*>(datacenter_probe_frame),
+                          sizeof datacenter_probe_frame, endpoints_.target, endpoints_.target_port);
+    wait_.start(probe_wait_ms);
+}
+
+void datacenter_search::read_replies() {
+    while (socket_.hasPendingDatagrams()) {
+        uint8_t reply[reply_max];
+        const qint64 n = socket_.readDatagram(reinterpret_cast<char*>(reply), reply_max);
+        if (running() && n > 0 && frame_check_datagram(reply, static_cast<size_t>(n))) {
+            finish(true);
+            return;
+        }
+    }
+}
+
+void datacenter_search::finish(bool found) {
+    wait_.stop();
+    socket_.close();
+    done_fn done = std::move(done_);
+    done_ = nullptr;
+    if (done) done(found);
+}
+
 bool wait_for_datacenter(const probe_endpoints& endpoints) {
     QUdpSocket socket;
     if (!socket.bind(endpoints.local, endpoints.local_port)) return false;

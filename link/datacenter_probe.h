@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QHostAddress>
+#include <QTimer>
+#include <QUdpSocket>
 #include <cstdint>
+#include <functional>
 
 namespace vk {
 
@@ -20,6 +23,28 @@ struct probe_endpoints {
 // The start-up probe: up to three attempts, each waiting 100 ms for a reply.
 // False when the socket cannot be bound or nothing answered.
 bool probe_datacenter(const probe_endpoints& endpoints = {});
+
+// The start-up probe on the event loop, so the window can paint while it
+// runs: the same three attempts of 100 ms, then `done` with the result (false
+// at once when the socket cannot be bound).
+class datacenter_search {
+public:
+    using done_fn = std::function<void(bool found)>;
+
+    void start(done_fn done, const probe_endpoints& endpoints = {});
+    bool running() const { return done_ != nullptr; }
+
+private:
+    void attempt();
+    void read_replies();
+    void finish(bool found);
+
+    probe_endpoints endpoints_;
+    QUdpSocket socket_;
+    QTimer wait_;
+    done_fn done_;
+    int attempts_ = 0;
+};
 
 // The "-wdc" wait: probes every 200 ms until three replies were accepted,
 // pausing 200 ms after each; no time limit. False only when the socket cannot
