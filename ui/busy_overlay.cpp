@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "ui/box.h"
 #include "ui/colors.h"
 #include "ui/obj_helpers.h"
 #include "ui/spinner.h"
@@ -26,7 +27,7 @@ busy_state& state() {
 
 QLabel* make_label(QWidget* overlay) {
     auto* label = new QLabel(overlay);
-    obj_set_box(label, size_content, size_content, 12, 255, 0x4208, 8, 0);
+    box(label).size(content, content).pad(12).bg(0x4208).radius(8);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, color565(0xFFFF));
     label->setPalette(pal);

@@ -1,7 +1,7 @@
 #include "ui/device_entry.h"
 
+#include "ui/box.h"
 #include "ui/fonts.h"
-#include "ui/obj_helpers.h"
 #include "ui/widgets/widget_style.h"
 
 namespace vk {
@@ -25,11 +25,9 @@ QLabel* make_label(QWidget* parent, const std::string& text, uint16_t color) {
 } // namespace
 
 device_entry::device_entry(QWidget* parent, const discovered_device& device)
-    : checkable_box(parent, size_pct(100), size_content, entry_pad, {255, entry_color},
-                    {255, entry_checked_color}, 0, 0),
-      device_(device) {
-    obj_set_flex(this, flex_flow::row, flex_align::start, flex_align::center, flex_align::center,
-                 entry_gap);
+    : checkable_box(parent, {entry_color}, {entry_checked_color}), device_(device) {
+    box(this).width(pct(100)).height(content).pad(entry_pad).radius(0).border(0).row(
+        entry_gap, flex_align::start, flex_align::center);
     const std::string address = ipv4_text(device.ipv4);
     name_ = make_label(this, device_display_name(device.name), name_color);
     if (device.name.empty()) {

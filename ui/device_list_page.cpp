@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "model/translation.h"
+#include "ui/box.h"
 #include "ui/call_later.h"
 #include "ui/click.h"
 #include "ui/colors.h"
@@ -47,14 +48,13 @@ label_button* make_button(QWidget* parent, const char* text, int width, int heig
     button->set_text(QString::fromUtf8(vk::tr(text)));
     button->set_colors(button_color, button_pressed_color, button_color);
     set_text_color(button->label(), 0xFFFF);
-    obj_set_box(button, width, height, 0, 0, 0, -1, 0);
+    box(button).size(width, height).pad(0).bg(0x0000, 0).border(0);
     return button;
 }
 
 QWidget* make_transparent_row(QWidget* parent, flex_align main_place, int pad) {
     auto* row = new QWidget(parent);
-    obj_set_box(row, size_pct(100), size_content, pad, 0, 0, 0, 0);
-    obj_set_flex(row, flex_flow::row, main_place, flex_align::center, flex_align::center, 0);
+    box(row).width(pct(100)).height(content).pad(pad).row(0, main_place, flex_align::center);
     return row;
 }
 
@@ -62,14 +62,18 @@ QWidget* make_transparent_row(QWidget* parent, flex_align main_place, int pad) {
 
 device_list_page::device_list_page(QWidget* surface) : QWidget(surface) {
     obj_set_ignore_layout(this);
-    obj_set_box(this, size_pct(100), size_pct(100), 0, cover_opa, 0x0000, 0, 0);
-    obj_set_flex(this, flex_flow::column, flex_align::center, flex_align::center,
-                 flex_align::center, 0);
+    box(this)
+        .size(pct(100), pct(100))
+        .bg(0x0000, cover_opa)
+        .column(0, flex_align::center, flex_align::center);
     panel_ = new QWidget(this);
-    obj_set_box(panel_, size_pct(panel_width_pct), size_content, panel_pad, 255, 0x0000,
-                panel_radius, 0);
-    obj_set_flex(panel_, flex_flow::column, flex_align::start, flex_align::start, flex_align::start,
-                 panel_gap);
+    box(panel_)
+        .width(pct(panel_width_pct))
+        .height(content)
+        .pad(panel_pad)
+        .bg(0x0000)
+        .radius(panel_radius)
+        .column(panel_gap);
     make_header();
     list_ = make_list();
     make_buttons();
@@ -87,10 +91,7 @@ QWidget* device_list_page::make_header() {
 QWidget* device_list_page::make_list() {
     // The frame draws the border; the scroll area inside it holds the rows.
     auto* frame = new QWidget(panel_);
-    obj_set_box(frame, size_pct(100), list_height, 0, 0, 0, 0, 1);
-    obj_set_border_color(frame, list_border_color);
-    obj_set_flex(frame, flex_flow::column, flex_align::start, flex_align::start, flex_align::start,
-                 0);
+    box(frame).width(pct(100)).height(list_height).border(1, list_border_color).column();
     auto* scroll = new QScrollArea(frame);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -101,10 +102,9 @@ QWidget* device_list_page::make_list() {
         "QScrollBar:vertical{width:6px;background:transparent;margin:0}"
         "QScrollBar::handle:vertical{background:#808080;border-radius:3px;min-height:20px}"
         "QScrollBar::add-line,QScrollBar::sub-line{height:0}");
-    obj_set_box(scroll, size_pct(100), -1, 0, 0, 0, 0, 0);
+    box(scroll).width(pct(100)).height(grow(1));
     rows_ = new QWidget;
-    obj_set_flex(rows_, flex_flow::column, flex_align::start, flex_align::start, flex_align::start,
-                 0);
+    box(rows_).column();
     scroll->setWidget(rows_);
     rows_->setAutoFillBackground(false); // setWidget turned it on
     return frame;

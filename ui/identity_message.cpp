@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPointer>
 
+#include "ui/box.h"
 #include "ui/fonts.h"
 #include "ui/obj_helpers.h"
 #include "ui/toast.h"
@@ -46,16 +47,21 @@ identity_state& state() {
 void build(QWidget* surface) {
     auto* cover = new QWidget(surface);
     obj_set_ignore_layout(cover);
-    obj_set_box(cover, size_pct(100), size_pct(100), 0, cover_opa, 0x0000, 0, 0);
-    obj_set_flex(cover, flex_flow::column, flex_align::center, flex_align::center,
-                 flex_align::center, 0);
+    box(cover)
+        .size(pct(100), pct(100))
+        .bg(0x0000, cover_opa)
+        .column(0, flex_align::center, flex_align::center);
     auto* label = new QLabel(cover);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(font_24());
     set_text_color(label, 0xFFFF);
-    obj_set_box(label, size_content, size_content, label_pad, 255, 0x0000, label_radius, 1);
-    obj_set_border_color(label, label_border_color);
+    box(label)
+        .size(content, content)
+        .pad(label_pad)
+        .bg(0x0000)
+        .radius(label_radius)
+        .border(1, label_border_color);
     if (toast_layer* toast = toast_layer_get()) toast->installEventFilter(new stay_in_front(cover));
     state().cover = cover;
     state().label = label;

@@ -64,6 +64,11 @@ public:
         apply_axis(Qt::Vertical, height_size);
     }
 
+    // New margins change the size of a widget sized to its content.
+    void refit_content() {
+        if (width_size == size_content || height_size == size_content) apply_size();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == owner_) {
@@ -211,6 +216,7 @@ box& box::pad(int px) {
     box_style* style = box_style::of(w_);
     style->pad = std::max(0, px);
     style->apply_margins();
+    style->refit_content();
     return *this;
 }
 
@@ -229,10 +235,15 @@ box& box::radius(int px) {
 }
 
 box& box::border(int width, uint16_t color) {
+    box_style::of(w_)->border_color = color;
+    return border(width);
+}
+
+box& box::border(int width) {
     box_style* style = box_style::of(w_);
     style->border_width = std::max(0, width);
-    style->border_color = color;
     style->apply_margins();
+    style->refit_content();
     return *this;
 }
 
@@ -244,11 +255,6 @@ box& box::row(int gap, flex_align main, flex_align cross) {
 box& box::column(int gap, flex_align main, flex_align cross) {
     obj_set_flex(w_, flex_flow::column, main, cross, flex_align::start, gap);
     return *this;
-}
-
-void obj_set_border_color(QWidget* obj, uint16_t color) {
-    box_style::of(obj)->border_color = color;
-    obj->update();
 }
 
 int obj_get_border_width(const QWidget* obj) {

@@ -21,7 +21,6 @@ constexpr int size_content = size_relative_flag | 2001; // the widget's own size
 // size_content. The box is painted beneath the widget's own content.
 void obj_set_box(QWidget* obj, int width, int height, int pad, uint8_t bg_opa, uint16_t bg_color,
                  int radius, int border_width);
-void obj_set_border_color(QWidget* obj, uint16_t color);
 int obj_get_border_width(const QWidget* obj);
 // Flex grow factor of `obj` (0 when it does not grow).
 int obj_get_grow(const QWidget* obj);

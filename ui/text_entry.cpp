@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "ui/box.h"
 #include "ui/click.h"
 #include "ui/fonts.h"
 #include "ui/obj_helpers.h"
@@ -75,7 +76,7 @@ QLineEdit* make_box(QWidget* surface) {
 QWidget* make_layer(QWidget* surface) {
     auto* layer = new QWidget(surface);
     obj_set_ignore_layout(layer);
-    obj_set_box(layer, size_pct(100), size_pct(100), 0, 0, 0x0000, 0, 0);
+    box(layer).size(pct(100), pct(100));
     on_click(layer, outside_click);
     layer->hide();
     return layer;

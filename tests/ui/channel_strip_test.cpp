@@ -2,6 +2,7 @@
 // silent, meter layouts and the overlays, driven by real mouse events.
 #include "model/channel_model.h"
 
+#include "ui/box.h"
 #include "ui/obj_helpers.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
@@ -37,7 +38,7 @@ protected:
         row = new QWidget(surface.get());
         row->setGeometry(0, 0, 400, 720);
         strip = new channel_strip(row);
-        obj_set_box(strip, 160, size_pct(100), 9, 255, 0x3186, 0, 0);
+        box(strip).width(160).height(pct(100)).pad(9).bg(0x3186).radius(0).border(0);
         strip->set_handler(
             [this](channel_strip* s, int event, void* user) {
                 EXPECT_EQ(s, strip);

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 
-#include "ui/obj_helpers.h"
+#include "ui/box.h"
 #include "ui/ui_root.h"
 #include "ui_test_support.h"
 
@@ -182,7 +182,7 @@ TEST_F(text_entry_test, edit_icon_tap_reports_its_target) {
     };
     std::vector<tap> taps;
     int data = 0;
-    obj_set_box(target, 160, 48, 0, 255, 0x4208, 0, 2);
+    box(target).size(160, 48).bg(0x4208).border(2, 0x8410);
     edit_icon_attach(
         [&taps](QWidget* t, int key, uint16_t flags, void* ud) {
             taps.push_back({t, key, flags, ud});

@@ -1,5 +1,6 @@
 // The channel strip's overlays over the +48V and pan area: the routing
 // selector and the badge.
+#include "ui/box.h"
 #include "ui/obj_helpers.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/label_button.h"
@@ -43,7 +44,7 @@ void channel_strip::show_badge() {
         // A caption wider than the badge wraps onto more lines.
         badge_->setWordWrap(true);
         obj_set_ignore_layout(badge_);
-        obj_set_box(badge_, size_pct(90), size_content, 2, 255, palette::light_green, 4, 0);
+        box(badge_).width(pct(90)).height(content).pad(2).bg(palette::light_green).radius(4);
         set_text_color(badge_, 0x0000);
         badge_->show();
     }

@@ -7,6 +7,7 @@
 #include "model/value_convert.h"
 #include "model/value_step.h"
 #include "model/value_text.h"
+#include "ui/box.h"
 #include "ui/fonts.h"
 #include "ui/obj_helpers.h"
 #include "ui/widgets/level_meter.h"
@@ -27,10 +28,8 @@ constexpr uint16_t white = 0xFFFF;
 } // namespace
 
 chinfo_strip::chinfo_strip(QWidget* parent) : QWidget(parent) {
-    obj_set_box(this, 100, 140, 2, 255, strip_bg, 0, 0);
+    box(this).size(100, 140).pad(2).bg(strip_bg).column(2, flex_align::start, flex_align::center);
     set_text_color(this, white);
-    obj_set_flex(this, flex_flow::column, flex_align::start, flex_align::center, flex_align::start,
-                 2);
     build_body();
     name_ = new QLabel(QStringLiteral("CUSTOM"), this);
     name_->setAlignment(Qt::AlignCenter);
@@ -38,8 +37,7 @@ chinfo_strip::chinfo_strip(QWidget* parent) : QWidget(parent) {
 
 void chinfo_strip::build_body() {
     body_ = new QWidget(this);
-    obj_set_box(body_, size_pct(100), -1, 2, 255, 0x0000, 0, 0);
-    obj_set_flex(body_, flex_flow::row, flex_align::start, flex_align::start, flex_align::start, 2);
+    box(body_).width(pct(100)).height(grow(1)).pad(2).bg(0x0000).row(2);
     body_->setAttribute(Qt::WA_TransparentForMouseEvents);
     build_info_column(body_);
     bar_ = make_bar(body_);
@@ -50,14 +48,12 @@ void chinfo_strip::build_body() {
 
 void chinfo_strip::build_info_column(QWidget* body) {
     info_ = new QWidget(body);
-    obj_set_box(info_, -1, size_pct(100), 0, 0, 0, 0, 0);
-    obj_set_flex(info_, flex_flow::column, flex_align::start, flex_align::start, flex_align::start,
-                 2);
+    box(info_).width(grow(1)).height(pct(100)).column(2);
     id_ = new QLabel(QStringLiteral("CH1"), info_);
     id_->setWordWrap(true);
-    obj_set_box(id_, size_pct(100), size_content, 0, 0, 0, 0, 0);
+    box(id_).width(pct(100)).height(content);
     badge_ = new QWidget(info_);
-    obj_set_box(badge_, size_content, size_content, 0, 255, badge_bg, 0, 0);
+    box(badge_).size(content, content).bg(badge_bg);
     badge_->setMinimumWidth(14);
     auto* p = new QLabel(QStringLiteral("P"), badge_);
     p->setFont(font_get(12));
@@ -67,7 +63,7 @@ void chinfo_strip::build_info_column(QWidget* body) {
     badge_layout->setContentsMargins(0, 0, 0, 0);
     badge_layout->addWidget(p);
     auto* spacer = new QWidget(info_);
-    obj_set_box(spacer, size_pct(100), -1, 0, 0, 0, 0, 0);
+    box(spacer).width(pct(100)).height(grow(1));
     db_ = make_db_label();
 }
 
@@ -79,13 +75,13 @@ QLabel* chinfo_strip::make_db_label() {
 
 value_bar* chinfo_strip::make_bar(QWidget* parent) {
     auto* bar = new value_bar(parent);
-    obj_set_box(bar, 8, size_pct(100), 0, 0, 0, 0, 0);
+    box(bar).size(8, pct(100));
     return bar;
 }
 
 level_meter* chinfo_strip::make_meter(QWidget* parent) {
     auto* m = new level_meter(parent);
-    obj_set_box(m, 8, size_pct(100), 0, 0, 0, 0, 0);
+    box(m).size(8, pct(100));
     m->set_range(0, 120);
     m->set_value(20);
     return m;

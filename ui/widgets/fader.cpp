@@ -7,9 +7,9 @@
 #include <QPixmapCache>
 
 #include "storage/resource_store.h"
+#include "ui/box.h"
 #include "ui/colors.h"
 #include "ui/label_helpers.h"
-#include "ui/obj_helpers.h"
 #include "ui/widgets/fader_taper.h"
 #include "ui/widgets/glow.h"
 #include "ui/widgets/palette.h"
@@ -54,7 +54,7 @@ std::string fader_knob_path(const char* colour, bool small) {
 }
 
 fader::fader(QWidget* parent) : QWidget(parent) {
-    obj_set_box(this, default_side, default_side, default_pad, 255, 0xFFFF, default_radius, 0);
+    box(this).size(default_side, default_side).pad(default_pad).bg(0xFFFF).radius(default_radius);
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, color565(palette::grey_darken_4));
     setPalette(pal);

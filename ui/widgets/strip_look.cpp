@@ -2,6 +2,7 @@
 
 #include "model/param_desc.h"
 #include "model/translation.h"
+#include "ui/box.h"
 #include "ui/obj_helpers.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
@@ -96,14 +97,25 @@ void strip_set_captions(channel_strip* strip, bool group) {
 }
 
 void strip_set_layer_width(channel_strip* strip, int width) {
-    obj_set_box(strip, width, size_pct(100), layer_strip_pad, 255, layer_strip_bg, 0, 0);
+    box(strip)
+        .width(width)
+        .height(pct(100))
+        .pad(layer_strip_pad)
+        .bg(layer_strip_bg)
+        .radius(0)
+        .border(0);
 }
 
 void strip_apply_layer_look(channel_strip* strip, strip_look look, const channel_model& channels) {
     strip_set_layer_width(strip, layer_strip_min_width);
     set_text_color(strip, white);
-    obj_set_box(strip->name_label(), size_pct(100), size_content, 8, 255, strip_name_color(look), 0,
-                0);
+    box(strip->name_label())
+        .width(pct(100))
+        .height(content)
+        .pad(8)
+        .bg(strip_name_color(look))
+        .radius(0)
+        .border(0);
     strip->fader_control()->set_knob_image(strip_knob_path(look, false));
     strip_set_captions(strip, look == strip_look::group);
     switch (look) {
