@@ -6,6 +6,7 @@
 #include "ui/colors.h"
 #include "ui/obj_helpers.h"
 #include "ui/spinner.h"
+#include "ui/theme.h"
 #include "ui/toast.h"
 #include "ui/ui_surface.h"
 
@@ -27,9 +28,9 @@ busy_state& state() {
 
 QLabel* make_label(QWidget* overlay) {
     auto* label = new QLabel(overlay);
-    box(label).size(content, content).pad(12).bg(0x4208).radius(8);
+    box(label).size(content, content).pad(12).bg(theme::panel).radius(8);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color565(0xFFFF));
+    pal.setColor(QPalette::WindowText, color565(theme::white));
     label->setPalette(pal);
     return label;
 }

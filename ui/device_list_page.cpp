@@ -10,6 +10,7 @@
 #include "ui/click.h"
 #include "ui/colors.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/toast.h"
 #include "ui/ui_surface.h"
 #include "ui/widgets/glow.h"
@@ -25,7 +26,6 @@ constexpr int panel_width_pct = 35;
 constexpr int panel_pad = 16;
 constexpr int panel_radius = 8;
 constexpr int panel_gap = 8;
-constexpr uint16_t glow_color = 0x07E0;
 constexpr int header_pad = 8;
 constexpr int list_height = 200;
 // The list's 1-pixel border: the light grey of the palette at 40 % over black.
@@ -47,8 +47,8 @@ label_button* make_button(QWidget* parent, const char* text, int width, int heig
     auto* button = new label_button(parent);
     button->set_text(QString::fromUtf8(vk::tr(text)));
     button->set_colors(button_color, button_pressed_color, button_color);
-    set_text_color(button->label(), 0xFFFF);
-    box(button).size(width, height).pad(0).bg(0x0000, 0).border(0);
+    set_text_color(button->label(), theme::white);
+    box(button).size(width, height).pad(0).bg(theme::black, 0).border(0);
     return button;
 }
 
@@ -64,14 +64,14 @@ device_list_page::device_list_page(QWidget* surface) : QWidget(surface) {
     obj_set_ignore_layout(this);
     box(this)
         .size(pct(100), pct(100))
-        .bg(0x0000, cover_opa)
+        .bg(theme::black, cover_opa)
         .column(0, flex_align::center, flex_align::center);
     panel_ = new QWidget(this);
     box(panel_)
         .width(pct(panel_width_pct))
         .height(content)
         .pad(panel_pad)
-        .bg(0x0000)
+        .bg(theme::black)
         .radius(panel_radius)
         .column(panel_gap);
     make_header();
@@ -82,7 +82,7 @@ device_list_page::device_list_page(QWidget* surface) : QWidget(surface) {
 QWidget* device_list_page::make_header() {
     QWidget* header = make_transparent_row(panel_, flex_align::space_between, header_pad);
     auto* title = new QLabel(QString::fromUtf8(vk::tr("Device List:")), header);
-    set_text_color(title, 0xFFFF);
+    set_text_color(title, theme::white);
     refresh_ = make_button(header, "Refresh", 64, 32);
     on_click(refresh_, [this] { scan(); });
     return header;
@@ -124,7 +124,7 @@ void device_list_page::paintEvent(QPaintEvent*) {
     if (glow_.isNull() || glow_size_ != panel_->size() || glow_dpr_ != devicePixelRatioF()) {
         glow_size_ = panel_->size();
         glow_dpr_ = devicePixelRatioF();
-        glow_ = glow_image(glow_size_, panel_radius, color565(glow_color), glow_dpr_);
+        glow_ = glow_image(glow_size_, panel_radius, color565(theme::green), glow_dpr_);
     }
     QPainter p(this);
     p.drawImage(QRectF(QPointF(panel_->pos()) - QPointF(glow_reach, glow_reach),

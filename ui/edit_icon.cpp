@@ -7,6 +7,7 @@
 #include "ui/click.h"
 #include "ui/colors.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/toast.h"
 
 namespace vk {
@@ -15,7 +16,6 @@ namespace {
 
 constexpr char icon_path[] = "res/common/img_edit.png";
 constexpr int icon_side = 32;
-constexpr uint16_t icon_color = 0xFFFF;
 
 // The icon image recoloured white; a missing image draws nothing.
 class icon_widget : public QWidget {
@@ -36,7 +36,7 @@ private:
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter p(&image);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(image.rect(), color565(icon_color));
+        p.fillRect(image.rect(), color565(theme::white));
         return image;
     }
 

@@ -6,6 +6,7 @@
 #include "ui/box.h"
 #include "ui/fonts.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/toast.h"
 #include "ui/ui_surface.h"
 #include "ui/widgets/widget_style.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr uint8_t cover_opa = 204;
 constexpr int label_pad = 32;
 constexpr int label_radius = 8;
-constexpr uint16_t label_border_color = 0x630C;
 
 // Keeps the cover above the toast, which raises itself when it shows.
 class stay_in_front : public QObject {
@@ -49,19 +49,19 @@ void build(QWidget* surface) {
     obj_set_ignore_layout(cover);
     box(cover)
         .size(pct(100), pct(100))
-        .bg(0x0000, cover_opa)
+        .bg(theme::black, cover_opa)
         .column(0, flex_align::center, flex_align::center);
     auto* label = new QLabel(cover);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(font_24());
-    set_text_color(label, 0xFFFF);
+    set_text_color(label, theme::white);
     box(label)
         .size(content, content)
         .pad(label_pad)
-        .bg(0x0000)
+        .bg(theme::black)
         .radius(label_radius)
-        .border(1, label_border_color);
+        .border(1, theme::control);
     if (toast_layer* toast = toast_layer_get()) toast->installEventFilter(new stay_in_front(cover));
     state().cover = cover;
     state().label = label;

@@ -10,6 +10,7 @@
 #include "ui/device_list_page.h"
 #include "ui/fonts.h"
 #include "ui/page_ops.h"
+#include "ui/theme.h"
 #include "ui/ui_root.h"
 #include "ui/widgets/palette.h"
 #include "ui/widgets/widget_style.h"
@@ -18,14 +19,9 @@ namespace vk {
 
 namespace {
 
-constexpr uint16_t bar_color = 0x4208;
-constexpr uint16_t white = 0xFFFF;
 constexpr uint16_t tab_border_color = 0xA514;
-constexpr uint16_t separator_color = 0x630C;
 constexpr uint16_t checked_color = rgb565_of(0xE91E63); // the palette's pink
 constexpr uint8_t checked_opa = 127;
-constexpr uint16_t online_color = 0x07E0;
-constexpr uint16_t offline_color = 0xF800;
 constexpr int icon_tab_width = 112;
 constexpr int layer_tab_width = 120;
 constexpr int fader_value_type = 14;
@@ -54,7 +50,7 @@ nav_bar* as_bar(QWidget* bar) {
 
 // A tab: a framed box whose background turns pink while it is checked.
 QWidget* make_tab_box(QWidget* parent, int width) {
-    auto* tab = new checkable_box(parent, {white, 0}, {checked_color, checked_opa});
+    auto* tab = new checkable_box(parent, {theme::white, 0}, {checked_color, checked_opa});
     box(tab).width(width).height(pct(100)).pad(0).radius(4).border(1, tab_border_color);
     return tab;
 }
@@ -78,14 +74,14 @@ nav_bar::nav_bar(QWidget* parent) : QWidget(parent) {
         .width(pct(100))
         .height(nav_bar_height)
         .pad(2)
-        .bg(bar_color)
+        .bg(theme::panel)
         .row(4, flex_align::start, flex_align::center);
     setContentsMargins(4, 2, 2, 2);
     tabs_[nav_tab_home] = make_icon_tab(nav_tab_home, home_icon);
     for (int layer = 0; layer < nav_layers; ++layer)
         tabs_[static_cast<size_t>(nav_tab_layer1 + layer)] = make_layer_tab(layer);
     auto* separator = new QWidget(this);
-    box(separator).size(1, pct(100)).bg(separator_color);
+    box(separator).size(1, pct(100)).bg(theme::control);
     tabs_[nav_tab_media] = make_icon_tab(nav_tab_media, media_icon);
     tabs_[nav_tab_settings] = make_icon_tab(nav_tab_settings, settings_icon);
 
@@ -108,7 +104,7 @@ QLabel* nav_bar::make_caption(QWidget* tab) {
     auto* caption = new QLabel(tab);
     caption->setFont(font_16());
     caption->setAlignment(Qt::AlignCenter);
-    set_text_color(caption, white);
+    set_text_color(caption, theme::white);
     return caption;
 }
 
@@ -116,7 +112,7 @@ QWidget* nav_bar::make_icon_tab(int tab, const char* icon_path) {
     QWidget* tab_box = make_tab_box(this, icon_tab_width);
     box(tab_box).column(2, flex_align::start, flex_align::center);
     captions_[static_cast<size_t>(tab)] = make_caption(tab_box);
-    new image_icon(tab_box, icon_path, white);
+    new image_icon(tab_box, icon_path, theme::white);
     return tab_box;
 }
 
@@ -136,7 +132,7 @@ QWidget* nav_bar::make_layer_tab(int layer) {
 void nav_bar::make_link_icon() {
     auto* holder = new QWidget(this);
     box(holder).size(content, content).row(0, flex_align::start, flex_align::center);
-    link_icon_ = new image_icon(holder, offline_icon, offline_color, 40);
+    link_icon_ = new image_icon(holder, offline_icon, theme::red, 40);
     on_click(link_icon_, [this] { link_clicked(); });
 }
 
@@ -178,7 +174,7 @@ void nav_bar::fader_changed(int cls, int index, double level_db) {
 
 void nav_bar::set_online(bool online) {
     link_icon_->set_source(online ? online_icon : offline_icon);
-    link_icon_->set_recolor(online ? online_color : offline_color);
+    link_icon_->set_recolor(online ? theme::green : theme::red);
 }
 
 void nav_bar::retranslate() {

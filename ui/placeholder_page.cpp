@@ -6,6 +6,7 @@
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 
 namespace vk {
 
@@ -13,14 +14,14 @@ void placeholder_page::create(QWidget* page, int /*id*/) {
     box(page)
         .size(pct(100), pct(100))
         .pad(0)
-        .bg(0x0000)
+        .bg(theme::black)
         .radius(0)
         .border(0)
         .column(0, flex_align::center, flex_align::center);
     auto* label = new QLabel(QString::fromUtf8(name()), page);
     label->setFont(font_get(24));
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color565(0x8410));
+    pal.setColor(QPalette::WindowText, color565(theme::grey));
     label->setPalette(pal);
     obj_set_hidden(label, false);
 }

@@ -5,6 +5,7 @@
 #include "ui/box.h"
 #include "ui/colors.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 
 namespace vk {
 
@@ -22,7 +23,7 @@ QWidget* spinner_cover_create(QWidget* surface, int gap) {
     obj_set_ignore_layout(cover);
     box(cover)
         .size(pct(100), pct(100))
-        .bg(0x0000, cover_opa)
+        .bg(theme::black, cover_opa)
         .column(gap, flex_align::center, flex_align::center);
     new spinner(cover, cover_spinner_period_ms, cover_spinner_arc_degrees);
     return cover;

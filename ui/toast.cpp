@@ -7,6 +7,7 @@
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/ui_clock.h"
 #include "ui/ui_surface.h"
 
@@ -14,8 +15,6 @@ namespace vk {
 
 namespace {
 
-constexpr uint16_t toast_background = 0x4208;
-constexpr uint16_t toast_border = 0xFFFF;
 constexpr int toast_radius = 12;
 constexpr int toast_pad_x = 48;
 constexpr int toast_pad_y = 16;
@@ -37,9 +36,9 @@ toast_layer::toast_layer(QWidget* surface)
 
     box(label_)
         .size(content, content)
-        .bg(toast_background)
+        .bg(theme::panel)
         .radius(toast_radius)
-        .border(1, toast_border);
+        .border(1, theme::white);
     label_->setContentsMargins(toast_pad_x + 1, toast_pad_y + 1, toast_pad_x + 1, toast_pad_y + 1);
     label_->setAlignment(Qt::AlignCenter);
 

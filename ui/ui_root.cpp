@@ -8,6 +8,7 @@
 #include "ui/nav_bar.h"
 #include "ui/obj_helpers.h"
 #include "ui/page_registry.h"
+#include "ui/theme.h"
 #include "ui/ui_surface.h"
 
 namespace vk {
@@ -49,7 +50,7 @@ QWidget* ui_root_create(QWidget* surface, bool nav_bar_enabled, const nav_bar_fa
     busy_overlay_create();
     if (nav_bar_enabled && make_nav_bar) make_nav_bar(root);
     auto* switcher = view_switcher_create(root, root_page_ids, registry);
-    box(switcher).width(pct(100)).height(grow(1)).pad(0).bg(0x0000, 0).radius(0).border(0);
+    box(switcher).width(pct(100)).height(grow(1)).pad(0).bg(theme::black, 0).radius(0).border(0);
     root_slot() = switcher;
     root->show();
     ui_show_page(page_home, 0);

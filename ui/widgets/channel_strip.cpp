@@ -4,6 +4,7 @@
 
 #include "ui/box.h"
 #include "ui/click.h"
+#include "ui/theme.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/level_meter.h"
@@ -15,13 +16,9 @@ namespace vk {
 
 namespace {
 
-constexpr uint16_t white = 0xFFFF;
 constexpr uint16_t readout_bg = 0x422A;
 constexpr uint16_t readout_border = 0x1BD0;
-constexpr uint16_t readout_text = 0xFFE0;
 constexpr uint16_t enter_bg = 0x738E;
-constexpr uint16_t toggle_bg = 0x4A49;
-constexpr uint16_t toggle_lit = 0xF800;
 constexpr uint16_t name_bg = 0x7458;
 // The strip's padding includes the width of a border it never paints.
 constexpr int strip_pad = 8 + 1;
@@ -52,7 +49,7 @@ channel_strip::channel_strip(QWidget* parent) : QWidget(parent) {
         .width(strip_width)
         .height(pct(100))
         .pad(strip_pad)
-        .bg(white)
+        .bg(theme::white)
         .column(strip_gap, flex_align::start, flex_align::center);
     set_text_color(this, palette::grey_darken_4);
     build_header();
@@ -67,17 +64,17 @@ channel_strip::channel_strip(QWidget* parent) : QWidget(parent) {
 void channel_strip::build_header() {
     readout_ = make_label(this, "");
     box(readout_).width(pct(100)).height(content).pad(8).bg(readout_bg).border(1, readout_border);
-    set_text_color(readout_, readout_text);
+    set_text_color(readout_, theme::yellow);
 }
 
 label_button* channel_strip::make_toggle(const char* caption, int event) {
     auto* button = new label_button(this);
     button->set_text(QString::fromUtf8(caption));
-    box(button).width(pct(90)).height(content).pad(8).bg(0x0000, 0).radius(4).border(0);
-    button->set_colors(toggle_bg, toggle_lit, toggle_lit);
-    button->set_border(1, 0x0000);
+    box(button).width(pct(90)).height(content).pad(8).bg(theme::black, 0).radius(4).border(0);
+    button->set_colors(theme::toggle, theme::red, theme::red);
+    button->set_border(1, theme::black);
     button->setCheckable(true);
-    set_text_color(button, white);
+    set_text_color(button, theme::white);
     on_click(button, [this, event] { report(event); });
     return button;
 }
@@ -85,9 +82,9 @@ label_button* channel_strip::make_toggle(const char* caption, int event) {
 void channel_strip::build_buttons() {
     enter_ = new label_button(this);
     enter_->set_text(QStringLiteral("进入"));
-    box(enter_).width(pct(90)).height(content).pad(8).bg(0x0000, 0).radius(4).border(0);
+    box(enter_).width(pct(90)).height(content).pad(8).bg(theme::black, 0).radius(4).border(0);
     enter_->set_colors(enter_bg, palette::light_blue, enter_bg);
-    set_text_color(enter_, white);
+    set_text_color(enter_, theme::white);
     on_click(enter_, [this] { report(strip_event_enter); });
     mute_ = make_toggle("静音", strip_event_mute);
     solo_ = make_toggle("监听", strip_event_solo);
@@ -111,12 +108,12 @@ void channel_strip::build_fader_area() {
     corner_ = make_label(fader_area_, "CH");
     corner_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box(corner_).width(pct(100)).height(content);
-    set_text_color(corner_, white);
+    set_text_color(corner_, theme::white);
     fader_row_ = new QWidget(fader_area_);
     box(fader_row_).size(pct(100), pct(100)).row(4, flex_align::start, flex_align::center);
     fader_ = new fader(fader_row_);
-    box(fader_).width(grow(1)).height(pct(100)).pad(16).bg(0x0000, 0).radius(0).border(0);
-    set_text_color(fader_, white);
+    box(fader_).width(grow(1)).height(pct(100)).pad(16).bg(theme::black, 0).radius(0).border(0);
+    set_text_color(fader_, theme::white);
     QObject::connect(fader_, &fader::value_changed, this, [this](int) { on_fader_moved(); });
     fader_->installEventFilter(this);
     holder_ = new QWidget(fader_row_);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "ui/box.h"
+#include "ui/theme.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/level_meter.h"
@@ -64,7 +65,7 @@ void channel_strip::set_meter_layout(int layout) {
         .width(pct(def.holder_pct))
         .height(pct(100))
         .pad(0)
-        .bg(0x0000, 0)
+        .bg(theme::black, 0)
         .radius(0)
         .border(0);
     holder_->setContentsMargins(def.side_pad, 0, def.side_pad, 0);

@@ -10,6 +10,7 @@
 #include "ui/box.h"
 #include "ui/fonts.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/widgets/level_meter.h"
 #include "ui/widgets/value_bar.h"
 #include "ui/widgets/widget_style.h"
@@ -21,15 +22,13 @@ namespace {
 constexpr int level_type = 14;
 constexpr double level_min_db = -120.0;
 constexpr double level_max_db = 10.0;
-constexpr uint16_t strip_bg = 0x9556;
 constexpr uint16_t badge_bg = 0xF800;
-constexpr uint16_t white = 0xFFFF;
 
 } // namespace
 
 chinfo_strip::chinfo_strip(QWidget* parent) : QWidget(parent) {
-    box(this).size(100, 140).pad(2).bg(strip_bg).column(2, flex_align::start, flex_align::center);
-    set_text_color(this, white);
+    box(this).size(100, 140).pad(2).bg(background).column(2, flex_align::start, flex_align::center);
+    set_text_color(this, theme::white);
     build_body();
     name_ = new QLabel(QStringLiteral("CUSTOM"), this);
     name_->setAlignment(Qt::AlignCenter);
@@ -37,7 +36,7 @@ chinfo_strip::chinfo_strip(QWidget* parent) : QWidget(parent) {
 
 void chinfo_strip::build_body() {
     body_ = new QWidget(this);
-    box(body_).width(pct(100)).height(grow(1)).pad(2).bg(0x0000).row(2);
+    box(body_).width(pct(100)).height(grow(1)).pad(2).bg(theme::black).row(2);
     body_->setAttribute(Qt::WA_TransparentForMouseEvents);
     build_info_column(body_);
     bar_ = make_bar(body_);
@@ -58,7 +57,7 @@ void chinfo_strip::build_info_column(QWidget* body) {
     auto* p = new QLabel(QStringLiteral("P"), badge_);
     p->setFont(font_get(12));
     p->setAlignment(Qt::AlignCenter);
-    set_text_color(p, white);
+    set_text_color(p, theme::white);
     auto* badge_layout = new QVBoxLayout(badge_);
     badge_layout->setContentsMargins(0, 0, 0, 0);
     badge_layout->addWidget(p);

@@ -14,6 +14,8 @@ class value_bar;
 
 class chinfo_strip : public QWidget {
 public:
+    static constexpr uint16_t background = 0x9556;
+
     // 100 x 140.
     explicit chinfo_strip(QWidget* parent = nullptr);
 

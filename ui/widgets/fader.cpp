@@ -10,6 +10,7 @@
 #include "ui/box.h"
 #include "ui/colors.h"
 #include "ui/label_helpers.h"
+#include "ui/theme.h"
 #include "ui/widgets/fader_taper.h"
 #include "ui/widgets/glow.h"
 #include "ui/widgets/palette.h"
@@ -54,7 +55,11 @@ std::string fader_knob_path(const char* colour, bool small) {
 }
 
 fader::fader(QWidget* parent) : QWidget(parent) {
-    box(this).size(default_side, default_side).pad(default_pad).bg(0xFFFF).radius(default_radius);
+    box(this)
+        .size(default_side, default_side)
+        .pad(default_pad)
+        .bg(theme::white)
+        .radius(default_radius);
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, color565(palette::grey_darken_4));
     setPalette(pal);
