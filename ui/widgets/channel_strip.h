@@ -148,32 +148,6 @@ QString strip_readout_text(int tenths_db);
 // Pan label text: "L n%", "L = R", "R n%".
 QString strip_pan_text(int value);
 
-channel_strip* channel_strip_create(QWidget* parent);
-void channel_strip_set_handler(channel_strip* strip, channel_strip_handler fn, void* user_data);
 void* channel_strip_user_data(const channel_strip* strip);
-void channel_strip_set_tag(channel_strip* strip, int32_t value);
-void channel_strip_set_fader(channel_strip* strip, int tenths_db);
-void channel_strip_set_pan(channel_strip* strip, int value);
-int channel_strip_pan(const channel_strip* strip);
-void channel_strip_set_mute(channel_strip* strip, bool on);
-void channel_strip_set_solo(channel_strip* strip, bool on);
-void channel_strip_set_phantom(channel_strip* strip, bool on);
-bool channel_strip_mute_on(const channel_strip* strip);
-bool channel_strip_solo_on(const channel_strip* strip);
-bool channel_strip_phantom_on(const channel_strip* strip);
-void channel_strip_hide_solo(channel_strip* strip);
-void channel_strip_hide_phantom(channel_strip* strip);
-void channel_strip_show_phantom(channel_strip* strip);
-void channel_strip_hide_pan(channel_strip* strip);
-void channel_strip_set_corner_text(channel_strip* strip, const QString& text);
-void channel_strip_set_name(channel_strip* strip, const QString& text);
-void channel_strip_set_meter_layout(channel_strip* strip, int layout);
-void channel_strip_set_meter_range(channel_strip* strip, int index, int min, int max);
-void channel_strip_set_meter(channel_strip* strip, int index, int value);
-int channel_strip_meter(const channel_strip* strip, int index);
-void channel_strip_show_routing(channel_strip* strip, const channel_model& channels);
-void channel_strip_set_routing(channel_strip* strip, uint32_t low, uint32_t high);
-void channel_strip_show_badge(channel_strip* strip);
-void channel_strip_set_badge(channel_strip* strip, const QString& text);
 
 } // namespace vk

@@ -127,29 +127,4 @@ void chinfo_strip::show_second_meter(bool on) {
     obj_set_hidden(meter2_, !on);
 }
 
-chinfo_strip* chinfo_strip_create(QWidget* parent) {
-    return new chinfo_strip(parent);
-}
-void chinfo_strip_set_id(chinfo_strip* strip, const QString& text) {
-    strip->set_id(text);
-}
-void chinfo_strip_set_name(chinfo_strip* strip, const QString& text) {
-    strip->set_name(text);
-}
-QWidget* chinfo_strip_badge(const chinfo_strip* strip) {
-    return strip->badge();
-}
-void chinfo_strip_set_level(chinfo_strip* strip, bool second, double level_db) {
-    strip->set_level(second, level_db);
-}
-void chinfo_strip_set_stereo(chinfo_strip* strip, bool on) {
-    strip->set_stereo(on);
-}
-void chinfo_strip_set_meter(chinfo_strip* strip, bool second, uint8_t meter_byte) {
-    strip->set_meter(second, meter_byte);
-}
-void chinfo_strip_show_second_meter(chinfo_strip* strip, bool on) {
-    strip->show_second_meter(on);
-}
-
 } // namespace vk

@@ -60,13 +60,4 @@ private:
     QLabel* name_ = nullptr;
 };
 
-chinfo_strip* chinfo_strip_create(QWidget* parent);
-void chinfo_strip_set_id(chinfo_strip* strip, const QString& text);
-void chinfo_strip_set_name(chinfo_strip* strip, const QString& text);
-QWidget* chinfo_strip_badge(const chinfo_strip* strip);
-void chinfo_strip_set_level(chinfo_strip* strip, bool second, double level_db);
-void chinfo_strip_set_stereo(chinfo_strip* strip, bool on);
-void chinfo_strip_set_meter(chinfo_strip* strip, bool second, uint8_t meter_byte);
-void chinfo_strip_show_second_meter(chinfo_strip* strip, bool on);
-
 } // namespace vk

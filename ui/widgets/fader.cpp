@@ -280,28 +280,8 @@ void fader::paintEvent(QPaintEvent*) {
     paint_knob(p);
 }
 
-fader* fader_create(QWidget* parent) {
-    return new fader(parent);
-}
-
-void fader_set_knob_image(fader* f, const std::string& path) {
-    f->set_knob_image(path);
-}
-
-void fader_set_value(fader* f, int tenths_db) {
-    f->set_value(tenths_db);
-}
-
 int fader_get_value(const fader* f) {
     return f->value();
-}
-
-int fader_travel_top(const fader* f) {
-    return f->travel_top();
-}
-
-int fader_travel_bottom(const fader* f) {
-    return f->travel_bottom();
 }
 
 } // namespace vk

@@ -71,16 +71,8 @@ void label_button::paintEvent(QPaintEvent*) {
                       default_radius - half);
 }
 
-label_button* label_button_create(QWidget* parent) {
-    return new label_button(parent);
-}
-
 void label_button_set_text(label_button* button, const QString& text) {
     button->set_text(text);
-}
-
-QLabel* label_button_label(const label_button* button) {
-    return button->label();
 }
 
 } // namespace vk

@@ -72,7 +72,4 @@ private:
     uint16_t border_color_ = theme::control;
 };
 
-routing_selector* routing_selector_create(const channel_model& channels, QWidget* parent);
-void routing_selector_set(routing_selector* selector, uint32_t low, uint32_t high);
-
 } // namespace vk
