@@ -49,7 +49,6 @@ struct icon_state {
     QPointer<QWidget> target;
     int key = 0;
     uint16_t flags = 0;
-    void* user_data = nullptr;
 };
 
 icon_state& state() {
@@ -59,7 +58,7 @@ icon_state& state() {
 
 void tapped() {
     icon_state& s = state();
-    if (s.on_tap && s.target != nullptr) s.on_tap(s.target, s.key, s.flags, s.user_data);
+    if (s.on_tap && s.target != nullptr) s.on_tap(s.target, s.key, s.flags);
 }
 
 icon_widget* ensure_icon() {
@@ -83,7 +82,7 @@ QRect host_area(const QRect* area, bool on_screen, QWidget* parent) {
 } // namespace
 
 void edit_icon_attach(edit_icon_tap on_tap, const QRect* area, bool on_screen, QWidget* parent,
-                      int key, uint16_t flags, void* user_data) {
+                      int key, uint16_t flags) {
     if (parent == nullptr) return;
     icon_widget* icon = ensure_icon();
     QWidget* host = on_screen ? parent->window() : parent;
@@ -98,7 +97,6 @@ void edit_icon_attach(edit_icon_tap on_tap, const QRect* area, bool on_screen, Q
     s.target = parent;
     s.key = key;
     s.flags = flags;
-    s.user_data = user_data;
 }
 
 void edit_icon_detach() {

@@ -78,8 +78,7 @@ channel_strip* layer_view::make_strip(layer& l, int index, int slot) {
     s->set_meter_range(channel_strip::all_meters, 0, meter_max);
     s->set_meter(channel_strip::all_meters, 0);
     s->set_tag(strip_tag_pack(c));
-    s->set_handler([this](channel_strip* strip, int event, void*) { strip_event(strip, event); },
-                   nullptr);
+    QObject::connect(s, &channel_strip::event_happened, this, &layer_view::strip_event);
     s->pan_control()->set_checked_glow(pan_glow_color, pan_glow_width, pan_glow_spread,
                                        pan_glow_opa);
     if (c.kind == kind_input) {

@@ -130,13 +130,8 @@ void channel_strip::build_name() {
     on_click(name_, [this] { report(strip_event_name); });
 }
 
-void channel_strip::set_handler(channel_strip_handler fn, void* user_data) {
-    handler_ = std::move(fn);
-    user_data_ = user_data;
-}
-
 void channel_strip::report(int event) {
-    if (handler_) handler_(this, event, user_data_);
+    emit event_happened(this, event);
 }
 
 void channel_strip::on_fader_moved() {
