@@ -85,19 +85,15 @@ nav_bar::nav_bar(QWidget* parent) : QWidget(parent) {
     tabs_[nav_tab_media] = make_icon_tab(nav_tab_media, media_icon);
     tabs_[nav_tab_settings] = make_icon_tab(nav_tab_settings, settings_icon);
 
-    group_ = radio_group_create({tabs_.begin(), tabs_.end()});
-    radio_group_set_user_data(group_, this);
+    for (QWidget* tab : tabs_)
+        group_.add(tab);
     // The radio group has moved the check when this runs.
-    radio_group_set_handler(group_, [this](radio_group*, QWidget* tab) { tab_clicked(tab); });
+    group_.set_handler([this](radio_group&, QWidget* tab) { tab_clicked(tab); });
 
     auto* spacer = new QWidget(this);
     box(spacer).width(grow(1)).height(pct(100));
     make_link_icon();
     retranslate();
-}
-
-nav_bar::~nav_bar() {
-    radio_group_destroy(group_);
 }
 
 QLabel* nav_bar::make_caption(QWidget* tab) {
@@ -142,7 +138,7 @@ mini_bar* nav_bar::level_bar(int layer, int bar) const {
 }
 
 QWidget* nav_bar::checked_tab() const {
-    return radio_group_get_checked(group_);
+    return group_.checked();
 }
 
 void nav_bar::tab_clicked(QWidget* tab) {

@@ -35,16 +35,13 @@ layer_view::layer_view(mixer_context& m, QWidget* page)
       link_timer_([this] { place_link_icons(); }), routing_(this, [this] { refresh_routing(); }) {
     obj_set_box(this, size_pct(100), size_pct(100), 0, 255, 0x0000, 0, 0);
     stack_ = panel_stack_create(this);
-    pan_group_ = radio_group_create({});
     for (int i = 0; i < layer_count; ++i)
         build_layer(i);
     build_arrows();
     show_layer(0);
 }
 
-layer_view::~layer_view() {
-    radio_group_destroy(pan_group_);
-}
+layer_view::~layer_view() = default;
 
 void layer_view::build_layer(int index) {
     layer& l = layers_[static_cast<size_t>(index)];
@@ -83,7 +80,7 @@ channel_strip* layer_view::make_strip(layer& l, int index, int slot) {
                                        pan_glow_opa);
     if (c.kind == kind_input) {
         QObject::connect(s->pan_control(), &pan_slider::pressed, this,
-                         [this, s] { radio_group_select(pan_group_, s->pan_control()); });
+                         [this, s] { pan_group_.select(s->pan_control()); });
     }
     const int channels = c.kind == kind_group ? 0 : strip_channel_count(look);
     const std::vector<meter_source> sources = strip_meter_sources(c.kind, c.n, channels);
@@ -174,7 +171,7 @@ void layer_view::update(int argument) {
     else if (argument == layer_argument_last)
         show_layer(std::clamp(m_.last_layer, 0, layer_count - 1));
     update_arrows();
-    radio_group_select(pan_group_, nullptr);
+    pan_group_.select(nullptr);
     param_redraw(m_, id_input_links);
     meters_.start();
 }
@@ -190,7 +187,7 @@ void layer_view::enter() {
 
 void layer_view::leave() {
     meters_.stop();
-    radio_group_select(pan_group_, nullptr);
+    pan_group_.select(nullptr);
 }
 
 layer_view* layer_page::view(QWidget* page) {
