@@ -247,16 +247,6 @@ box& box::border(int width) {
     return *this;
 }
 
-box& box::row(int gap, flex_align main, flex_align cross) {
-    obj_set_flex(w_, flex_flow::row, main, cross, flex_align::start, gap);
-    return *this;
-}
-
-box& box::column(int gap, flex_align main, flex_align cross) {
-    obj_set_flex(w_, flex_flow::column, main, cross, flex_align::start, gap);
-    return *this;
-}
-
 int obj_get_border_width(const QWidget* obj) {
     const box_style* style = box_style::find(obj);
     return style != nullptr ? style->border_width : 0;
