@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "model/meter_slots.h"
+#include "ui/box.h"
 #include "ui/fonts.h"
-#include "ui/obj_helpers.h"
 #include "ui/ui_surface.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
@@ -41,7 +41,7 @@ struct surface_page {
         surface->setFont(vk::font_20());
         for (int i = 0; i < count; ++i) {
             auto* s = new vk::channel_strip(surface.get());
-            vk::obj_set_box(s, w, h, 9, 255, 0x3186, 0, 0);
+            vk::box(s).size(w, h).pad(9).bg(0x3186).radius(0).border(0);
             vk::set_text_color(s, 0xFFFF);
             s->move(i * w, 0);
             s->set_meter_layout(1);

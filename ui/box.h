@@ -4,8 +4,10 @@
 //   box(panel).width(pct(100)).height(content).pad(24).bg(theme::panel).radius(6)
 //       .column(24);
 //
-// Every step applies at once and leaves the other properties as they are; a
-// fresh box has no padding, no background, no radius and no border.
+// Every step applies at once and leaves the other properties as they are (a
+// widget sized to its content refits when its padding or border change, so
+// the order of the steps does not matter); a fresh box has no padding, no
+// background, no radius and no border.
 #pragma once
 
 #include <QWidget>
@@ -38,6 +40,8 @@ public:
     box& bg(uint16_t color, uint8_t opa = 255);
     box& radius(int px);
     box& border(int width, uint16_t color);
+    // The border width alone; the colour stays.
+    box& border(int width);
 
     // Lays the widget's children out in a row or column `gap` pixels apart,
     // placed along the flow by `main` and across it by `cross`.

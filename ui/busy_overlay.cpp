@@ -2,9 +2,11 @@
 
 #include <QPointer>
 
+#include "ui/box.h"
 #include "ui/colors.h"
 #include "ui/obj_helpers.h"
 #include "ui/spinner.h"
+#include "ui/theme.h"
 #include "ui/toast.h"
 #include "ui/ui_surface.h"
 
@@ -26,9 +28,9 @@ busy_state& state() {
 
 QLabel* make_label(QWidget* overlay) {
     auto* label = new QLabel(overlay);
-    obj_set_box(label, size_content, size_content, 12, 255, 0x4208, 8, 0);
+    box(label).size(content, content).pad(12).bg(theme::panel).radius(8);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color565(0xFFFF));
+    pal.setColor(QPalette::WindowText, color565(theme::white));
     label->setPalette(pal);
     return label;
 }

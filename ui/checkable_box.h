@@ -1,5 +1,6 @@
-// A box (obj_set_box) whose background follows its checked state, as set by
-// obj_set_checked and radio groups: tabs, list entries.
+// A box whose background follows its checked state, as set by obj_set_checked
+// and radio groups: tabs, list entries. Sizes, padding, radius and border are
+// set with box() as for any widget.
 #pragma once
 
 #include <QWidget>
@@ -7,17 +8,16 @@
 
 namespace vk {
 
+// A background colour (RGB565) at an opacity (0 transparent ... 255 opaque).
 struct box_fill {
-    uint8_t opa;
     uint16_t color;
+    uint8_t opa = 255;
 };
 
 class checkable_box : public QWidget {
 public:
-    // Sizes and paddings as for obj_set_box; `normal` and `checked` are the
-    // background in either state.
-    checkable_box(QWidget* parent, int width, int height, int pad, box_fill normal,
-                  box_fill checked, int radius, int border_width);
+    // `normal` and `checked` are the background in either state.
+    checkable_box(QWidget* parent, box_fill normal, box_fill checked);
 
 protected:
     bool event(QEvent* e) override;
@@ -25,13 +25,8 @@ protected:
 private:
     void restyle();
 
-    int width_;
-    int height_;
-    int pad_;
     box_fill normal_;
     box_fill checked_;
-    int radius_;
-    int border_width_;
 };
 
 } // namespace vk

@@ -1,17 +1,15 @@
 #include "ui/device_entry.h"
 
+#include "ui/box.h"
 #include "ui/fonts.h"
-#include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/widgets/widget_style.h"
 
 namespace vk {
 
 namespace {
 
-constexpr uint16_t entry_color = 0x3186;
 constexpr uint16_t entry_checked_color = 0x0580;
-constexpr uint16_t name_color = 0xFFFF;
-constexpr uint16_t address_color = 0x8410;
 constexpr int entry_pad = 10;
 constexpr int entry_gap = 8;
 
@@ -25,17 +23,15 @@ QLabel* make_label(QWidget* parent, const std::string& text, uint16_t color) {
 } // namespace
 
 device_entry::device_entry(QWidget* parent, const discovered_device& device)
-    : checkable_box(parent, size_pct(100), size_content, entry_pad, {255, entry_color},
-                    {255, entry_checked_color}, 0, 0),
-      device_(device) {
-    obj_set_flex(this, flex_flow::row, flex_align::start, flex_align::center, flex_align::center,
-                 entry_gap);
+    : checkable_box(parent, {theme::strip_bg}, {entry_checked_color}), device_(device) {
+    box(this).width(pct(100)).height(content).pad(entry_pad).radius(0).border(0).row(
+        entry_gap, flex_align::start, flex_align::center);
     const std::string address = ipv4_text(device.ipv4);
-    name_ = make_label(this, device_display_name(device.name), name_color);
+    name_ = make_label(this, device_display_name(device.name), theme::white);
     if (device.name.empty()) {
-        address_ = make_label(this, address, name_color);
+        address_ = make_label(this, address, theme::white);
     } else {
-        address_ = make_label(this, "(" + address + ")", address_color);
+        address_ = make_label(this, "(" + address + ")", theme::grey);
         address_->setFont(font_16());
     }
 }

@@ -5,10 +5,12 @@
 #include <QScrollBar>
 
 #include "model/translation.h"
+#include "ui/box.h"
 #include "ui/call_later.h"
 #include "ui/click.h"
 #include "ui/colors.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/toast.h"
 #include "ui/ui_surface.h"
 #include "ui/widgets/glow.h"
@@ -24,7 +26,6 @@ constexpr int panel_width_pct = 35;
 constexpr int panel_pad = 16;
 constexpr int panel_radius = 8;
 constexpr int panel_gap = 8;
-constexpr uint16_t glow_color = 0x07E0;
 constexpr int header_pad = 8;
 constexpr int list_height = 200;
 // The list's 1-pixel border: the light grey of the palette at 40 % over black.
@@ -46,15 +47,14 @@ label_button* make_button(QWidget* parent, const char* text, int width, int heig
     auto* button = new label_button(parent);
     button->set_text(QString::fromUtf8(vk::tr(text)));
     button->set_colors(button_color, button_pressed_color, button_color);
-    set_text_color(button->label(), 0xFFFF);
-    obj_set_box(button, width, height, 0, 0, 0, -1, 0);
+    set_text_color(button->label(), theme::white);
+    box(button).size(width, height).pad(0).bg(theme::black, 0).border(0);
     return button;
 }
 
 QWidget* make_transparent_row(QWidget* parent, flex_align main_place, int pad) {
     auto* row = new QWidget(parent);
-    obj_set_box(row, size_pct(100), size_content, pad, 0, 0, 0, 0);
-    obj_set_flex(row, flex_flow::row, main_place, flex_align::center, flex_align::center, 0);
+    box(row).width(pct(100)).height(content).pad(pad).row(0, main_place, flex_align::center);
     return row;
 }
 
@@ -62,14 +62,18 @@ QWidget* make_transparent_row(QWidget* parent, flex_align main_place, int pad) {
 
 device_list_page::device_list_page(QWidget* surface) : QWidget(surface) {
     obj_set_ignore_layout(this);
-    obj_set_box(this, size_pct(100), size_pct(100), 0, cover_opa, 0x0000, 0, 0);
-    obj_set_flex(this, flex_flow::column, flex_align::center, flex_align::center,
-                 flex_align::center, 0);
+    box(this)
+        .size(pct(100), pct(100))
+        .bg(theme::black, cover_opa)
+        .column(0, flex_align::center, flex_align::center);
     panel_ = new QWidget(this);
-    obj_set_box(panel_, size_pct(panel_width_pct), size_content, panel_pad, 255, 0x0000,
-                panel_radius, 0);
-    obj_set_flex(panel_, flex_flow::column, flex_align::start, flex_align::start, flex_align::start,
-                 panel_gap);
+    box(panel_)
+        .width(pct(panel_width_pct))
+        .height(content)
+        .pad(panel_pad)
+        .bg(theme::black)
+        .radius(panel_radius)
+        .column(panel_gap);
     make_header();
     list_ = make_list();
     make_buttons();
@@ -78,7 +82,7 @@ device_list_page::device_list_page(QWidget* surface) : QWidget(surface) {
 QWidget* device_list_page::make_header() {
     QWidget* header = make_transparent_row(panel_, flex_align::space_between, header_pad);
     auto* title = new QLabel(QString::fromUtf8(vk::tr("Device List:")), header);
-    set_text_color(title, 0xFFFF);
+    set_text_color(title, theme::white);
     refresh_ = make_button(header, "Refresh", 64, 32);
     on_click(refresh_, [this] { scan(); });
     return header;
@@ -87,10 +91,7 @@ QWidget* device_list_page::make_header() {
 QWidget* device_list_page::make_list() {
     // The frame draws the border; the scroll area inside it holds the rows.
     auto* frame = new QWidget(panel_);
-    obj_set_box(frame, size_pct(100), list_height, 0, 0, 0, 0, 1);
-    obj_set_border_color(frame, list_border_color);
-    obj_set_flex(frame, flex_flow::column, flex_align::start, flex_align::start, flex_align::start,
-                 0);
+    box(frame).width(pct(100)).height(list_height).border(1, list_border_color).column();
     auto* scroll = new QScrollArea(frame);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -101,10 +102,9 @@ QWidget* device_list_page::make_list() {
         "QScrollBar:vertical{width:6px;background:transparent;margin:0}"
         "QScrollBar::handle:vertical{background:#808080;border-radius:3px;min-height:20px}"
         "QScrollBar::add-line,QScrollBar::sub-line{height:0}");
-    obj_set_box(scroll, size_pct(100), -1, 0, 0, 0, 0, 0);
+    box(scroll).width(pct(100)).height(grow(1));
     rows_ = new QWidget;
-    obj_set_flex(rows_, flex_flow::column, flex_align::start, flex_align::start, flex_align::start,
-                 0);
+    box(rows_).column();
     scroll->setWidget(rows_);
     rows_->setAutoFillBackground(false); // setWidget turned it on
     return frame;
@@ -124,7 +124,7 @@ void device_list_page::paintEvent(QPaintEvent*) {
     if (glow_.isNull() || glow_size_ != panel_->size() || glow_dpr_ != devicePixelRatioF()) {
         glow_size_ = panel_->size();
         glow_dpr_ = devicePixelRatioF();
-        glow_ = glow_image(glow_size_, panel_radius, color565(glow_color), glow_dpr_);
+        glow_ = glow_image(glow_size_, panel_radius, color565(theme::green), glow_dpr_);
     }
     QPainter p(this);
     p.drawImage(QRectF(QPointF(panel_->pos()) - QPointF(glow_reach, glow_reach),

@@ -7,6 +7,7 @@
 #include "ui/click.h"
 #include "ui/colors.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/toast.h"
 
 namespace vk {
@@ -15,7 +16,6 @@ namespace {
 
 constexpr char icon_path[] = "res/common/img_edit.png";
 constexpr int icon_side = 32;
-constexpr uint16_t icon_color = 0xFFFF;
 
 // The icon image recoloured white; a missing image draws nothing.
 class icon_widget : public QWidget {
@@ -36,7 +36,7 @@ private:
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter p(&image);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(image.rect(), color565(icon_color));
+        p.fillRect(image.rect(), color565(theme::white));
         return image;
     }
 
@@ -49,7 +49,6 @@ struct icon_state {
     QPointer<QWidget> target;
     int key = 0;
     uint16_t flags = 0;
-    void* user_data = nullptr;
 };
 
 icon_state& state() {
@@ -59,7 +58,7 @@ icon_state& state() {
 
 void tapped() {
     icon_state& s = state();
-    if (s.on_tap && s.target != nullptr) s.on_tap(s.target, s.key, s.flags, s.user_data);
+    if (s.on_tap && s.target != nullptr) s.on_tap(s.target, s.key, s.flags);
 }
 
 icon_widget* ensure_icon() {
@@ -83,7 +82,7 @@ QRect host_area(const QRect* area, bool on_screen, QWidget* parent) {
 } // namespace
 
 void edit_icon_attach(edit_icon_tap on_tap, const QRect* area, bool on_screen, QWidget* parent,
-                      int key, uint16_t flags, void* user_data) {
+                      int key, uint16_t flags) {
     if (parent == nullptr) return;
     icon_widget* icon = ensure_icon();
     QWidget* host = on_screen ? parent->window() : parent;
@@ -98,7 +97,6 @@ void edit_icon_attach(edit_icon_tap on_tap, const QRect* area, bool on_screen, Q
     s.target = parent;
     s.key = key;
     s.flags = flags;
-    s.user_data = user_data;
 }
 
 void edit_icon_detach() {

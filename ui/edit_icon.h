@@ -9,15 +9,13 @@
 
 namespace vk {
 
-using edit_icon_tap =
-    std::function<void(QWidget* target, int key, uint16_t flags, void* user_data)>;
+using edit_icon_tap = std::function<void(QWidget* target, int key, uint16_t flags)>;
 
 // Shows the icon at the top-right corner of `area` (surface coordinates;
 // null: over `parent`). With `on_screen` the icon sits on the surface,
-// otherwise inside `parent`. A tap calls `on_tap(parent, key, flags,
-// user_data)`.
+// otherwise inside `parent`. A tap calls `on_tap(parent, key, flags)`.
 void edit_icon_attach(edit_icon_tap on_tap, const QRect* area, bool on_screen, QWidget* parent,
-                      int key, uint16_t flags, void* user_data);
+                      int key, uint16_t flags);
 // Hides the icon and forgets its target, key and flags.
 void edit_icon_detach();
 // The icon widget (null before the first attach).

@@ -3,8 +3,10 @@
 #include <QEvent>
 #include <QPointer>
 
+#include "ui/box.h"
 #include "ui/fonts.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/toast.h"
 #include "ui/ui_surface.h"
 #include "ui/widgets/widget_style.h"
@@ -16,7 +18,6 @@ namespace {
 constexpr uint8_t cover_opa = 204;
 constexpr int label_pad = 32;
 constexpr int label_radius = 8;
-constexpr uint16_t label_border_color = 0x630C;
 
 // Keeps the cover above the toast, which raises itself when it shows.
 class stay_in_front : public QObject {
@@ -46,16 +47,21 @@ identity_state& state() {
 void build(QWidget* surface) {
     auto* cover = new QWidget(surface);
     obj_set_ignore_layout(cover);
-    obj_set_box(cover, size_pct(100), size_pct(100), 0, cover_opa, 0x0000, 0, 0);
-    obj_set_flex(cover, flex_flow::column, flex_align::center, flex_align::center,
-                 flex_align::center, 0);
+    box(cover)
+        .size(pct(100), pct(100))
+        .bg(theme::black, cover_opa)
+        .column(0, flex_align::center, flex_align::center);
     auto* label = new QLabel(cover);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(font_24());
-    set_text_color(label, 0xFFFF);
-    obj_set_box(label, size_content, size_content, label_pad, 255, 0x0000, label_radius, 1);
-    obj_set_border_color(label, label_border_color);
+    set_text_color(label, theme::white);
+    box(label)
+        .size(content, content)
+        .pad(label_pad)
+        .bg(theme::black)
+        .radius(label_radius)
+        .border(1, theme::control);
     if (toast_layer* toast = toast_layer_get()) toast->installEventFilter(new stay_in_front(cover));
     state().cover = cover;
     state().label = label;

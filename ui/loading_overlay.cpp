@@ -7,6 +7,7 @@
 #include "ui/fonts.h"
 #include "ui/obj_helpers.h"
 #include "ui/spinner.h"
+#include "ui/theme.h"
 #include "ui/toast.h"
 #include "ui/ui_surface.h"
 #include "ui/widgets/palette.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int cover_gap = 16;
 constexpr uint16_t label_color = rgb565_of(0xFF9800); // the palette's orange
-constexpr uint16_t fail_color = 0xF800;
 constexpr uint32_t fail_toast_ms = 2000;
 
 struct loading_state {
@@ -64,7 +64,7 @@ void loading_overlay_close() {
 void loading_overlay_expire() {
     loading_overlay_close();
     const QFont font = font_32();
-    toast_show(QString::fromUtf8(vk::tr("加载失败！")), fail_color, fail_toast_ms, &font, true);
+    toast_show(QString::fromUtf8(vk::tr("加载失败！")), theme::red, fail_toast_ms, &font, true);
 }
 
 QWidget* loading_overlay() {

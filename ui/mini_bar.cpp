@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/box.h"
 #include "ui/colors.h"
-#include "ui/obj_helpers.h"
 #include "ui/widgets/palette.h"
 
 namespace vk {
@@ -18,7 +18,7 @@ mini_bar::mini_bar(QWidget* parent, int max, int width, int knob_pad)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     // As wide as the knob, as high as the parent's content.
-    obj_set_box(this, width + 2 * knob_pad, size_pct(100), 0, 0, 0, 0, 0);
+    box(this).size(width + 2 * knob_pad, pct(100));
 }
 
 void mini_bar::set_value(int value) {

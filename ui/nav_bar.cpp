@@ -5,12 +5,13 @@
 #include "model/param_vocab.h"
 #include "model/step_tables.h"
 #include "model/translation.h"
+#include "ui/box.h"
 #include "ui/checkable_box.h"
 #include "ui/click.h"
 #include "ui/device_list_page.h"
 #include "ui/fonts.h"
-#include "ui/obj_helpers.h"
 #include "ui/page_ops.h"
+#include "ui/theme.h"
 #include "ui/ui_root.h"
 #include "ui/widgets/palette.h"
 #include "ui/widgets/widget_style.h"
@@ -19,14 +20,9 @@ namespace vk {
 
 namespace {
 
-constexpr uint16_t bar_color = 0x4208;
-constexpr uint16_t white = 0xFFFF;
 constexpr uint16_t tab_border_color = 0xA514;
-constexpr uint16_t separator_color = 0x630C;
 constexpr uint16_t checked_color = rgb565_of(0xE91E63); // the palette's pink
 constexpr uint8_t checked_opa = 127;
-constexpr uint16_t online_color = 0x07E0;
-constexpr uint16_t offline_color = 0xF800;
 constexpr int icon_tab_width = 112;
 constexpr int layer_tab_width = 120;
 
@@ -54,10 +50,9 @@ nav_bar* as_bar(QWidget* bar) {
 
 // A tab: a framed box whose background turns pink while it is checked.
 QWidget* make_tab_box(QWidget* parent, int width) {
-    auto* box = new checkable_box(parent, width, size_pct(100), 0, {0, white},
-                                  {checked_opa, checked_color}, 4, 1);
-    obj_set_border_color(box, tab_border_color);
-    return box;
+    auto* tab = new checkable_box(parent, {theme::white, 0}, {checked_color, checked_opa});
+    box(tab).width(width).height(pct(100)).pad(0).radius(4).border(1, tab_border_color);
+    return tab;
 }
 
 } // namespace
@@ -75,71 +70,65 @@ std::optional<nav_bar_slot> nav_bar_slot_of(int cls, int index) {
 }
 
 nav_bar::nav_bar(QWidget* parent) : QWidget(parent) {
-    obj_set_box(this, size_pct(100), nav_bar_height, 2, 255, bar_color, 0, 0);
+    box(this)
+        .width(pct(100))
+        .height(nav_bar_height)
+        .pad(2)
+        .bg(theme::panel)
+        .row(4, flex_align::start, flex_align::center);
     setContentsMargins(4, 2, 2, 2);
-    obj_set_flex(this, flex_flow::row, flex_align::start, flex_align::center, flex_align::center,
-                 4);
     tabs_[nav_tab_home] = make_icon_tab(nav_tab_home, home_icon);
     for (int layer = 0; layer < nav_layers; ++layer)
         tabs_[static_cast<size_t>(nav_tab_layer1 + layer)] = make_layer_tab(layer);
     auto* separator = new QWidget(this);
-    obj_set_box(separator, 1, size_pct(100), 0, 255, separator_color, 0, 0);
+    box(separator).size(1, pct(100)).bg(theme::control);
     tabs_[nav_tab_media] = make_icon_tab(nav_tab_media, media_icon);
     tabs_[nav_tab_settings] = make_icon_tab(nav_tab_settings, settings_icon);
 
-    group_ = radio_group_create({tabs_.begin(), tabs_.end()});
-    radio_group_set_user_data(group_, this);
+    for (QWidget* tab : tabs_)
+        group_.add(tab);
     // The radio group has moved the check when this runs.
-    radio_group_set_handler(group_, [this](radio_group*, QWidget* tab) { tab_clicked(tab); });
+    group_.set_handler([this](radio_group&, QWidget* tab) { tab_clicked(tab); });
 
     auto* spacer = new QWidget(this);
-    obj_set_box(spacer, -1, size_pct(100), 0, 0, white, 0, 0);
+    box(spacer).width(grow(1)).height(pct(100));
     make_link_icon();
     retranslate();
-}
-
-nav_bar::~nav_bar() {
-    radio_group_destroy(group_);
 }
 
 QLabel* nav_bar::make_caption(QWidget* tab) {
     auto* caption = new QLabel(tab);
     caption->setFont(font_16());
     caption->setAlignment(Qt::AlignCenter);
-    set_text_color(caption, white);
+    set_text_color(caption, theme::white);
     return caption;
 }
 
 QWidget* nav_bar::make_icon_tab(int tab, const char* icon_path) {
-    auto* box = make_tab_box(this, icon_tab_width);
-    obj_set_flex(box, flex_flow::column, flex_align::start, flex_align::center, flex_align::center,
-                 2);
-    captions_[static_cast<size_t>(tab)] = make_caption(box);
-    new image_icon(box, icon_path, white);
-    return box;
+    QWidget* tab_box = make_tab_box(this, icon_tab_width);
+    box(tab_box).column(2, flex_align::start, flex_align::center);
+    captions_[static_cast<size_t>(tab)] = make_caption(tab_box);
+    new image_icon(tab_box, icon_path, theme::white);
+    return tab_box;
 }
 
 QWidget* nav_bar::make_layer_tab(int layer) {
-    auto* box = make_tab_box(this, layer_tab_width);
-    obj_set_flex(box, flex_flow::column, flex_align::start, flex_align::center, flex_align::center,
-                 0);
-    captions_[static_cast<size_t>(nav_tab_layer1 + layer)] = make_caption(box);
-    auto* row = new QWidget(box);
-    obj_set_box(row, size_pct(100), -1, 4, 0, white, 0, 0);
-    obj_set_flex(row, flex_flow::row, flex_align::space_around, flex_align::center,
-                 flex_align::center, 4);
+    QWidget* tab_box = make_tab_box(this, layer_tab_width);
+    box(tab_box).column(0, flex_align::start, flex_align::center);
+    captions_[static_cast<size_t>(nav_tab_layer1 + layer)] = make_caption(tab_box);
+    auto* row = new QWidget(tab_box);
+    box(row).width(pct(100)).height(grow(1)).pad(4).row(4, flex_align::space_around,
+                                                        flex_align::center);
     row->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (auto& bar : bars_[static_cast<size_t>(layer)])
         bar = new mini_bar(row, nav_bar_max, 4, 1);
-    return box;
+    return tab_box;
 }
 
 void nav_bar::make_link_icon() {
     auto* holder = new QWidget(this);
-    obj_set_box(holder, size_content, size_content, 0, 0, white, 0, 0);
-    obj_set_flex(holder, flex_flow::row, flex_align::start, flex_align::center, flex_align::center,
-                 0);
-    link_icon_ = new image_icon(holder, offline_icon, offline_color, 40);
+    box(holder).size(content, content).row(0, flex_align::start, flex_align::center);
+    link_icon_ = new image_icon(holder, offline_icon, theme::red, 40);
     on_click(link_icon_, [this] { link_clicked(); });
 }
 
@@ -149,7 +138,7 @@ mini_bar* nav_bar::level_bar(int layer, int bar) const {
 }
 
 QWidget* nav_bar::checked_tab() const {
-    return radio_group_get_checked(group_);
+    return group_.checked();
 }
 
 void nav_bar::tab_clicked(QWidget* tab) {
@@ -181,7 +170,7 @@ void nav_bar::fader_changed(int cls, int index, double level_db) {
 
 void nav_bar::set_online(bool online) {
     link_icon_->set_source(online ? online_icon : offline_icon);
-    link_icon_->set_recolor(online ? online_color : offline_color);
+    link_icon_->set_recolor(online ? theme::green : theme::red);
 }
 
 void nav_bar::retranslate() {

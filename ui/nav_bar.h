@@ -44,7 +44,6 @@ std::optional<nav_bar_slot> nav_bar_slot_of(int cls, int index);
 class nav_bar : public QWidget {
 public:
     explicit nav_bar(QWidget* parent);
-    ~nav_bar() override;
 
     QWidget* tab(int tab) const { return tabs_[static_cast<size_t>(tab)]; }
     QLabel* caption(int tab) const { return captions_[static_cast<size_t>(tab)]; }
@@ -68,7 +67,7 @@ private:
     std::array<QLabel*, nav_tab_count> captions_{};
     std::array<std::array<mini_bar*, nav_layer_bars>, nav_layers> bars_{};
     image_icon* link_icon_ = nullptr;
-    radio_group* group_ = nullptr;
+    radio_group group_;
 };
 
 // Builds the bar as a child of `parent` (the root column, before the view

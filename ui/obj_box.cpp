@@ -1,4 +1,4 @@
-// The box style of obj_set_box: margins, painted background and border, and
+// The box style of the box builder: margins, painted background and border, and
 // sizes that follow the parent (percentages) or the content.
 #include <QEvent>
 #include <QFrame>
@@ -62,6 +62,11 @@ public:
     void apply_size() {
         apply_axis(Qt::Horizontal, width_size);
         apply_axis(Qt::Vertical, height_size);
+    }
+
+    // New margins change the size of a widget sized to its content.
+    void refit_content() {
+        if (width_size == size_content || height_size == size_content) apply_size();
     }
 
 protected:
@@ -175,22 +180,6 @@ void set_grow(QWidget* obj, int grow) {
 
 } // namespace
 
-void obj_set_box(QWidget* obj, int width, int height, int pad, uint8_t bg_opa, uint16_t bg_color,
-                 int radius, int border_width) {
-    box_style* style = box_style::of(obj);
-    if (pad >= 0) style->pad = pad;
-    style->bg_opa = bg_opa;
-    style->bg_color = bg_color;
-    if (radius >= 0) style->radius = radius;
-    style->border_width = std::max(0, border_width);
-    style->apply_margins();
-    style->width_size = width;
-    style->height_size = height;
-    style->apply_size();
-    if (width < 0) set_grow(obj, -width);
-    if (height < 0) set_grow(obj, -height);
-}
-
 box& box::width(int size) {
     box_style* style = box_style::of(w_);
     style->width_size = size;
@@ -211,6 +200,7 @@ box& box::pad(int px) {
     box_style* style = box_style::of(w_);
     style->pad = std::max(0, px);
     style->apply_margins();
+    style->refit_content();
     return *this;
 }
 
@@ -229,26 +219,16 @@ box& box::radius(int px) {
 }
 
 box& box::border(int width, uint16_t color) {
+    box_style::of(w_)->border_color = color;
+    return border(width);
+}
+
+box& box::border(int width) {
     box_style* style = box_style::of(w_);
     style->border_width = std::max(0, width);
-    style->border_color = color;
     style->apply_margins();
+    style->refit_content();
     return *this;
-}
-
-box& box::row(int gap, flex_align main, flex_align cross) {
-    obj_set_flex(w_, flex_flow::row, main, cross, flex_align::start, gap);
-    return *this;
-}
-
-box& box::column(int gap, flex_align main, flex_align cross) {
-    obj_set_flex(w_, flex_flow::column, main, cross, flex_align::start, gap);
-    return *this;
-}
-
-void obj_set_border_color(QWidget* obj, uint16_t color) {
-    box_style::of(obj)->border_color = color;
-    obj->update();
 }
 
 int obj_get_border_width(const QWidget* obj) {

@@ -1,9 +1,11 @@
-// Flex layout of obj_set_flex: a QBoxLayout that takes in the container's
-// widget children in creation order, with spacers for the main placement.
+// Flex layout of box().row()/column(): a QBoxLayout that
+// takes in the container's widget children in creation order, with spacers
+// for the main placement.
 #include <QBoxLayout>
 #include <QChildEvent>
 #include <QEvent>
 
+#include "ui/box.h"
 #include "ui/obj_helpers.h"
 
 namespace vk {
@@ -152,10 +154,8 @@ flex_layout* flex_of(QWidget* w) {
     return w != nullptr ? dynamic_cast<flex_layout*>(w->layout()) : nullptr;
 }
 
-} // namespace
-
-void obj_set_flex(QWidget* obj, flex_flow flow, flex_align main_place, flex_align cross_place,
-                  flex_align /*track_place*/, int gap) {
+void set_flex(QWidget* obj, flex_flow flow, flex_align main_place, flex_align cross_place,
+              int gap) {
     flex_layout* layout = flex_of(obj);
     if (layout == nullptr) {
         delete obj->layout();
@@ -166,6 +166,18 @@ void obj_set_flex(QWidget* obj, flex_flow flow, flex_align main_place, flex_alig
     layout->cross_place = cross_place;
     if (gap >= 0) layout->setSpacing(gap);
     layout->rebuild();
+}
+
+} // namespace
+
+box& box::row(int gap, flex_align main, flex_align cross) {
+    set_flex(w_, flex_flow::row, main, cross, gap);
+    return *this;
+}
+
+box& box::column(int gap, flex_align main, flex_align cross) {
+    set_flex(w_, flex_flow::column, main, cross, gap);
+    return *this;
 }
 
 void obj_set_ignore_layout(QWidget* obj) {

@@ -7,21 +7,15 @@
 
 namespace vk {
 
-// Size values for obj_set_box besides plain pixels and negative grow factors.
+// Size values of the box builder (ui/box.h) besides plain pixels and negative
+// grow factors.
 constexpr int size_relative_flag = 1 << 24;
 constexpr int size_pct(int percent) {
     return size_relative_flag | percent;
 } // of the parent's content
 constexpr int size_content = size_relative_flag | 2001; // the widget's own size hint
 
-// Styles `obj` as a box: paddings (when pad >= 0), background opacity and
-// colour, corner radius (when radius >= 0) and border width. A negative width
-// or height makes the widget grow in its parent's flex layout by -value
-// instead of having a size; otherwise the size is pixels, size_pct(n) or
-// size_content. The box is painted beneath the widget's own content.
-void obj_set_box(QWidget* obj, int width, int height, int pad, uint8_t bg_opa, uint16_t bg_color,
-                 int radius, int border_width);
-void obj_set_border_color(QWidget* obj, uint16_t color);
+// The box's border width and grow factor, as the box builder set them.
 int obj_get_border_width(const QWidget* obj);
 // Flex grow factor of `obj` (0 when it does not grow).
 int obj_get_grow(const QWidget* obj);
@@ -29,15 +23,11 @@ int obj_get_grow(const QWidget* obj);
 enum class flex_flow { row, column, row_reverse, column_reverse };
 enum class flex_align { start, end, center, space_evenly, space_around, space_between };
 
-// Lays out the widget children of `obj` in a row or column: children are
-// placed in creation order, including those created later, which the layout
-// also shows (a child marked with obj_set_ignore_layout is left alone;
-// children of a parent without flex layout need show() as usual in Qt). `main_place` distributes
-// free space along the flow, `cross_place` aligns each child across it; grow
-// factors share the free space. `gap` >= 0 sets the spacing between children.
-// `track_place` only matters for wrapping flows and is accepted for symmetry.
-void obj_set_flex(QWidget* obj, flex_flow flow, flex_align main_place, flex_align cross_place,
-                  flex_align track_place, int gap);
+// The flex layout of box().row() / column() places the widget children in
+// creation order, including those created later, which it also shows (a child
+// marked with obj_set_ignore_layout is left alone; children of a parent
+// without flex layout need show() as usual in Qt); grow factors share the
+// free space.
 // Keeps `obj` out of its parent's flex layout (overlays, floating icons).
 void obj_set_ignore_layout(QWidget* obj);
 

@@ -1,6 +1,8 @@
 #include "ui/panel_stack.h"
 
+#include "ui/box.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 
 namespace vk {
 
@@ -13,7 +15,7 @@ int panel_stack_add(panel_stack* stack, QWidget* child) {
     stack->children.emplace_back(child);
     child->setParent(stack); // Qt hides a re-parented widget; restore its state below
     child->move(0, 0);
-    obj_set_box(child, size_pct(100), size_pct(100), -1, 0, 0x0000, 0, 0);
+    box(child).size(pct(100), pct(100)).bg(theme::black, 0).radius(0).border(0);
     const int index = static_cast<int>(stack->children.size()) - 1;
     obj_set_hidden(child, index == 0 ? false : hidden);
     return index;

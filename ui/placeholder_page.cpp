@@ -2,20 +2,26 @@
 
 #include <QLabel>
 
+#include "ui/box.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 
 namespace vk {
 
 void placeholder_page::create(QWidget* page, int /*id*/) {
-    obj_set_box(page, size_pct(100), size_pct(100), 0, 255, 0x0000, 0, 0);
-    obj_set_flex(page, flex_flow::column, flex_align::center, flex_align::center,
-                 flex_align::center, 0);
+    box(page)
+        .size(pct(100), pct(100))
+        .pad(0)
+        .bg(theme::black)
+        .radius(0)
+        .border(0)
+        .column(0, flex_align::center, flex_align::center);
     auto* label = new QLabel(QString::fromUtf8(name()), page);
     label->setFont(font_get(24));
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color565(0x8410));
+    pal.setColor(QPalette::WindowText, color565(theme::grey));
     label->setPalette(pal);
     obj_set_hidden(label, false);
 }

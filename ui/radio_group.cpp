@@ -5,58 +5,35 @@
 
 namespace vk {
 
-namespace {
-
-void move_check(radio_group* group, QWidget* member) {
-    if (group->checked != nullptr) obj_set_checked(group->checked, false);
-    if (member != nullptr) obj_set_checked(member, true);
-    group->checked = member;
+radio_group::radio_group(const std::vector<QWidget*>& members) {
+    for (QWidget* member : members)
+        add(member);
 }
 
-void member_clicked(radio_group* group, QWidget* member) {
-    move_check(group, member);
-    if (group->on_change) group->on_change(group, member);
-}
-
-} // namespace
-
-radio_group* radio_group_create(const std::vector<QWidget*>& objects) {
-    auto* group = new radio_group;
-    for (QWidget* member : objects) {
-        group->objects.emplace_back(member);
-        if (member == nullptr) continue;
-        group->handlers.emplace_back(
-            on_click(member, [group, member] { member_clicked(group, member); }));
-    }
-    return group;
-}
-
-void radio_group_destroy(radio_group* group) {
-    if (group == nullptr) return;
-    for (const QPointer<QObject>& handler : group->handlers)
+radio_group::~radio_group() {
+    for (const QPointer<QObject>& handler : click_handlers_)
         delete handler.data();
-    delete group;
 }
 
-void radio_group_select(radio_group* group, QWidget* member) {
-    if (member != nullptr && member == group->checked) return;
-    move_check(group, member);
+void radio_group::add(QWidget* member) {
+    if (member == nullptr) return;
+    click_handlers_.emplace_back(on_click(member, [this, member] { member_clicked(member); }));
 }
 
-QWidget* radio_group_get_checked(const radio_group* group) {
-    return group->checked;
+void radio_group::select(QWidget* member) {
+    if (member != nullptr && member == checked_) return;
+    move_check(member);
 }
 
-void radio_group_set_handler(radio_group* group, radio_group_handler fn) {
-    group->on_change = std::move(fn);
+void radio_group::move_check(QWidget* member) {
+    if (checked_ != nullptr) obj_set_checked(checked_, false);
+    if (member != nullptr) obj_set_checked(member, true);
+    checked_ = member;
 }
 
-void radio_group_set_user_data(radio_group* group, void* user_data) {
-    group->user_data = user_data;
-}
-
-void* radio_group_get_user_data(const radio_group* group) {
-    return group->user_data;
+void radio_group::member_clicked(QWidget* member) {
+    move_check(member);
+    if (on_change_) on_change_(*this, member);
 }
 
 } // namespace vk

@@ -2,8 +2,10 @@
 
 #include <QPainter>
 
+#include "ui/box.h"
 #include "ui/colors.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 
 namespace vk {
 
@@ -19,9 +21,10 @@ constexpr int cover_spinner_arc_degrees = 60;
 QWidget* spinner_cover_create(QWidget* surface, int gap) {
     auto* cover = new QWidget(surface);
     obj_set_ignore_layout(cover);
-    obj_set_box(cover, size_pct(100), size_pct(100), 0, cover_opa, 0x0000, 0, 0);
-    obj_set_flex(cover, flex_flow::column, flex_align::center, flex_align::center,
-                 flex_align::center, gap);
+    box(cover)
+        .size(pct(100), pct(100))
+        .bg(theme::black, cover_opa)
+        .column(gap, flex_align::center, flex_align::center);
     new spinner(cover, cover_spinner_period_ms, cover_spinner_arc_degrees);
     return cover;
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "ui/box.h"
 #include "ui/click.h"
 #include "ui/fonts.h"
 #include "ui/obj_helpers.h"
@@ -45,7 +46,6 @@ struct entry_state {
     QPointer<QWidget> target;
     int key = 0;
     uint16_t flags = 0;
-    void* user_data = nullptr;
     bool open = false;
 };
 
@@ -75,7 +75,7 @@ QLineEdit* make_box(QWidget* surface) {
 QWidget* make_layer(QWidget* surface) {
     auto* layer = new QWidget(surface);
     obj_set_ignore_layout(layer);
-    obj_set_box(layer, size_pct(100), size_pct(100), 0, 0, 0x0000, 0, 0);
+    box(layer).size(pct(100), pct(100));
     on_click(layer, outside_click);
     layer->hide();
     return layer;
@@ -126,7 +126,7 @@ std::string text_entry_clip(const std::string& utf8) {
 }
 
 void text_entry_open(text_entry_done done, const QRect* area, QWidget* target, int key,
-                     uint16_t flags, void* user_data, const char* initial_text) {
+                     uint16_t flags, const char* initial_text) {
     QWidget* surface = target != nullptr ? target->window() : ui_surface();
     if (surface == nullptr || (area == nullptr && target == nullptr)) return;
     ensure_widgets(surface);
@@ -143,7 +143,6 @@ void text_entry_open(text_entry_done done, const QRect* area, QWidget* target, i
     s.target = target;
     s.key = key;
     s.flags = flags;
-    s.user_data = user_data;
     s.open = true;
 }
 
@@ -155,12 +154,11 @@ void text_entry_commit() {
     QWidget* target = s.target;
     const int key = s.key;
     const uint16_t flags = s.flags;
-    void* user_data = s.user_data;
     // Close first so the callback may open a new entry.
     close_entry();
     const bool deliver = !text.empty() || (flags & text_entry_deliver_empty);
     if (done && target != nullptr && deliver)
-        done(target, key, static_cast<uint8_t>(flags & 0xFF), user_data, text.c_str());
+        done(target, key, static_cast<uint8_t>(flags & 0xFF), text.c_str());
 }
 
 void text_entry_cancel() {

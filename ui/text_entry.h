@@ -18,16 +18,16 @@ constexpr uint16_t text_entry_outside_commits = 0x8000;
 constexpr uint16_t text_entry_deliver_empty = 0x4000;
 constexpr size_t text_entry_max_bytes = 255;
 
-// Receives the committed text (UTF-8): the target, the caller's key, the low
-// eight bits of the flags and the caller's user data.
+// Receives the committed text (UTF-8): the target, the caller's key and the
+// low eight bits of the flags.
 using text_entry_done =
-    std::function<void(QWidget* target, int key, uint8_t index, void* user_data, const char* text)>;
+    std::function<void(QWidget* target, int key, uint8_t index, const char* text)>;
 
 // Opens the entry over `area` (surface coordinates; null: over `target`),
 // starting with `initial_text` fully selected. An open entry is replaced
 // without delivering its text.
 void text_entry_open(text_entry_done done, const QRect* area, QWidget* target, int key,
-                     uint16_t flags, void* user_data, const char* initial_text);
+                     uint16_t flags, const char* initial_text);
 // Closes the entry and delivers its text (see the flags).
 void text_entry_commit();
 // Closes the entry without delivering anything.

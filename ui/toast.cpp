@@ -3,9 +3,11 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "ui/box.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/ui_clock.h"
 #include "ui/ui_surface.h"
 
@@ -13,8 +15,6 @@ namespace vk {
 
 namespace {
 
-constexpr uint16_t toast_background = 0x4208;
-constexpr uint16_t toast_border = 0xFFFF;
 constexpr int toast_radius = 12;
 constexpr int toast_pad_x = 48;
 constexpr int toast_pad_y = 16;
@@ -29,13 +29,16 @@ QPointer<toast_layer>& toast_slot() {
 toast_layer::toast_layer(QWidget* surface)
     : QWidget(surface), label_(new QLabel(this)), clock_(ui_now_ms) {
     obj_set_ignore_layout(this);
-    obj_set_box(this, size_pct(100), size_pct(100), 0, 0, 0x0000, 0, 0);
+    box(this).size(pct(100), pct(100));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label_, 0, Qt::AlignCenter);
 
-    obj_set_box(label_, size_content, size_content, 0, 255, toast_background, toast_radius, 1);
-    obj_set_border_color(label_, toast_border);
+    box(label_)
+        .size(content, content)
+        .bg(theme::panel)
+        .radius(toast_radius)
+        .border(1, theme::white);
     label_->setContentsMargins(toast_pad_x + 1, toast_pad_y + 1, toast_pad_x + 1, toast_pad_y + 1);
     label_->setAlignment(Qt::AlignCenter);
 

@@ -2,11 +2,13 @@
 
 #include <QPointer>
 
+#include "ui/box.h"
 #include "ui/busy_overlay.h"
 #include "ui/fonts.h"
 #include "ui/nav_bar.h"
 #include "ui/obj_helpers.h"
 #include "ui/page_registry.h"
+#include "ui/theme.h"
 #include "ui/ui_surface.h"
 
 namespace vk {
@@ -44,13 +46,11 @@ QWidget* ui_root_create(QWidget* surface, bool nav_bar_enabled, const nav_bar_fa
                         page_registry& registry) {
     ui_set_surface(surface);
     auto* root = new QWidget(surface);
-    obj_set_box(root, size_pct(100), size_pct(100), 0, 0, 0xFFFF, 0, 0);
-    obj_set_flex(root, flex_flow::column, flex_align::start, flex_align::start, flex_align::start,
-                 0);
+    box(root).size(pct(100), pct(100)).column();
     busy_overlay_create();
     if (nav_bar_enabled && make_nav_bar) make_nav_bar(root);
     auto* switcher = view_switcher_create(root, root_page_ids, registry);
-    obj_set_box(switcher, size_pct(100), -1, 0, 0, 0x0000, 0, 0);
+    box(switcher).width(pct(100)).height(grow(1)).pad(0).bg(theme::black, 0).radius(0).border(0);
     root_slot() = switcher;
     root->show();
     ui_show_page(page_home, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/box.h"
 #include "ui/edit_icon.h"
 #include "ui/obj_helpers.h"
 #include "ui/text_entry.h"
@@ -19,7 +20,7 @@ page_registry& enclosing_registry(QWidget* parent) {
 
 QWidget* create_page(view_switcher* switcher, page_ops& ops, int id) {
     auto* page = new QWidget(switcher);
-    obj_set_box(page, size_pct(100), size_pct(100), 0, 0, 0x0000, 0, 0);
+    box(page).size(pct(100), pct(100));
     obj_set_hidden(page, true);
     ops.create(page, id);
     return page;
@@ -43,7 +44,7 @@ view_switcher::view_switcher(QWidget* parent, const std::vector<int>& ids, page_
     : QWidget(parent), registry(reg) {
     for (int id : ids)
         entries.push_back({id, nullptr});
-    obj_set_box(this, size_pct(100), size_pct(100), 0, 0, 0x0000, 0, 0);
+    box(this).size(pct(100), pct(100));
 }
 
 view_switcher* view_switcher_create(QWidget* parent, const std::vector<int>& ids) {

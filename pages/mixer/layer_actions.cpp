@@ -78,7 +78,7 @@ void layer_view::write_solo(channel_strip* strip, strip_tag c) {
 void layer_view::encoder(int encoder, int steps) {
     // The panel's encoder reaches the layer page also while another page is shown.
     if (encoder != encoder_pan || obj_has_hidden(parentWidget())) return;
-    const QWidget* checked = radio_group_get_checked(pan_group_);
+    const QWidget* checked = pan_group_.checked();
     if (checked == nullptr) return;
     for (channel_strip* s : current().strips) {
         const strip_tag c = strip_tag_unpack(s->tag());

@@ -36,7 +36,6 @@ layer_view::layer_view(page_services& s, QWidget* host)
       link_timer_([this] { place_link_icons(); }), routing_(this, [this] { refresh_routing(); }) {
     box(this).bg(theme::black);
     stack_ = panel_stack_create(this);
-    pan_group_ = radio_group_create({});
     for (int i = 0; i < layer_count; ++i)
         build_layer(i);
     bind_page_words();
@@ -44,9 +43,7 @@ layer_view::layer_view(page_services& s, QWidget* host)
     show_layer(0);
 }
 
-layer_view::~layer_view() {
-    radio_group_destroy(pan_group_);
-}
+layer_view::~layer_view() = default;
 
 void layer_view::build_layer(int index) {
     layer& l = layers_[static_cast<size_t>(index)];
@@ -79,13 +76,12 @@ channel_strip* layer_view::make_strip(layer& l, int index, int slot) {
     s->set_meter_range(channel_strip::all_meters, 0, meter_max);
     s->set_meter(channel_strip::all_meters, 0);
     s->set_tag(strip_tag_pack(c));
-    s->set_handler([this](channel_strip* strip, int event, void*) { strip_event(strip, event); },
-                   nullptr);
+    QObject::connect(s, &channel_strip::event_happened, this, &layer_view::strip_event);
     s->pan_control()->set_checked_glow(pan_glow_color, pan_glow_width, pan_glow_spread,
                                        pan_glow_opa);
     if (c.kind == kind_input) {
         QObject::connect(s->pan_control(), &pan_slider::pressed, this,
-                         [this, s] { radio_group_select(pan_group_, s->pan_control()); });
+                         [this, s] { pan_group_.select(s->pan_control()); });
     }
     const int channels = c.kind == kind_group ? 0 : strip_channel_count(look);
     const std::vector<meter_source> sources = strip_meter_sources(c.kind, c.n, channels);
@@ -177,7 +173,7 @@ void layer_view::update(int argument) {
     else if (argument == layer_argument_last)
         show_layer(std::clamp(services().last_layer, 0, layer_count - 1));
     update_arrows();
-    radio_group_select(pan_group_, nullptr);
+    pan_group_.select(nullptr);
     param_redraw(services(), id_input_links);
     meters_.start();
 }
@@ -193,7 +189,7 @@ void layer_view::enter() {
 
 void layer_view::leave() {
     meters_.stop();
-    radio_group_select(pan_group_, nullptr);
+    pan_group_.select(nullptr);
 }
 
 } // namespace vk

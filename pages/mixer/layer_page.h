@@ -17,6 +17,7 @@
 #include "ui/meter_timers.h"
 #include "ui/one_shot_timer.h"
 #include "ui/page_view.h"
+#include "ui/radio_group.h"
 #include "ui/strip_tag.h"
 
 namespace vk {
@@ -25,7 +26,6 @@ class channel_strip;
 class hscroll_area;
 class image_button;
 class panel_stack;
-struct radio_group;
 
 // Update arguments of the layer page besides the layers 0 ... 2.
 constexpr int layer_argument_last = -1; // the layer last chosen with the navigation bar
@@ -61,7 +61,7 @@ public:
     const link_icons& icons(int layer) const { return *layers_[static_cast<size_t>(layer)].icons; }
     image_button* left_arrow() const { return left_; }
     image_button* right_arrow() const { return right_; }
-    radio_group* pan_group() const { return pan_group_; }
+    const radio_group& pan_group() const { return pan_group_; }
     one_shot_timer& link_timer() { return link_timer_; }
     meter_timers& meters() { return meters_; }
     bool routing_pending() const { return routing_.pending(); }
@@ -107,7 +107,7 @@ private:
     int shown_ = 0;
     image_button* left_ = nullptr;
     image_button* right_ = nullptr;
-    radio_group* pan_group_ = nullptr;
+    radio_group pan_group_;
     meter_timers meters_;
     one_shot_timer link_timer_;
     deferred_call routing_;

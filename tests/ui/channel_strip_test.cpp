@@ -2,6 +2,7 @@
 // silent, meter layouts and the overlays, driven by real mouse events.
 #include "model/channel_model.h"
 
+#include "ui/box.h"
 #include "ui/obj_helpers.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
@@ -37,16 +38,14 @@ protected:
         row = new QWidget(surface.get());
         row->setGeometry(0, 0, 400, 720);
         strip = new channel_strip(row);
-        obj_set_box(strip, 160, size_pct(100), 9, 255, 0x3186, 0, 0);
-        strip->set_handler(
-            [this](channel_strip* s, int event, void* user) {
-                EXPECT_EQ(s, strip);
-                EXPECT_EQ(user, &events);
-                events.push_back(event);
-                seen_readout = s->readout()->text();
-                seen_checked = s->mute_on();
-            },
-            &events);
+        box(strip).width(160).height(pct(100)).pad(9).bg(0x3186).radius(0).border(0);
+        QObject::connect(strip, &channel_strip::event_happened,
+                         [this](channel_strip* s, int event) {
+                             EXPECT_EQ(s, strip);
+                             events.push_back(event);
+                             seen_readout = s->readout()->text();
+                             seen_checked = s->mute_on();
+                         });
         row->show();
         test::settle();
     }
@@ -71,7 +70,6 @@ TEST_F(channel_strip_test, parts_report_their_events) {
         test::click(part);
         EXPECT_EQ(events, std::vector<int>{event});
     }
-    EXPECT_EQ(channel_strip_user_data(strip), &events);
 }
 
 TEST_F(channel_strip_test, mute_toggles_before_it_reports) {
@@ -116,8 +114,9 @@ TEST_F(channel_strip_test, a_pan_drag_reports_after_the_label_changes) {
     pan_slider* pan = strip->pan_control();
     const QPoint left(0, pan->height() / 2);
     QString label_seen;
-    strip->set_handler([&](channel_strip* s, int, void*) { label_seen = s->pan_label()->text(); },
-                       nullptr);
+    QObject listener; // the connection ends with the test
+    QObject::connect(strip, &channel_strip::event_happened, &listener,
+                     [&](channel_strip* s, int) { label_seen = s->pan_label()->text(); });
     test::drag(pan, left, {left});
     EXPECT_EQ(strip->pan(), -100);
     EXPECT_EQ(label_seen, QStringLiteral("L 100%"));

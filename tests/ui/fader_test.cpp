@@ -1,8 +1,8 @@
 // The fader's taper, geometry and touch rules, driven by real mouse events.
 #include <QSignalSpy>
 
+#include "ui/box.h"
 #include "ui/colors.h"
-#include "ui/obj_helpers.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/fader_taper.h"
 #include "ui/widgets/palette.h"
@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         surface_test::SetUp();
         f = new fader(surface.get());
-        obj_set_box(f, 120, 460, 16, 255, 0xFFFF, 8, 0);
+        box(f).size(120, 460).pad(16).bg(0xFFFF).radius(8).border(0);
         f->move(20, 20);
         f->show();
         test::settle();

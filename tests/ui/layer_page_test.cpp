@@ -280,14 +280,14 @@ TEST_F(layer_page_test, encoder_steps_the_pan_picked_by_a_tap) {
     EXPECT_EQ(table.param_get(id), 100);
     test::press(pan, pan->rect().center());
     test::release(pan, pan->rect().center());
-    EXPECT_EQ(radio_group_get_checked(layers()->pan_group()), pan);
+    EXPECT_EQ(layers()->pan_group().checked(), pan);
     EXPECT_TRUE(obj_has_checked(pan));
     const uint16_t before = table.param_get(id);
     engine.keys().encoder_event(0, 1);
     EXPECT_GT(table.param_get(id), before);
     EXPECT_EQ(layers()->strip(0, 3)->pan(), table.param_get(id) - 100);
     ui_show_page(page_home, 0); // leaving clears the pick
-    EXPECT_EQ(radio_group_get_checked(layers()->pan_group()), nullptr);
+    EXPECT_EQ(layers()->pan_group().checked(), nullptr);
 }
 
 TEST_F(layer_page_test, names_follow_the_custom_names_when_all_have_arrived) {

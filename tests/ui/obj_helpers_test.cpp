@@ -1,6 +1,7 @@
 // Box, flex, tag and panel stack helpers on real widgets.
 #include <QLabel>
 
+#include "ui/box.h"
 #include "ui/obj_helpers.h"
 #include "ui/panel_stack.h"
 #include "ui_test_support.h"
@@ -15,43 +16,42 @@ protected:
     // A 400 x 200 container at the surface's origin.
     QWidget* make_row(flex_align main, flex_align cross, int gap) {
         auto* row = new QWidget(surface.get());
-        obj_set_box(row, 400, 200, 0, 0, 0x0000, 0, 0);
-        obj_set_flex(row, flex_flow::row, main, cross, flex_align::start, gap);
+        box(row).size(400, 200).row(gap, main, cross);
         row->show();
         return row;
     }
     QWidget* make_child(QWidget* parent, int w, int h) {
         auto* child = new QWidget(parent);
-        obj_set_box(child, w, h, 0, 255, 0xF800, 0, 0);
+        box(child).size(w, h).bg(0xF800);
         return child;
     }
 };
 
-TEST_F(obj_helpers_test, negative_width_grows_instead_of_sizing) {
+TEST_F(obj_helpers_test, a_grow_width_takes_the_free_space_instead_of_a_size) {
     QWidget* row = make_row(flex_align::start, flex_align::start, 0);
     make_child(row, 100, 50);
-    QWidget* grow = make_child(row, 120, 50);
-    obj_set_box(grow, -1, 50, 0, 0, 0x0000, 0, 0);
+    QWidget* wide = make_child(row, 120, 50);
+    box(wide).width(grow(1)).height(50).pad(0).bg(0x0000, 0).radius(0).border(0);
     settle();
-    EXPECT_EQ(obj_get_grow(grow), 1);
-    EXPECT_EQ(grow->minimumWidth(), 0);
-    EXPECT_EQ(grow->maximumWidth(), QWIDGETSIZE_MAX);
-    EXPECT_EQ(grow->geometry(), QRect(100, 0, 300, 50));
+    EXPECT_EQ(obj_get_grow(wide), 1);
+    EXPECT_EQ(wide->minimumWidth(), 0);
+    EXPECT_EQ(wide->maximumWidth(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(wide->geometry(), QRect(100, 0, 300, 50));
 }
 
 TEST_F(obj_helpers_test, sizes_follow_the_parent_or_the_content) {
     auto* parent = new QWidget(surface.get());
-    obj_set_box(parent, 400, 200, 10, 0, 0x0000, 0, 0);
+    box(parent).size(400, 200).pad(10);
     QWidget* half = make_child(parent, size_pct(50), size_pct(100));
     auto* label = new QLabel(QStringLiteral("content"), parent);
-    obj_set_box(label, size_content, size_content, 4, 0, 0x0000, 0, 2);
+    box(label).size(content, content).pad(4).border(2, 0x8410);
     parent->show();
     settle();
     EXPECT_EQ(half->size(), QSize(190, 180)); // of the content area inside the padding
     EXPECT_EQ(label->size(), label->sizeHint());
     EXPECT_EQ(label->contentsMargins(), QMargins(6, 6, 6, 6)); // padding plus border
 
-    obj_set_box(parent, 600, 300, 0, 0, 0x0000, 0, 0);
+    box(parent).size(600, 300).pad(0).bg(0x0000, 0).radius(0).border(0);
     settle();
     EXPECT_EQ(half->size(), QSize(300, 300));
 }
@@ -130,11 +130,10 @@ TEST_F(obj_helpers_test, tag_reads_zero_until_set) {
 }
 
 TEST_F(obj_helpers_test, box_paints_background_and_border) {
-    QWidget* box = make_child(surface.get(), 40, 20);
-    obj_set_box(box, 40, 20, 0, 255, 0x001F, 0, 2);
-    obj_set_border_color(box, 0xFFE0);
-    box->show();
-    const QImage image = box->grab().toImage();
+    QWidget* painted = make_child(surface.get(), 40, 20);
+    box(painted).size(40, 20).pad(0).bg(0x001F).radius(0).border(2, 0xFFE0);
+    painted->show();
+    const QImage image = painted->grab().toImage();
     EXPECT_EQ(image.pixelColor(20, 10), QColor(0, 0, 255));
     EXPECT_EQ(image.pixelColor(0, 10), QColor(255, 255, 0));
 }

@@ -1,6 +1,7 @@
 // Radio group driven by real clicks, with plain widgets and with buttons as
 // members.
 #include <QPushButton>
+#include <memory>
 
 #include "ui/obj_helpers.h"
 #include "ui/radio_group.h"
@@ -26,16 +27,13 @@ protected:
             w->show();
             members.push_back(w);
         }
-        group = radio_group_create({members[0], nullptr, members[1], members[2]});
-        radio_group_set_handler(group, [this](radio_group* g, QWidget* member) {
-            EXPECT_EQ(g, group);
-            EXPECT_EQ(radio_group_get_checked(g), member); // the state is set first
+        group = std::make_unique<radio_group>(
+            std::vector<QWidget*>{members[0], nullptr, members[1], members[2]});
+        group->set_handler([this](radio_group& g, QWidget* member) {
+            EXPECT_EQ(&g, group.get());
+            EXPECT_EQ(g.checked(), member); // the state is set first
             changes.push_back(member);
         });
-    }
-    void TearDown() override {
-        radio_group_destroy(group);
-        surface_test::TearDown();
     }
 
     int checked_count() const {
@@ -47,7 +45,7 @@ protected:
 
     std::vector<QWidget*> members;
     std::vector<QWidget*> changes;
-    radio_group* group = nullptr;
+    std::unique_ptr<radio_group> group;
 };
 
 TEST_P(radio_group_test, clicking_the_checked_member_again_repeats_on_change) {
@@ -58,28 +56,24 @@ TEST_P(radio_group_test, clicking_the_checked_member_again_repeats_on_change) {
     EXPECT_EQ(checked_count(), 1);
 
     click(members[2]);
-    EXPECT_EQ(radio_group_get_checked(group), members[2]);
+    EXPECT_EQ(group->checked(), members[2]);
     EXPECT_FALSE(obj_has_checked(members[1]));
     EXPECT_EQ(checked_count(), 1);
 }
 
 TEST_P(radio_group_test, select_changes_state_without_on_change) {
-    radio_group_select(group, members[0]);
-    EXPECT_EQ(radio_group_get_checked(group), members[0]);
+    group->select(members[0]);
+    EXPECT_EQ(group->checked(), members[0]);
     EXPECT_TRUE(obj_has_checked(members[0]));
-    radio_group_select(group, members[0]);
-    radio_group_select(group, nullptr);
-    EXPECT_EQ(radio_group_get_checked(group), nullptr);
+    group->select(members[0]);
+    group->select(nullptr);
+    EXPECT_EQ(group->checked(), nullptr);
     EXPECT_EQ(checked_count(), 0);
     EXPECT_TRUE(changes.empty());
 }
 
-TEST_P(radio_group_test, destroy_removes_the_click_handlers) {
-    int data = 5;
-    radio_group_set_user_data(group, &data);
-    EXPECT_EQ(radio_group_get_user_data(group), &data);
-    radio_group_destroy(group);
-    group = nullptr;
+TEST_P(radio_group_test, a_destroyed_group_leaves_no_click_handlers) {
+    group.reset();
     click(members[0]);
     EXPECT_TRUE(changes.empty());
 }
@@ -97,9 +91,9 @@ TEST_F(click_test, a_drag_is_not_a_click) {
     auto* tab = new QWidget(surface.get());
     tab->setGeometry(0, 0, 200, 60);
     tab->show();
-    radio_group* group = radio_group_create({tab});
+    radio_group group({tab});
     int changes = 0;
-    radio_group_set_handler(group, [&changes](radio_group*, QWidget*) { ++changes; });
+    group.set_handler([&changes](radio_group&, QWidget*) { ++changes; });
     QWindow* window = surface->windowHandle();
     QTest::mousePress(window, Qt::LeftButton, {}, QPoint(20, 30));
     QTest::mouseMove(window, QPoint(80, 30));
@@ -108,7 +102,6 @@ TEST_F(click_test, a_drag_is_not_a_click) {
     QTest::mousePress(window, Qt::LeftButton, {}, QPoint(20, 30));
     QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(21, 30));
     EXPECT_EQ(changes, 1);
-    radio_group_destroy(group);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "app/page_table.h"
+#include "ui/box.h"
 #include "ui/obj_helpers.h"
 #include "ui/ui_root.h"
 #include "ui_test_support.h"
@@ -31,10 +32,10 @@ protected:
 
     void open(uint16_t flags, const char* initial = "old") {
         text_entry_open(
-            [this](QWidget* t, int key, uint8_t index, void*, const char* text) {
+            [this](QWidget* t, int key, uint8_t index, const char* text) {
                 delivered.push_back({t, key, index, text});
             },
-            nullptr, target, 42, flags, nullptr, initial);
+            nullptr, target, 42, flags, initial);
     }
 
     void type(const QString& text) {
@@ -73,7 +74,7 @@ TEST_F(text_entry_test, opens_over_the_target_with_the_text_selected) {
     EXPECT_EQ(box->alignment(), Qt::AlignCenter);
 
     const QRect area(10, 20, 100, 30);
-    text_entry_open(nullptr, &area, target, -1, 0, nullptr, "x");
+    text_entry_open(nullptr, &area, target, -1, 0, "x");
     EXPECT_EQ(box->geometry(), area);
 }
 
@@ -148,8 +149,8 @@ TEST_F(text_entry_test, keys_of_the_entry_do_not_reach_the_surface) {
 }
 
 TEST_F(text_entry_test, callback_may_open_a_new_entry) {
-    text_entry_open([this](QWidget*, int, uint8_t, void*, const char*) { open(0, "again"); },
-                    nullptr, target, 1, 0, nullptr, "first");
+    text_entry_open([this](QWidget*, int, uint8_t, const char*) { open(0, "again"); }, nullptr,
+                    target, 1, 0, "first");
     finish(action::enter);
     EXPECT_TRUE(text_entry_is_open());
     EXPECT_EQ(text_entry_box()->text(), QStringLiteral("again"));
@@ -161,8 +162,7 @@ TEST_F(text_entry_test, page_change_closes_entry_and_icon_without_delivery) {
     ui_root_create(surface.get(), false, {}, registry);
     target->raise();
     int taps = 0;
-    edit_icon_attach([&taps](QWidget*, int, uint16_t, void*) { ++taps; }, nullptr, false, target, 7,
-                     0, nullptr);
+    edit_icon_attach([&taps](QWidget*, int, uint16_t) { ++taps; }, nullptr, false, target, 7, 0);
     for (int page : {page_home, page_dca}) { // the shown page again, then another
         open(0xC000);
         type(QStringLiteral("kept?"));
@@ -179,16 +179,14 @@ TEST_F(text_entry_test, edit_icon_tap_reports_its_target) {
         QWidget* target;
         int key;
         uint16_t flags;
-        void* user_data;
     };
     std::vector<tap> taps;
-    int data = 0;
-    obj_set_box(target, 160, 48, 0, 255, 0x4208, 0, 2);
+    box(target).size(160, 48).bg(0x4208).border(2, 0x8410);
     edit_icon_attach(
-        [&taps](QWidget* t, int key, uint16_t flags, void* ud) {
-            taps.push_back({t, key, flags, ud});
+        [&taps](QWidget* t, int key, uint16_t flags) {
+            taps.push_back({t, key, flags});
         },
-        nullptr, false, target, 7, 0x8003, &data);
+        nullptr, false, target, 7, 0x8003);
     QWidget* icon = edit_icon_widget();
     EXPECT_EQ(icon->parentWidget(), target);
     EXPECT_EQ(icon->pos(), QPoint(159 - icon->width() - 3, 0));
@@ -197,10 +195,9 @@ TEST_F(text_entry_test, edit_icon_tap_reports_its_target) {
     EXPECT_EQ(taps[0].target, target);
     EXPECT_EQ(taps[0].key, 7);
     EXPECT_EQ(taps[0].flags, 0x8003);
-    EXPECT_EQ(taps[0].user_data, &data);
 
     const QRect area(600, 100, 200, 40);
-    edit_icon_attach(nullptr, &area, true, target, 0, 0, nullptr);
+    edit_icon_attach(nullptr, &area, true, target, 0, 0);
     EXPECT_EQ(icon->parentWidget(), surface.get());
     EXPECT_EQ(icon->pos(), QPoint(799 - icon->width(), 100));
     edit_icon_detach();

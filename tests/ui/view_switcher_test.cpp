@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/page_table.h"
+#include "ui/box.h"
 #include "ui/obj_helpers.h"
 #include "ui/toast.h"
 #include "ui/ui_observer.h"
@@ -143,7 +144,7 @@ TEST_F(view_switcher_test, root_column_shows_home_below_the_navigation_bar) {
         host.show();
         const nav_bar_factory bar = [](QWidget* root) {
             auto* w = new QWidget(root);
-            obj_set_box(w, size_pct(100), 60, 0, 255, 0x4208, 0, 0);
+            box(w).width(pct(100)).height(60).bg(0x4208);
             return w;
         };
         ui_root_create(&host, c.nav_bar_enabled, c.has_factory ? bar : nav_bar_factory{}, registry);

@@ -3,7 +3,9 @@
 #include "strip_gallery.h"
 
 #include "model/translation.h"
+#include "ui/box.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/chinfo_strip.h"
 #include "ui/widgets/fader.h"
@@ -36,7 +38,7 @@ struct strip_case {
 channel_strip* make_strip(QWidget* row, const strip_case& c, const channel_model& channels) {
     auto* s = new channel_strip(row);
     strip_apply_layer_look(s, c.kind_look, channels);
-    obj_set_box(s, -1, size_pct(100), 9, 255, 0x3186, 0, 0);
+    box(s).width(grow(1)).height(pct(100)).pad(9).bg(theme::strip_bg).radius(0).border(0);
     const QString name = QString::fromStdString(channels.chan_name(c.kind, c.n));
     s->set_name(name);
     s->set_corner_text(name);
@@ -75,8 +77,7 @@ const strip_case strip_cases[] = {
 
 fader* build_strip_gallery(QWidget* surface, const channel_model& channels) {
     auto* row = new QWidget(surface);
-    obj_set_box(row, size_pct(100), size_pct(100), 4, 255, 0x0000, 0, 0);
-    obj_set_flex(row, flex_flow::row, flex_align::start, flex_align::start, flex_align::start, 4);
+    box(row).size(pct(100), pct(100)).pad(4).bg(theme::black).row(4);
     fader* held = nullptr;
     for (const strip_case& c : strip_cases) {
         channel_strip* s = make_strip(row, c, channels);
@@ -88,20 +89,16 @@ fader* build_strip_gallery(QWidget* surface, const channel_model& channels) {
 
 void build_chinfo_gallery(QWidget* surface, const channel_model& channels) {
     auto* grid = new QWidget(surface);
-    obj_set_box(grid, size_pct(100), size_pct(100), 8, 255, 0x3186, 0, 0);
-    obj_set_flex(grid, flex_flow::column, flex_align::start, flex_align::start, flex_align::start,
-                 8);
+    box(grid).size(pct(100), pct(100)).pad(8).bg(theme::strip_bg).column(8);
     const double levels[] = {0.0, -6.5, -20.0, -120.0, 10.0, -3.2, -45.0, -12.0, 4.5, -60.0};
     const uint8_t readings[] = {20, 40, 120, 200, 30, 60, 150, 90, 25, 255};
     for (int r = 0; r < 4; ++r) {
         auto* line = new QWidget(grid);
-        obj_set_box(line, size_pct(100), 180, 0, 0, 0, 0, 0);
-        obj_set_flex(line, flex_flow::row, flex_align::start, flex_align::start, flex_align::start,
-                     8);
+        box(line).width(pct(100)).height(180).row(8);
         for (int i = 0; i < 10; ++i) {
             const int n = r * 10 + i;
             auto* s = new chinfo_strip(line);
-            obj_set_box(s, 116, 180, 2, 255, 0x9556, 0, 0);
+            box(s).size(116, 180).pad(2).bg(chinfo_strip::background).radius(0).border(0);
             const bool stereo = (n % 4) == 3;
             s->set_id(QString::fromStdString(channels.chan_name(kind_input, n % 26)));
             s->set_name(QString::fromUtf8(n % 3 == 0 ? "Vocal" : "CUSTOM"));

@@ -69,7 +69,7 @@ void add_overlays(const option_map& options) {
     }
     if (options.count("-edit")) {
         const QRect area(440, 360, 400, 56);
-        vk::text_entry_open(nullptr, &area, nullptr, -1, 0, nullptr, options.at("-edit").c_str());
+        vk::text_entry_open(nullptr, &area, nullptr, -1, 0, options.at("-edit").c_str());
     }
     if (options.count("-toast")) {
         const QFont font = vk::font_24();

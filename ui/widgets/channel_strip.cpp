@@ -2,8 +2,9 @@
 
 #include <QEvent>
 
+#include "ui/box.h"
 #include "ui/click.h"
-#include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/level_meter.h"
@@ -15,13 +16,9 @@ namespace vk {
 
 namespace {
 
-constexpr uint16_t white = 0xFFFF;
 constexpr uint16_t readout_bg = 0x422A;
 constexpr uint16_t readout_border = 0x1BD0;
-constexpr uint16_t readout_text = 0xFFE0;
 constexpr uint16_t enter_bg = 0x738E;
-constexpr uint16_t toggle_bg = 0x4A49;
-constexpr uint16_t toggle_lit = 0xF800;
 constexpr uint16_t name_bg = 0x7458;
 // The strip's padding includes the width of a border it never paints.
 constexpr int strip_pad = 8 + 1;
@@ -48,10 +45,13 @@ QString strip_pan_text(int value) {
 }
 
 channel_strip::channel_strip(QWidget* parent) : QWidget(parent) {
-    obj_set_box(this, strip_width, size_pct(100), strip_pad, 255, white, 0, 0);
+    box(this)
+        .width(strip_width)
+        .height(pct(100))
+        .pad(strip_pad)
+        .bg(theme::white)
+        .column(strip_gap, flex_align::start, flex_align::center);
     set_text_color(this, palette::grey_darken_4);
-    obj_set_flex(this, flex_flow::column, flex_align::start, flex_align::center, flex_align::center,
-                 strip_gap);
     build_header();
     build_buttons();
     build_pan();
@@ -63,19 +63,18 @@ channel_strip::channel_strip(QWidget* parent) : QWidget(parent) {
 
 void channel_strip::build_header() {
     readout_ = make_label(this, "");
-    obj_set_box(readout_, size_pct(100), size_content, 8, 255, readout_bg, 0, 1);
-    obj_set_border_color(readout_, readout_border);
-    set_text_color(readout_, readout_text);
+    box(readout_).width(pct(100)).height(content).pad(8).bg(readout_bg).border(1, readout_border);
+    set_text_color(readout_, theme::yellow);
 }
 
 label_button* channel_strip::make_toggle(const char* caption, int event) {
     auto* button = new label_button(this);
     button->set_text(QString::fromUtf8(caption));
-    obj_set_box(button, size_pct(90), size_content, 8, 0, 0, 4, 0);
-    button->set_colors(toggle_bg, toggle_lit, toggle_lit);
-    button->set_border(1, 0x0000);
+    box(button).width(pct(90)).height(content).pad(8).bg(theme::black, 0).radius(4).border(0);
+    button->set_colors(theme::toggle, theme::red, theme::red);
+    button->set_border(1, theme::black);
     button->setCheckable(true);
-    set_text_color(button, white);
+    set_text_color(button, theme::white);
     on_click(button, [this, event] { report(event); });
     return button;
 }
@@ -83,9 +82,9 @@ label_button* channel_strip::make_toggle(const char* caption, int event) {
 void channel_strip::build_buttons() {
     enter_ = new label_button(this);
     enter_->set_text(QStringLiteral("进入"));
-    obj_set_box(enter_, size_pct(90), size_content, 8, 0, 0, 4, 0);
+    box(enter_).width(pct(90)).height(content).pad(8).bg(theme::black, 0).radius(4).border(0);
     enter_->set_colors(enter_bg, palette::light_blue, enter_bg);
-    set_text_color(enter_, white);
+    set_text_color(enter_, theme::white);
     on_click(enter_, [this] { report(strip_event_enter); });
     mute_ = make_toggle("静音", strip_event_mute);
     solo_ = make_toggle("监听", strip_event_solo);
@@ -96,7 +95,7 @@ void channel_strip::build_buttons() {
 void channel_strip::build_pan() {
     pan_label_ = make_label(this, "L = R");
     pan_ = new pan_slider(this);
-    obj_set_box(pan_, size_pct(90), size_content, 0, 0, 0, 0, 0);
+    box(pan_).width(pct(90)).height(content);
     pan_->set_range(-100, 100);
     QObject::connect(pan_, &pan_slider::value_changed, this,
                      [this](int value) { on_pan_moved(value); });
@@ -105,22 +104,20 @@ void channel_strip::build_pan() {
 
 void channel_strip::build_fader_area() {
     fader_area_ = new QWidget(this);
-    obj_set_box(fader_area_, size_pct(100), -1, 0, 0, 0, 0, 0);
+    box(fader_area_).width(pct(100)).height(grow(1));
     corner_ = make_label(fader_area_, "CH");
     corner_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    obj_set_box(corner_, size_pct(100), size_content, 0, 0, 0, 0, 0);
-    set_text_color(corner_, white);
+    box(corner_).width(pct(100)).height(content);
+    set_text_color(corner_, theme::white);
     fader_row_ = new QWidget(fader_area_);
-    obj_set_box(fader_row_, size_pct(100), size_pct(100), 0, 0, 0, 0, 0);
-    obj_set_flex(fader_row_, flex_flow::row, flex_align::start, flex_align::center,
-                 flex_align::center, 4);
+    box(fader_row_).size(pct(100), pct(100)).row(4, flex_align::start, flex_align::center);
     fader_ = new fader(fader_row_);
-    obj_set_box(fader_, -1, size_pct(100), 16, 0, 0, 0, 0);
-    set_text_color(fader_, white);
+    box(fader_).width(grow(1)).height(pct(100)).pad(16).bg(theme::black, 0).radius(0).border(0);
+    set_text_color(fader_, theme::white);
     QObject::connect(fader_, &fader::value_changed, this, [this](int) { on_fader_moved(); });
     fader_->installEventFilter(this);
     holder_ = new QWidget(fader_row_);
-    obj_set_box(holder_, size_pct(16), size_pct(100), 0, 0, 0, 0, 0);
+    box(holder_).size(pct(16), pct(100));
     holder_->installEventFilter(this);
     sync_meter_count(1);
     set_meter_range(0, 0, 100);
@@ -129,17 +126,12 @@ void channel_strip::build_fader_area() {
 
 void channel_strip::build_name() {
     name_ = make_label(this, "CH");
-    obj_set_box(name_, size_pct(100), size_content, 8, 255, name_bg, 0, 0);
+    box(name_).width(pct(100)).height(content).pad(8).bg(name_bg);
     on_click(name_, [this] { report(strip_event_name); });
 }
 
-void channel_strip::set_handler(channel_strip_handler fn, void* user_data) {
-    handler_ = std::move(fn);
-    user_data_ = user_data;
-}
-
 void channel_strip::report(int event) {
-    if (handler_) handler_(this, event, user_data_);
+    emit event_happened(this, event);
 }
 
 void channel_strip::on_fader_moved() {

@@ -1,14 +1,13 @@
 // The channel strip: dB readout, ENTER, MUTE, SOLO and +48V buttons, pan
 // slider, the fader with up to four meters beside it, and the channel name.
-// It reports user actions through one handler and is driven by setters that
-// never report; the pages map both to parameters.
+// It reports user actions with its event_happened signal and is driven by
+// setters that never report; the pages map both to parameters.
 #pragma once
 
 #include <QLabel>
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace vk {
 
@@ -19,7 +18,7 @@ class level_meter;
 class pan_slider;
 class routing_selector;
 
-// What the strip's handler hears, in the order of the buttons.
+// What event_happened reports, in the order of the buttons.
 enum strip_event : int {
     strip_event_enter = 1,
     strip_event_mute = 2,    // the checked state has toggled already
@@ -30,18 +29,15 @@ enum strip_event : int {
     strip_event_fader = 7, // before the readout shows the new value
 };
 
-class channel_strip;
-using channel_strip_handler = std::function<void(channel_strip*, int event, void* user_data)>;
-
 class channel_strip : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int max_meters = 4;
     static constexpr int all_meters = -1;
 
     explicit channel_strip(QWidget* parent = nullptr);
 
-    void set_handler(channel_strip_handler fn, void* user_data);
-    void* user_data() const { return user_data_; }
     void set_tag(int32_t tag) { tag_ = tag; }
     int32_t tag() const { return tag_; }
 
@@ -95,6 +91,10 @@ public:
     routing_selector* routing() const { return routing_; }
     QLabel* badge() const { return badge_; }
 
+signals:
+    // A user action on the strip (a strip_event).
+    void event_happened(channel_strip* strip, int event);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -121,8 +121,6 @@ private:
     void place_overlays();
 
     int32_t tag_ = 0;
-    channel_strip_handler handler_;
-    void* user_data_ = nullptr;
 
     QLabel* readout_ = nullptr;
     label_button* enter_ = nullptr;
@@ -147,33 +145,5 @@ private:
 QString strip_readout_text(int tenths_db);
 // Pan label text: "L n%", "L = R", "R n%".
 QString strip_pan_text(int value);
-
-channel_strip* channel_strip_create(QWidget* parent);
-void channel_strip_set_handler(channel_strip* strip, channel_strip_handler fn, void* user_data);
-void* channel_strip_user_data(const channel_strip* strip);
-void channel_strip_set_tag(channel_strip* strip, int32_t value);
-void channel_strip_set_fader(channel_strip* strip, int tenths_db);
-void channel_strip_set_pan(channel_strip* strip, int value);
-int channel_strip_pan(const channel_strip* strip);
-void channel_strip_set_mute(channel_strip* strip, bool on);
-void channel_strip_set_solo(channel_strip* strip, bool on);
-void channel_strip_set_phantom(channel_strip* strip, bool on);
-bool channel_strip_mute_on(const channel_strip* strip);
-bool channel_strip_solo_on(const channel_strip* strip);
-bool channel_strip_phantom_on(const channel_strip* strip);
-void channel_strip_hide_solo(channel_strip* strip);
-void channel_strip_hide_phantom(channel_strip* strip);
-void channel_strip_show_phantom(channel_strip* strip);
-void channel_strip_hide_pan(channel_strip* strip);
-void channel_strip_set_corner_text(channel_strip* strip, const QString& text);
-void channel_strip_set_name(channel_strip* strip, const QString& text);
-void channel_strip_set_meter_layout(channel_strip* strip, int layout);
-void channel_strip_set_meter_range(channel_strip* strip, int index, int min, int max);
-void channel_strip_set_meter(channel_strip* strip, int index, int value);
-int channel_strip_meter(const channel_strip* strip, int index);
-void channel_strip_show_routing(channel_strip* strip, const channel_model& channels);
-void channel_strip_set_routing(channel_strip* strip, uint32_t low, uint32_t high);
-void channel_strip_show_badge(channel_strip* strip);
-void channel_strip_set_badge(channel_strip* strip, const QString& text);
 
 } // namespace vk

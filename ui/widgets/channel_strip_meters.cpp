@@ -2,7 +2,8 @@
 // exactly the knob's travel.
 #include <cstdlib>
 
-#include "ui/obj_helpers.h"
+#include "ui/box.h"
+#include "ui/theme.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/level_meter.h"
@@ -60,7 +61,13 @@ void channel_strip::set_meter_layout(int layout) {
     if (layout < 0 || layout > 2) return;
     const meter_layout_def& def = layouts[layout];
     meter_layout_ = layout;
-    obj_set_box(holder_, size_pct(def.holder_pct), size_pct(100), 0, 0, 0, 0, 0);
+    box(holder_)
+        .width(pct(def.holder_pct))
+        .height(pct(100))
+        .pad(0)
+        .bg(theme::black, 0)
+        .radius(0)
+        .border(0);
     holder_->setContentsMargins(def.side_pad, 0, def.side_pad, 0);
     sync_meter_count(def.count);
     place_meters();

@@ -1,6 +1,8 @@
 // The channel strip's overlays over the +48V and pan area: the routing
 // selector and the badge.
+#include "ui/box.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/level_meter.h"
@@ -11,15 +13,13 @@
 
 namespace vk {
 
-namespace {
-constexpr uint16_t routing_border = 0x630C;
-} // namespace
+namespace {} // namespace
 
 void channel_strip::show_routing(const channel_model& channels) {
     if (routing_ == nullptr) {
         routing_ = new routing_selector(channels, this);
         obj_set_ignore_layout(routing_);
-        routing_->set_border(1, routing_border);
+        routing_->set_border(1, theme::control);
         routing_->set(0, 0);
         routing_->show();
     }
@@ -33,7 +33,7 @@ void channel_strip::show_routing(const channel_model& channels) {
 void channel_strip::set_routing(uint32_t low, uint32_t high) {
     if (routing_ == nullptr) return;
     routing_->set(low, high);
-    routing_->set_border((low | high) != 0 ? 1 : 0, routing_border);
+    routing_->set_border((low | high) != 0 ? 1 : 0, theme::control);
 }
 
 void channel_strip::show_badge() {
@@ -43,8 +43,8 @@ void channel_strip::show_badge() {
         // A caption wider than the badge wraps onto more lines.
         badge_->setWordWrap(true);
         obj_set_ignore_layout(badge_);
-        obj_set_box(badge_, size_pct(90), size_content, 2, 255, palette::light_green, 4, 0);
-        set_text_color(badge_, 0x0000);
+        box(badge_).width(pct(90)).height(content).pad(2).bg(palette::light_green).radius(4);
+        set_text_color(badge_, theme::black);
         badge_->show();
     }
     place_overlays();

@@ -8,8 +8,10 @@
 #include "model/value_convert.h"
 #include "model/value_step.h"
 #include "model/value_text.h"
+#include "ui/box.h"
 #include "ui/fonts.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/widgets/level_meter.h"
 #include "ui/widgets/value_bar.h"
 #include "ui/widgets/widget_style.h"
@@ -20,17 +22,13 @@ namespace {
 
 constexpr double level_min_db = -120.0;
 constexpr double level_max_db = 10.0;
-constexpr uint16_t strip_bg = 0x9556;
 constexpr uint16_t badge_bg = 0xF800;
-constexpr uint16_t white = 0xFFFF;
 
 } // namespace
 
 chinfo_strip::chinfo_strip(QWidget* parent) : QWidget(parent) {
-    obj_set_box(this, 100, 140, 2, 255, strip_bg, 0, 0);
-    set_text_color(this, white);
-    obj_set_flex(this, flex_flow::column, flex_align::start, flex_align::center, flex_align::start,
-                 2);
+    box(this).size(100, 140).pad(2).bg(background).column(2, flex_align::start, flex_align::center);
+    set_text_color(this, theme::white);
     build_body();
     name_ = new QLabel(QStringLiteral("CUSTOM"), this);
     name_->setAlignment(Qt::AlignCenter);
@@ -38,8 +36,7 @@ chinfo_strip::chinfo_strip(QWidget* parent) : QWidget(parent) {
 
 void chinfo_strip::build_body() {
     body_ = new QWidget(this);
-    obj_set_box(body_, size_pct(100), -1, 2, 255, 0x0000, 0, 0);
-    obj_set_flex(body_, flex_flow::row, flex_align::start, flex_align::start, flex_align::start, 2);
+    box(body_).width(pct(100)).height(grow(1)).pad(2).bg(theme::black).row(2);
     body_->setAttribute(Qt::WA_TransparentForMouseEvents);
     build_info_column(body_);
     bar_ = make_bar(body_);
@@ -50,24 +47,22 @@ void chinfo_strip::build_body() {
 
 void chinfo_strip::build_info_column(QWidget* body) {
     info_ = new QWidget(body);
-    obj_set_box(info_, -1, size_pct(100), 0, 0, 0, 0, 0);
-    obj_set_flex(info_, flex_flow::column, flex_align::start, flex_align::start, flex_align::start,
-                 2);
+    box(info_).width(grow(1)).height(pct(100)).column(2);
     id_ = new QLabel(QStringLiteral("CH1"), info_);
     id_->setWordWrap(true);
-    obj_set_box(id_, size_pct(100), size_content, 0, 0, 0, 0, 0);
+    box(id_).width(pct(100)).height(content);
     badge_ = new QWidget(info_);
-    obj_set_box(badge_, size_content, size_content, 0, 255, badge_bg, 0, 0);
+    box(badge_).size(content, content).bg(badge_bg);
     badge_->setMinimumWidth(14);
     auto* p = new QLabel(QStringLiteral("P"), badge_);
     p->setFont(font_get(12));
     p->setAlignment(Qt::AlignCenter);
-    set_text_color(p, white);
+    set_text_color(p, theme::white);
     auto* badge_layout = new QVBoxLayout(badge_);
     badge_layout->setContentsMargins(0, 0, 0, 0);
     badge_layout->addWidget(p);
     auto* spacer = new QWidget(info_);
-    obj_set_box(spacer, size_pct(100), -1, 0, 0, 0, 0, 0);
+    box(spacer).width(pct(100)).height(grow(1));
     db_ = make_db_label();
 }
 
@@ -79,13 +74,13 @@ QLabel* chinfo_strip::make_db_label() {
 
 value_bar* chinfo_strip::make_bar(QWidget* parent) {
     auto* bar = new value_bar(parent);
-    obj_set_box(bar, 8, size_pct(100), 0, 0, 0, 0, 0);
+    box(bar).size(8, pct(100));
     return bar;
 }
 
 level_meter* chinfo_strip::make_meter(QWidget* parent) {
     auto* m = new level_meter(parent);
-    obj_set_box(m, 8, size_pct(100), 0, 0, 0, 0, 0);
+    box(m).size(8, pct(100));
     m->set_range(0, 120);
     m->set_value(20);
     return m;
@@ -130,31 +125,6 @@ void chinfo_strip::set_meter(bool second, uint8_t meter_byte) {
 
 void chinfo_strip::show_second_meter(bool on) {
     obj_set_hidden(meter2_, !on);
-}
-
-chinfo_strip* chinfo_strip_create(QWidget* parent) {
-    return new chinfo_strip(parent);
-}
-void chinfo_strip_set_id(chinfo_strip* strip, const QString& text) {
-    strip->set_id(text);
-}
-void chinfo_strip_set_name(chinfo_strip* strip, const QString& text) {
-    strip->set_name(text);
-}
-QWidget* chinfo_strip_badge(const chinfo_strip* strip) {
-    return strip->badge();
-}
-void chinfo_strip_set_level(chinfo_strip* strip, bool second, double level_db) {
-    strip->set_level(second, level_db);
-}
-void chinfo_strip_set_stereo(chinfo_strip* strip, bool on) {
-    strip->set_stereo(on);
-}
-void chinfo_strip_set_meter(chinfo_strip* strip, bool second, uint8_t meter_byte) {
-    strip->set_meter(second, meter_byte);
-}
-void chinfo_strip_show_second_meter(chinfo_strip* strip, bool on) {
-    strip->show_second_meter(on);
 }
 
 } // namespace vk

@@ -14,6 +14,8 @@ class value_bar;
 
 class chinfo_strip : public QWidget {
 public:
+    static constexpr uint16_t background = 0x9556;
+
     // 100 x 140.
     explicit chinfo_strip(QWidget* parent = nullptr);
 
@@ -57,14 +59,5 @@ private:
     level_meter* meter2_ = nullptr;
     QLabel* name_ = nullptr;
 };
-
-chinfo_strip* chinfo_strip_create(QWidget* parent);
-void chinfo_strip_set_id(chinfo_strip* strip, const QString& text);
-void chinfo_strip_set_name(chinfo_strip* strip, const QString& text);
-QWidget* chinfo_strip_badge(const chinfo_strip* strip);
-void chinfo_strip_set_level(chinfo_strip* strip, bool second, double level_db);
-void chinfo_strip_set_stereo(chinfo_strip* strip, bool on);
-void chinfo_strip_set_meter(chinfo_strip* strip, bool second, uint8_t meter_byte);
-void chinfo_strip_show_second_meter(chinfo_strip* strip, bool on);
 
 } // namespace vk

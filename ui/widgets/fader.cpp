@@ -7,9 +7,10 @@
 #include <QPixmapCache>
 
 #include "storage/resource_store.h"
+#include "ui/box.h"
 #include "ui/colors.h"
 #include "ui/label_helpers.h"
-#include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/widgets/fader_taper.h"
 #include "ui/widgets/glow.h"
 #include "ui/widgets/palette.h"
@@ -54,7 +55,11 @@ std::string fader_knob_path(const char* colour, bool small) {
 }
 
 fader::fader(QWidget* parent) : QWidget(parent) {
-    obj_set_box(this, default_side, default_side, default_pad, 255, 0xFFFF, default_radius, 0);
+    box(this)
+        .size(default_side, default_side)
+        .pad(default_pad)
+        .bg(theme::white)
+        .radius(default_radius);
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, color565(palette::grey_darken_4));
     setPalette(pal);
@@ -275,28 +280,8 @@ void fader::paintEvent(QPaintEvent*) {
     paint_knob(p);
 }
 
-fader* fader_create(QWidget* parent) {
-    return new fader(parent);
-}
-
-void fader_set_knob_image(fader* f, const std::string& path) {
-    f->set_knob_image(path);
-}
-
-void fader_set_value(fader* f, int tenths_db) {
-    f->set_value(tenths_db);
-}
-
 int fader_get_value(const fader* f) {
     return f->value();
-}
-
-int fader_travel_top(const fader* f) {
-    return f->travel_top();
-}
-
-int fader_travel_bottom(const fader* f) {
-    return f->travel_bottom();
 }
 
 } // namespace vk

@@ -93,11 +93,6 @@ private:
     bool art_valid_ = false;
 };
 
-fader* fader_create(QWidget* parent);
-void fader_set_knob_image(fader* f, const std::string& path);
-void fader_set_value(fader* f, int tenths_db);
 int fader_get_value(const fader* f);
-int fader_travel_top(const fader* f);
-int fader_travel_bottom(const fader* f);
 
 } // namespace vk

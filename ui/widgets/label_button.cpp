@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/box.h"
 #include "ui/colors.h"
-#include "ui/obj_helpers.h"
 
 namespace vk {
 
@@ -15,7 +15,7 @@ constexpr int default_radius = 4;
 label_button::label_button(QWidget* parent) : QAbstractButton(parent), label_(new QLabel(this)) {
     label_->setAlignment(Qt::AlignCenter);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    obj_set_box(this, size_content, size_content, default_pad, 0, 0, default_radius, 0);
+    box(this).size(content, content).pad(default_pad).radius(default_radius);
 }
 
 void label_button::set_text(const QString& text) {
@@ -71,16 +71,8 @@ void label_button::paintEvent(QPaintEvent*) {
                       default_radius - half);
 }
 
-label_button* label_button_create(QWidget* parent) {
-    return new label_button(parent);
-}
-
 void label_button_set_text(label_button* button, const QString& text) {
     button->set_text(text);
-}
-
-QLabel* label_button_label(const label_button* button) {
-    return button->label();
 }
 
 } // namespace vk

@@ -36,8 +36,6 @@ private:
     uint16_t border_color_ = 0x0000;
 };
 
-label_button* label_button_create(QWidget* parent);
 void label_button_set_text(label_button* button, const QString& text);
-QLabel* label_button_label(const label_button* button);
 
 } // namespace vk

@@ -119,20 +119,4 @@ void level_meter::paintEvent(QPaintEvent* e) {
     if (!lit.isEmpty()) p.drawImage(QRectF(lit), lit_, source(lit));
 }
 
-level_meter* level_meter_create(QWidget* parent) {
-    return new level_meter(parent);
-}
-
-void level_meter_set_range(level_meter* m, int min, int max) {
-    m->set_range(min, max);
-}
-
-void level_meter_set_value(level_meter* m, int value) {
-    m->set_value(value);
-}
-
-int level_meter_get_value(const level_meter* m) {
-    return m->value();
-}
-
 } // namespace vk

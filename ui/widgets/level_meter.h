@@ -58,9 +58,4 @@ private:
     qreal images_dpr_ = 1;
 };
 
-level_meter* level_meter_create(QWidget* parent);
-void level_meter_set_range(level_meter* m, int min, int max);
-void level_meter_set_value(level_meter* m, int value);
-int level_meter_get_value(const level_meter* m);
-
 } // namespace vk

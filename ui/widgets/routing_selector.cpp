@@ -158,12 +158,4 @@ void routing_selector::paintEvent(QPaintEvent*) {
     }
 }
 
-routing_selector* routing_selector_create(const channel_model& channels, QWidget* parent) {
-    return new routing_selector(channels, parent);
-}
-
-void routing_selector_set(routing_selector* selector, uint32_t low, uint32_t high) {
-    selector->set(low, high);
-}
-
 } // namespace vk

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/theme.h"
+
 namespace vk {
 
 class channel_model;
@@ -67,10 +69,7 @@ private:
     uint32_t low_ = 0;
     uint32_t high_ = 0;
     int border_width_ = 1;
-    uint16_t border_color_ = 0x630C;
+    uint16_t border_color_ = theme::control;
 };
-
-routing_selector* routing_selector_create(const channel_model& channels, QWidget* parent);
-void routing_selector_set(routing_selector* selector, uint32_t low, uint32_t high);
 
 } // namespace vk

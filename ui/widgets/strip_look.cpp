@@ -2,7 +2,9 @@
 
 #include "model/param_desc.h"
 #include "model/translation.h"
+#include "ui/box.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/label_button.h"
@@ -15,9 +17,6 @@ namespace vk {
 namespace {
 
 constexpr int main_output = 8;
-constexpr uint16_t layer_strip_bg = 0x3186;
-constexpr uint16_t white = 0xFFFF;
-constexpr uint16_t toggle_bg = 0x4A49;
 constexpr uint16_t group_on_bg = 0x05A0;
 constexpr int layer_strip_pad = 9;
 
@@ -45,7 +44,7 @@ strip_look strip_look_of(int kind, int n, bool stereo) {
 uint16_t strip_name_color(strip_look look) {
     switch (look) {
     case strip_look::mono_input:
-        return 0x8410;
+        return theme::grey;
     case strip_look::stereo_input:
         return palette::green;
     case strip_look::group:
@@ -57,7 +56,7 @@ uint16_t strip_name_color(strip_look look) {
     case strip_look::main_output:
         return 0xE002;
     }
-    return 0x8410;
+    return theme::grey;
 }
 
 std::string strip_knob_path(strip_look look, bool overview) {
@@ -92,18 +91,29 @@ void strip_set_captions(channel_strip* strip, bool group) {
     label_button_set_text(strip->enter_button(), tr_text("进入"));
     label_button_set_text(strip->mute_button(), tr_text(group ? "开" : "静音"));
     label_button_set_text(strip->solo_button(), tr_text("监听"));
-    if (group) strip->mute_button()->set_colors(toggle_bg, group_on_bg, group_on_bg);
+    if (group) strip->mute_button()->set_colors(theme::toggle, group_on_bg, group_on_bg);
 }
 
 void strip_set_layer_width(channel_strip* strip, int width) {
-    obj_set_box(strip, width, size_pct(100), layer_strip_pad, 255, layer_strip_bg, 0, 0);
+    box(strip)
+        .width(width)
+        .height(pct(100))
+        .pad(layer_strip_pad)
+        .bg(theme::strip_bg)
+        .radius(0)
+        .border(0);
 }
 
 void strip_apply_layer_look(channel_strip* strip, strip_look look, const channel_model& channels) {
     strip_set_layer_width(strip, layer_strip_min_width);
-    set_text_color(strip, white);
-    obj_set_box(strip->name_label(), size_pct(100), size_content, 8, 255, strip_name_color(look), 0,
-                0);
+    set_text_color(strip, theme::white);
+    box(strip->name_label())
+        .width(pct(100))
+        .height(content)
+        .pad(8)
+        .bg(strip_name_color(look))
+        .radius(0)
+        .border(0);
     strip->fader_control()->set_knob_image(strip_knob_path(look, false));
     strip_set_captions(strip, look == strip_look::group);
     switch (look) {
