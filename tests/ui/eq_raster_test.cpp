@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/colors.h"
 #include "ui/widgets/eq_raster.h"
 
 namespace vk {
@@ -26,6 +27,14 @@ uint16_t blend_reference(uint16_t src, uint16_t dst, uint8_t opa) {
         out = static_cast<uint16_t>(out | ((r & mask) << shift));
     }
     return out;
+}
+
+TEST(eq_raster, pixels_hold_rgb565_colours_exactly) {
+    for (uint32_t c = 0; c < 0x10000; ++c) {
+        const auto rgb = static_cast<uint16_t>(c);
+        ASSERT_EQ(rgb565_pixel(rgb), color565(rgb).rgba()) << c;
+        ASSERT_EQ(pixel_rgb565(rgb565_pixel(rgb)), rgb) << c;
+    }
 }
 
 TEST(eq_raster, blend_matches_the_per_channel_formula) {
@@ -59,12 +68,12 @@ std::vector<std::string> picture(const QImage& image,
                                  const std::vector<std::pair<uint16_t, char>>& legend) {
     std::vector<std::string> rows;
     for (int y = 0; y < image.height(); ++y) {
-        const auto* px = reinterpret_cast<const uint16_t*>(image.constScanLine(y));
+        const auto* px = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
         std::string row;
         for (int x = 0; x < image.width(); ++x) {
             char c = '?';
             for (const auto& [color, ch] : legend)
-                if (px[x] == color) c = ch;
+                if (px[x] == rgb565_pixel(color)) c = ch;
             row += c;
         }
         rows.push_back(row);

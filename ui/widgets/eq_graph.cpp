@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 #include "ui/box.h"
 #include "ui/colors.h"
@@ -115,6 +116,7 @@ void eq_graph::relayout() {
     response_.set_width(geometry_.plot_w);
     timer_.stop(); // every band is fresh now
     grid_ = eq_grid_image(geometry_, freq_grid_, db_grid_, grid_frame_color, grid_inner_color);
+    markers_.clear();
     take_response();
     update();
 }
@@ -246,12 +248,13 @@ void eq_graph::drag_to(QPoint p) {
 
 void eq_graph::ensure_plot() {
     if (plot_valid_) return;
-    QImage image = grid_.copy();
-    eq_draw_curve(image, geometry_, sum_heights_, curve_);
+    // The grid copied into the same buffer each time (a fresh one costs page faults).
+    if (plot_.size() != grid_.size()) plot_ = QImage(grid_.size(), grid_.format());
+    if (!grid_.isNull()) std::memcpy(plot_.bits(), grid_.constBits(), grid_.sizeInBytes());
+    eq_draw_curve(plot_, geometry_, sum_heights_, curve_);
     if (held_ != nullptr)
-        eq_draw_curve(image, geometry_, held_heights_,
+        eq_draw_curve(plot_, geometry_, held_heights_,
                       {held_curve_color, held_fill_opa, curve_.line, curve_.fill});
-    plot_ = QPixmap::fromImage(image);
     plot_valid_ = true;
 }
 
@@ -259,7 +262,7 @@ void eq_graph::paintEvent(QPaintEvent*) {
     if (geometry_.plot_w <= 0 || geometry_.plot_h <= 0) return;
     ensure_plot();
     QPainter p(this);
-    p.drawPixmap(geometry_.plot_x - 1, geometry_.plot_y - 1, plot_);
+    p.drawImage(geometry_.plot_x - 1, geometry_.plot_y - 1, plot_);
     p.setFont(font());
     p.setPen(color565(label_color));
     paint_labels(p);
@@ -289,10 +292,30 @@ void eq_graph::paint_labels(QPainter& p) const {
     }
 }
 
+const QImage& eq_graph::marker_image(uint16_t color, uint8_t opa, const QString& text) const {
+    const qreal dpr = devicePixelRatioF();
+    const QString key = QStringLiteral("%1:%2:%3:%4").arg(color).arg(opa).arg(dpr).arg(text);
+    auto found = markers_.constFind(key);
+    if (found != markers_.constEnd()) return *found;
+    const int side = 2 * label_.height() + 1;
+    QImage image(QSize(side, side) * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(with_opa(color, opa));
+    p.drawEllipse(QRect(0, 0, side, side));
+    p.setFont(font());
+    p.setPen(color565(label_color));
+    p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, text);
+    p.end();
+    return *markers_.insert(key, image);
+}
+
 void eq_graph::paint_markers(QPainter& p) const {
     p.save();
     p.setClipRect(QRect(geometry_.plot_x, geometry_.plot_y, geometry_.plot_w, geometry_.plot_h));
-    p.setRenderHint(QPainter::Antialiasing);
     int index = 0;
     for (const eq_band* b : response_.all_bands()) {
         uint16_t color = band_color;
@@ -313,12 +336,7 @@ void eq_graph::paint_markers(QPainter& p) const {
             color = held_color;
             opa = band_opa;
         }
-        const QRect r = marker_rect(b);
-        p.setPen(Qt::NoPen);
-        p.setBrush(with_opa(color, opa));
-        p.drawEllipse(r);
-        p.setPen(color565(label_color));
-        p.drawText(r, Qt::AlignCenter, text);
+        p.drawImage(marker_rect(b).topLeft(), marker_image(color, opa, text));
     }
     p.restore();
 }

@@ -6,8 +6,8 @@
 // bands that changed are recomputed. A drag is reported by band_changed.
 #pragma once
 
+#include <QHash>
 #include <QImage>
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -95,6 +95,9 @@ private:
     void end_drag();
     void drag_to(QPoint p);
     QRect marker_rect(const eq_band* band) const;
+    // A marker's circle and label, drawn once per colour, label, size and
+    // device pixel ratio.
+    const QImage& marker_image(uint16_t color, uint8_t opa, const QString& text) const;
     QRegion held_region() const;
     void ensure_plot();
     void paint_labels(QPainter& p) const;
@@ -113,8 +116,9 @@ private:
     eq_band* held_ = nullptr;
     QTimer timer_;
 
-    QImage grid_;  // the grid alone, per layout
-    QPixmap plot_; // grid and curves, per response
+    QImage grid_; // the grid alone, per layout
+    QImage plot_; // grid and curves, per response
+    mutable QHash<QString, QImage> markers_;
     bool plot_valid_ = false;
 };
 

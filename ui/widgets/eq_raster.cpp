@@ -17,12 +17,12 @@ uint32_t spread(uint16_t c) {
 
 // The plot area of a plot image: plot pixel (x, y) at pixels[(y + 1) * stride + x + 1].
 struct plot_pixels {
-    uint16_t* pixels;
+    uint32_t* pixels;
     int stride;
     int w;
     int h;
 
-    uint16_t& at(int x, int y) const { return pixels[(y + 1) * stride + x + 1]; }
+    uint32_t& at(int x, int y) const { return pixels[(y + 1) * stride + x + 1]; }
 
     // Rows a ... b (either order) of column x, clipped to the plot.
     template <typename Fn> void column(int x, int a, int b, Fn fn) const {
@@ -35,7 +35,7 @@ struct plot_pixels {
 };
 
 plot_pixels pixels_of(QImage& image, const eq_geometry& g) {
-    return {reinterpret_cast<uint16_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 2),
+    return {reinterpret_cast<uint32_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 4),
             g.plot_w, g.plot_h};
 }
 
@@ -48,15 +48,29 @@ uint16_t rgb565_blend(uint16_t src, uint16_t dst, uint8_t opa) {
     return static_cast<uint16_t>(m | (m >> 16));
 }
 
+uint32_t rgb565_pixel(uint16_t c) {
+    const uint32_t r5 = (c >> 11) & 0x1F;
+    const uint32_t g6 = (c >> 5) & 0x3F;
+    const uint32_t b5 = c & 0x1F;
+    return 0xFF000000u | ((r5 << 3 | r5 >> 2) << 16) | ((g6 << 2 | g6 >> 4) << 8) |
+           (b5 << 3 | b5 >> 2);
+}
+
+uint16_t pixel_rgb565(uint32_t p) {
+    return static_cast<uint16_t>(((p >> 8) & 0xF800) | ((p >> 5) & 0x07E0) | ((p >> 3) & 0x001F));
+}
+
 QImage eq_grid_image(const eq_geometry& g, const std::vector<eq_grid_line>& freq_lines,
                      const std::vector<eq_grid_line>& db_lines, uint16_t frame, uint16_t inner) {
     if (g.plot_w <= 0 || g.plot_h <= 0) return {};
-    QImage image(g.plot_w + 2, g.plot_h + 2, QImage::Format_RGB16);
-    image.fill(0);
-    auto* pixels = reinterpret_cast<uint16_t*>(image.bits());
-    const int stride = static_cast<int>(image.bytesPerLine() / 2);
+    QImage image(g.plot_w + 2, g.plot_h + 2, QImage::Format_RGB32);
+    image.fill(rgb565_pixel(0));
+    auto* pixels = reinterpret_cast<uint32_t*>(image.bits());
+    const int stride = static_cast<int>(image.bytesPerLine() / 4);
     const int width = image.width();
     const int height = image.height();
+    const uint32_t frame_px = rgb565_pixel(frame);
+    const uint32_t inner_px = rgb565_pixel(inner);
 
     // Vertical lines over the plot's rows.
     for (size_t k = 0; k < freq_lines.size(); ++k) {
@@ -65,7 +79,7 @@ QImage eq_grid_image(const eq_geometry& g, const std::vector<eq_grid_line>& freq
         const bool solid = k == 0 || k + 1 == freq_lines.size();
         for (int i = 0; i < g.plot_h; ++i)
             if (solid || i % dash_period < dash_on)
-                pixels[(i + 1) * stride + x] = solid ? frame : inner;
+                pixels[(i + 1) * stride + x] = solid ? frame_px : inner_px;
     }
     // Horizontal lines across the plot; the first and last one pixel wider on each side.
     for (size_t k = 0; k < db_lines.size(); ++k) {
@@ -76,20 +90,30 @@ QImage eq_grid_image(const eq_geometry& g, const std::vector<eq_grid_line>& freq
         const int to = solid ? width - 1 : width - 2;
         for (int x = from; x <= to; ++x)
             if (solid || (x - from) % dash_period < dash_on)
-                pixels[y * stride + x] = solid ? frame : inner;
+                pixels[y * stride + x] = solid ? frame_px : inner_px;
     }
     return image;
 }
 
 void eq_draw_curve(QImage& image, const eq_geometry& g, const std::vector<int>& heights,
                    eq_curve_style style) {
-    if (image.isNull() || image.format() != QImage::Format_RGB16) return;
+    if (image.isNull() || image.format() != QImage::Format_RGB32) return;
     const plot_pixels plot = pixels_of(image, g);
     const int n = std::min(static_cast<int>(heights.size()), g.plot_w);
     const int zero_row = g.plot_h - g.zero_y;
     const bool line = style.line || !style.fill;
-    const auto set = [&](uint16_t& p) { p = style.color; };
-    const auto blend = [&](uint16_t& p) { p = rgb565_blend(style.color, p, style.fill_opa); };
+    const uint32_t line_px = rgb565_pixel(style.color);
+    const auto set = [&](uint32_t& p) { p = line_px; };
+    // A fill passes over few colours (black, the grid); the last blend is kept.
+    uint32_t blended_from = 0; // no pixel of the image: all are opaque
+    uint32_t blended_to = 0;
+    const auto blend = [&](uint32_t& p) {
+        if (p != blended_from) {
+            blended_from = p;
+            blended_to = rgb565_pixel(rgb565_blend(style.color, pixel_rgb565(p), style.fill_opa));
+        }
+        p = blended_to;
+    };
     int prev = 0;
     for (int i = 0; i < n; ++i) {
         const int y = g.plot_h - heights[i];

@@ -1,7 +1,8 @@
-// Pixels of the equaliser plot, written straight into an RGB565 image one
-// column at a time: the grid, and a response curve with its fill towards
-// 0 dB. The image holds the plot with a one-pixel frame around it, so plot
-// pixel (x, y) is image pixel (x + 1, y + 1).
+// Pixels of the equaliser plot, written straight into an image one column at
+// a time: the grid, and a response curve with its fill towards 0 dB. Colours
+// are RGB565 and blended as a 16-bit frame buffer blends; the image is 32-bit
+// (RGB32) so it is painted without conversion. It holds the plot with a
+// one-pixel frame around it: plot pixel (x, y) is image pixel (x + 1, y + 1).
 #pragma once
 
 #include <QImage>
@@ -15,6 +16,10 @@ namespace vk {
 // dst blended towards src at opacity `opa` (0 ... 255) with 5-bit alpha, the
 // way a 16-bit frame buffer blends.
 uint16_t rgb565_blend(uint16_t src, uint16_t dst, uint8_t opa);
+
+// An RGB565 colour as an opaque RGB32 pixel (as color565 gives it), and back.
+uint32_t rgb565_pixel(uint16_t c);
+uint16_t pixel_rgb565(uint32_t p);
 
 // A black plot image for `g` with the grid: the first and last line of each
 // grid solid in `frame`, the others dashed (4 on, 5 off) in `inner`.
