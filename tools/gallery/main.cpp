@@ -1,6 +1,7 @@
-// vkm50-gallery: renders the strip widgets offscreen to a 1280 x 800 PNG.
+// vkm50-gallery: renders widgets offscreen to a 1280 x 800 PNG: the channel
+// strips, the info strips, the equaliser widgets or every filter response.
 //
-//   vkm50-gallery [-view strips|chinfo] [-lang en|zh-cn] [-o FILE]
+//   vkm50-gallery [-view strips|chinfo|eq|filters] [-lang en|zh-cn] [-o FILE]
 #include "model/channel_model.h"
 
 #include <QApplication>
@@ -9,10 +10,12 @@
 #include <cstring>
 #include <string>
 
+#include "eq_gallery.h"
 #include "model/translation.h"
 #include "strip_gallery.h"
 #include "ui/fonts.h"
 #include "ui/ui_surface.h"
+#include "ui/widgets/eq_graph.h"
 #include "ui/widgets/fader.h"
 
 namespace {
@@ -34,7 +37,8 @@ bool parse(int argc, char** argv, options& o) {
         else
             return false;
     }
-    return argc % 2 == 1 && (o.view == "strips" || o.view == "chinfo");
+    return argc % 2 == 1 &&
+           (o.view == "strips" || o.view == "chinfo" || o.view == "eq" || o.view == "filters");
 }
 
 // Presses the knob, so the picture shows the halo of a fader being dragged.
@@ -44,6 +48,15 @@ void hold_knob(vk::fader* f) {
     QMouseEvent press(QEvent::MouseButtonPress, at, f->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f, &press);
+}
+
+// Presses a marker, so the picture shows it held with its tooltip.
+void hold_band(vk::eq_graph* g, vk::eq_band* band) {
+    if (g == nullptr || band == nullptr) return;
+    const QPointF at = g->marker_center(band);
+    QMouseEvent press(QEvent::MouseButtonPress, at, g->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g, &press);
 }
 
 void settle() {
@@ -57,8 +70,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     options o;
     if (!parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: vkm50-gallery [-view strips|chinfo] [-lang en|zh-cn] "
-                             "[-o FILE]\n");
+        std::fprintf(stderr, "usage: vkm50-gallery [-view strips|chinfo|eq|filters] "
+                             "[-lang en|zh-cn] [-o FILE]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -72,13 +85,20 @@ int main(int argc, char** argv) {
     surface.setFont(vk::font_20());
     const vk::channel_model channels;
     vk::fader* held = nullptr;
+    vk::eq_graph* held_graph = nullptr;
     if (o.view == "chinfo")
         vk::build_chinfo_gallery(&surface, channels);
+    else if (o.view == "eq")
+        held_graph = vk::build_eq_gallery(&surface);
+    else if (o.view == "filters")
+        held_graph = vk::build_filter_gallery(&surface);
     else
         held = vk::build_strip_gallery(&surface, channels);
     surface.show();
     settle();
     hold_knob(held);
+    if (held_graph != nullptr)
+        hold_band(held_graph, o.view == "eq" ? held_graph->band(2) : held_graph->hpf());
     settle();
 
     if (!surface.grab().toImage().save(QString::fromStdString(o.out), "PNG")) {

@@ -1,0 +1,180 @@
+#include "ui/widgets/value_cell.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+#include "model/utf8_text.h"
+#include "ui/colors.h"
+#include "ui/fonts.h"
+#include "ui/obj_helpers.h"
+#include "ui/widgets/palette.h"
+#include "ui/widgets/tile_frame.h"
+
+namespace vk {
+
+namespace {
+constexpr int default_side = 130;
+constexpr int badge_font_px = 12;
+constexpr uint16_t badge_border = 0x0000;
+} // namespace
+
+value_cell::value_cell(QWidget* parent) : QAbstractButton(parent) {
+    setCheckable(true);
+    setFocusPolicy(Qt::NoFocus);
+    obj_set_tag(this, object_tag);
+    resize(default_side, default_side);
+}
+
+void value_cell::set_title(const std::string& utf8) {
+    title_ = utf8_cut(utf8, text_bytes);
+    update();
+}
+
+void value_cell::set_value(const std::string& utf8) {
+    value_ = utf8_cut(utf8, text_bytes);
+    update();
+}
+
+void value_cell::set_badge(bool on) {
+    badge_ = on;
+    update();
+}
+
+void value_cell::set_border_color(uint16_t rgb565) {
+    border_ = rgb565;
+    update();
+}
+
+void value_cell::set_bg_color(uint16_t rgb565) {
+    bg_ = rgb565;
+    update();
+}
+
+void value_cell::set_value_bg(uint16_t rgb565) {
+    value_bg_ = rgb565;
+    update();
+}
+
+void value_cell::set_line_color(uint16_t rgb565) {
+    line_ = rgb565;
+    update();
+}
+
+void value_cell::set_title_color(uint16_t rgb565) {
+    title_color_ = rgb565;
+    update();
+}
+
+void value_cell::set_value_color(uint16_t rgb565) {
+    value_color_ = rgb565;
+    update();
+}
+
+void value_cell::set_value_font(const QFont& font) {
+    value_font_ = font;
+    update();
+}
+
+QRect value_cell::title_rect() const {
+    const int b = border_width;
+    const int th = std::max(min_title_height, QFontMetrics(font()).height());
+    return {b, b, width() - 2 * b, th};
+}
+
+QRect value_cell::value_rect() const {
+    const int b = border_width;
+    const QRect title = title_rect();
+    return QRect(QPoint(b, title.bottom() + 1), QPoint(width() - 1 - b, height() - 1 - b));
+}
+
+QRect value_cell::value_area() const {
+    const QRect r = value_rect();
+    return {mapTo(window(), r.topLeft()), r.size()};
+}
+
+QRect value_cell::badge_rect() const {
+    const QRect v = value_rect();
+    return {v.right() - badge_inset - badge_side + 1, v.top() + badge_inset, badge_side,
+            badge_side};
+}
+
+QSize value_cell::sizeHint() const {
+    return {default_side, default_side};
+}
+
+void value_cell::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paint_tile_frame(p, rect(), color565(frame_bg()), color565(frame_border()), border_width,
+                     radius);
+    const QRect title = title_rect();
+    const QRect value = value_rect();
+    if (value.isValid()) p.fillRect(value, color565(value_bg_));
+    // The separator along the title's last row, one pixel past the inner width.
+    p.fillRect(QRect(title.left(), title.bottom(), title.width() + 1, 1), color565(line_));
+
+    p.setFont(font());
+    p.setPen(color565(title_color_));
+    p.drawText(title, Qt::AlignCenter, QString::fromStdString(title_));
+    p.setFont(value_font());
+    p.setPen(color565(value_text_color()));
+    p.drawText(value, Qt::AlignCenter, QString::fromStdString(value_));
+
+    if (!badge_) return;
+    const QRect badge = badge_rect();
+    p.fillRect(badge, color565(badge_border));
+    p.fillRect(badge.adjusted(1, 1, -1, -1), color565(palette::red));
+    p.setFont(font_get(badge_font_px));
+    p.setPen(Qt::white);
+    p.drawText(badge, Qt::AlignCenter, QStringLiteral("P"));
+}
+
+value_cell* value_cell_create(QWidget* parent) {
+    return new value_cell(parent);
+}
+
+void value_cell_set_title(value_cell* cell, const char* text) {
+    cell->set_title(text != nullptr ? text : "");
+}
+
+void value_cell_set_value(value_cell* cell, const char* text) {
+    cell->set_value(text != nullptr ? text : "");
+}
+
+void value_cell_set_badge(value_cell* cell, bool on) {
+    cell->set_badge(on);
+}
+
+void value_cell_set_border_color(value_cell* cell, uint16_t rgb565) {
+    cell->set_border_color(rgb565);
+}
+
+void value_cell_set_bg_color(value_cell* cell, uint16_t rgb565) {
+    cell->set_bg_color(rgb565);
+}
+
+void value_cell_set_value_bg(value_cell* cell, uint16_t rgb565) {
+    cell->set_value_bg(rgb565);
+}
+
+void value_cell_set_line_color(value_cell* cell, uint16_t rgb565) {
+    cell->set_line_color(rgb565);
+}
+
+void value_cell_set_title_color(value_cell* cell, uint16_t rgb565) {
+    cell->set_title_color(rgb565);
+}
+
+void value_cell_set_value_color(value_cell* cell, uint16_t rgb565) {
+    cell->set_value_color(rgb565);
+}
+
+void value_cell_set_value_font(value_cell* cell, const QFont& font) {
+    cell->set_value_font(font);
+}
+
+QRect value_cell_value_area(const value_cell* cell) {
+    return cell->value_area();
+}
+
+} // namespace vk

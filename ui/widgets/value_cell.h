@@ -1,0 +1,98 @@
+// The value cell: a checkable tile with a title line over a value area
+// ("Freq" over a band's frequency). Pages use rows of them as parameter
+// fields, check the one the encoder edits and open the text entry over its
+// value area. A click toggles the checked state (clicked() reports it);
+// cells carry the object tag 100.
+#pragma once
+
+#include <QAbstractButton>
+#include <QFont>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vk {
+
+class value_cell : public QAbstractButton {
+public:
+    static constexpr int object_tag = 100;
+    static constexpr size_t text_bytes = 23;
+    static constexpr int radius = 4;
+    static constexpr int border_width = 2;
+    static constexpr int min_title_height = 32;
+    static constexpr int badge_side = 18;
+    static constexpr int badge_inset = 4;
+    static constexpr uint16_t default_frame = 0x52CB; // background, border and separator
+    static constexpr uint16_t default_value_bg = 0x39E8;
+    static constexpr uint16_t checked_bg = 0xA965;
+    static constexpr uint16_t checked_accent = 0xFA08; // border and value text when checked
+
+    // Title "title", value "value", white texts, unchecked.
+    explicit value_cell(QWidget* parent = nullptr);
+
+    // Both keep at most 23 bytes, cut on a character boundary.
+    void set_title(const std::string& utf8);
+    void set_value(const std::string& utf8);
+    const std::string& title() const { return title_; }
+    const std::string& value() const { return value_; }
+
+    // A red "P" badge at the value area's top right.
+    void set_badge(bool on);
+    bool badge() const { return badge_; }
+
+    // Colours of the unchecked state (a checked cell keeps its own
+    // background, border and value text colour) and the value font.
+    void set_border_color(uint16_t rgb565);
+    void set_bg_color(uint16_t rgb565);
+    void set_value_bg(uint16_t rgb565);
+    void set_line_color(uint16_t rgb565);
+    void set_title_color(uint16_t rgb565);
+    void set_value_color(uint16_t rgb565);
+    void set_value_font(const QFont& font);
+
+    // Colours as they are drawn in the current state.
+    uint16_t frame_bg() const { return isChecked() ? checked_bg : bg_; }
+    uint16_t frame_border() const { return isChecked() ? checked_accent : border_; }
+    uint16_t value_text_color() const { return isChecked() ? checked_accent : value_color_; }
+
+    // The title row and the value area in widget coordinates, and the value
+    // area in window coordinates (where the text entry goes).
+    QRect title_rect() const;
+    QRect value_rect() const;
+    QRect value_area() const;
+    QRect badge_rect() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QFont value_font() const { return value_font_ ? *value_font_ : font(); }
+
+    std::string title_ = "title";
+    std::string value_ = "value";
+    bool badge_ = false;
+    uint16_t border_ = default_frame;
+    uint16_t bg_ = default_frame;
+    uint16_t line_ = default_frame;
+    uint16_t value_bg_ = default_value_bg;
+    uint16_t title_color_ = 0xFFFF;
+    uint16_t value_color_ = 0xFFFF;
+    std::optional<QFont> value_font_;
+};
+
+value_cell* value_cell_create(QWidget* parent);
+void value_cell_set_title(value_cell* cell, const char* text);
+void value_cell_set_value(value_cell* cell, const char* text);
+void value_cell_set_badge(value_cell* cell, bool on);
+void value_cell_set_border_color(value_cell* cell, uint16_t rgb565);
+void value_cell_set_bg_color(value_cell* cell, uint16_t rgb565);
+void value_cell_set_value_bg(value_cell* cell, uint16_t rgb565);
+void value_cell_set_line_color(value_cell* cell, uint16_t rgb565);
+void value_cell_set_title_color(value_cell* cell, uint16_t rgb565);
+void value_cell_set_value_color(value_cell* cell, uint16_t rgb565);
+void value_cell_set_value_font(value_cell* cell, const QFont& font);
+QRect value_cell_value_area(const value_cell* cell);
+
+} // namespace vk
