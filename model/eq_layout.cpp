@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "model/utf8_text.h"
+#include "base/utf8_text.h"
 #include "model/value_convert.h"
 
 namespace vk {

@@ -29,7 +29,7 @@ protected:
 
     void fill(int rows) {
         for (int i = 0; i < rows; ++i)
-            list->add(-1, "row " + std::to_string(i), &data[i % 4]);
+            list->add(-1, "row " + std::to_string(i), i);
     }
 
     // Press at `from`, move in `step`-pixel steps by `dy`, then release unless `hold`.
@@ -44,7 +44,6 @@ protected:
     void wait_still() { QTRY_VERIFY_WITH_TIMEOUT(!list->animating(), deadline_ms); }
 
     text_list* list = nullptr;
-    int data[4] = {};
 };
 
 TEST_F(text_list_test, add_inserts_or_appends_and_returns_the_new_row) {
@@ -61,17 +60,17 @@ TEST_F(text_list_test, add_inserts_or_appends_and_returns_the_new_row) {
     for (const auto& c : cases) {
         list->clear();
         fill(c.rows);
-        EXPECT_EQ(list->add(c.index, "new", &data[3]), c.returned) << c.index;
+        EXPECT_EQ(list->add(c.index, "new", 99), c.returned) << c.index;
         EXPECT_EQ(list->count(), c.rows + 1);
         EXPECT_EQ(list->item(c.returned)->text, "new") << c.index;
-        EXPECT_EQ(text_list_item_data(list->item(c.returned)), &data[3]);
+        EXPECT_EQ(list->item(c.returned)->data, 99);
     }
 }
 
 TEST_F(text_list_test, rows_are_walked_in_order_and_keep_63_bytes) {
     fill(3);
-    list->add(1, std::string(70, 'x'), nullptr);
-    list->add(-1, "末" + std::string(62, 'y'), nullptr); // 65 bytes
+    list->add(1, std::string(70, 'x'));
+    list->add(-1, "末" + std::string(62, 'y')); // 65 bytes
     std::vector<std::string> texts;
     for (text_list_entry* e = list->item(0); e != nullptr; e = list->next(e))
         texts.push_back(e->text);
@@ -90,7 +89,7 @@ TEST_F(text_list_test, selection_follows_its_row_and_clear_resets_everything) {
     EXPECT_EQ(list->selected(), -1);
     list->select(4);
     EXPECT_EQ(changed.count(), 1);
-    list->add(0, "first", nullptr);
+    list->add(0, "first");
     EXPECT_EQ(list->selected(), 5); // still "row 4"
     list->page_down();
     list->clear();

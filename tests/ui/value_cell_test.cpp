@@ -131,7 +131,7 @@ TEST_F(tile_test, a_click_toggles_the_cell_and_a_radio_group_keeps_one_checked) 
     other->setGeometry(40, 160, 160, 100);
     other->show();
     test::settle();
-    radio_group* group = radio_group_create({cell, other});
+    radio_group group({cell, other});
     test::click(cell);
     EXPECT_TRUE(cell->isChecked());
     test::click(other);
@@ -139,7 +139,6 @@ TEST_F(tile_test, a_click_toggles_the_cell_and_a_radio_group_keeps_one_checked) 
     EXPECT_TRUE(other->isChecked());
     test::click(other); // a second click keeps it checked
     EXPECT_TRUE(other->isChecked());
-    radio_group_destroy(group);
 }
 
 TEST_F(tile_test, a_new_tab_has_no_line_until_one_is_touched_or_selected) {

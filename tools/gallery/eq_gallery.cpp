@@ -84,10 +84,8 @@ eq_graph* build_eq_gallery(QWidget* surface) {
     set_text_color(list, 0xFFFF);
     list->set_row_height(40);
     for (int i = 1; i <= 30; ++i)
-        list->add(-1,
-                  (i % 3 == 0 ? "第" + std::to_string(i) + "首 - 一首很长的歌名.mp3"
-                              : "Track " + std::to_string(i) + " - Wide Name WWW.wav"),
-                  nullptr);
+        list->add(-1, (i % 3 == 0 ? "第" + std::to_string(i) + "首 - 一首很长的歌名.mp3"
+                                  : "Track " + std::to_string(i) + " - Wide Name WWW.wav"));
     list->page_down(); // row 8 shows only its lower half
     list->select(9);
 

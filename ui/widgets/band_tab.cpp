@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "model/utf8_text.h"
+#include "base/utf8_text.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/obj_helpers.h"
@@ -133,30 +133,6 @@ void band_tab::paintEvent(QPaintEvent*) {
     draw(title_rect(), title_);
     for (int i = 0; i < line_count; ++i)
         draw(line_rect(i), lines_[static_cast<size_t>(i)]);
-}
-
-band_tab* band_tab_create(QWidget* parent) {
-    return new band_tab(parent);
-}
-
-void band_tab_set_title(band_tab* tab, const char* text) {
-    tab->set_title(text != nullptr ? text : "");
-}
-
-void band_tab_set_line(band_tab* tab, int index, const char* text) {
-    tab->set_line(index, text != nullptr ? text : "");
-}
-
-int band_tab_selected_line(const band_tab* tab) {
-    return tab->selected_line();
-}
-
-void band_tab_select_line(band_tab* tab, int index) {
-    tab->select_line(index);
-}
-
-QRect band_tab_line_area(const band_tab* tab, int index) {
-    return tab->line_area(index);
 }
 
 } // namespace vk

@@ -63,11 +63,4 @@ private:
     int selected_ = -1;
 };
 
-band_tab* band_tab_create(QWidget* parent);
-void band_tab_set_title(band_tab* tab, const char* text);
-void band_tab_set_line(band_tab* tab, int index, const char* text);
-int band_tab_selected_line(const band_tab* tab);
-void band_tab_select_line(band_tab* tab, int index);
-QRect band_tab_line_area(const band_tab* tab, int index);
-
 } // namespace vk

@@ -362,41 +362,4 @@ void eq_graph::paint_tooltip(QPainter& p) const {
     p.restore();
 }
 
-eq_graph* eq_graph_create(QWidget* parent, const eq_grid_entry* freq_grid, int freq_count,
-                          const eq_grid_entry* db_grid, int db_count) {
-    return new eq_graph(parent, freq_grid, freq_count, db_grid, db_count);
-}
-
-int eq_graph_add_hpf(eq_graph* graph, double hz, int code) {
-    return graph->add_hpf(hz, code);
-}
-
-int eq_graph_add_lpf(eq_graph* graph, double hz, int code) {
-    return graph->add_lpf(hz, code);
-}
-
-int eq_graph_add_band(eq_graph* graph, double hz, double gain_db, double q) {
-    return graph->add_band(hz, gain_db, q);
-}
-
-eq_band* eq_graph_hpf(const eq_graph* graph) {
-    return graph->hpf();
-}
-
-eq_band* eq_graph_lpf(const eq_graph* graph) {
-    return graph->lpf();
-}
-
-eq_band* eq_graph_band(const eq_graph* graph, int index) {
-    return graph->band(index);
-}
-
-int eq_graph_band_count(const eq_graph* graph) {
-    return graph->band_count();
-}
-
-void eq_graph_set_curve_color(eq_graph* graph, uint16_t rgb565) {
-    graph->set_curve_color(rgb565);
-}
-
 } // namespace vk

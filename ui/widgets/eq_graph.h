@@ -122,15 +122,4 @@ private:
     bool plot_valid_ = false;
 };
 
-eq_graph* eq_graph_create(QWidget* parent, const eq_grid_entry* freq_grid, int freq_count,
-                          const eq_grid_entry* db_grid, int db_count);
-int eq_graph_add_hpf(eq_graph* graph, double hz, int code);
-int eq_graph_add_lpf(eq_graph* graph, double hz, int code);
-int eq_graph_add_band(eq_graph* graph, double hz, double gain_db, double q);
-eq_band* eq_graph_hpf(const eq_graph* graph);
-eq_band* eq_graph_lpf(const eq_graph* graph);
-eq_band* eq_graph_band(const eq_graph* graph, int index);
-int eq_graph_band_count(const eq_graph* graph);
-void eq_graph_set_curve_color(eq_graph* graph, uint16_t rgb565);
-
 } // namespace vk

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/utf8_text.h"
+#include "base/utf8_text.h"
 #include "ui/colors.h"
 #include "ui/label_helpers.h"
 #include "ui/widgets/palette.h"
@@ -37,10 +37,10 @@ text_list::text_list(QWidget* parent)
 
 text_list::~text_list() = default;
 
-int text_list::add(int index, const std::string& text, void* user_data) {
+int text_list::add(int index, const std::string& text, int32_t data) {
     const bool first = items_.empty();
-    auto entry = std::make_unique<text_list_entry>(
-        text_list_entry{utf8_cut(text, text_bytes), user_data, 0});
+    auto entry =
+        std::make_unique<text_list_entry>(text_list_entry{utf8_cut(text, text_bytes), data, 0});
     if (index < 0 || index >= count()) index = count();
     items_.insert(items_.begin() + index, std::move(entry));
     for (int i = index; i < count(); ++i)
@@ -264,58 +264,6 @@ void text_list::paintEvent(QPaintEvent*) {
         draw_label_vcentered(p, row.adjusted(text_indent, 0, 0, 0),
                              QString::fromStdString(items_[static_cast<size_t>(i)]->text));
     }
-}
-
-text_list* text_list_create(QWidget* parent) {
-    return new text_list(parent);
-}
-
-int text_list_add(text_list* list, int index, const char* text, void* user_data) {
-    return list->add(index, text != nullptr ? text : "", user_data);
-}
-
-text_list_entry* text_list_item(const text_list* list, int index) {
-    return list->item(index);
-}
-
-text_list_entry* text_list_next(const text_list* list, const text_list_entry* item) {
-    return list->next(item);
-}
-
-void* text_list_item_data(const text_list_entry* item) {
-    return item != nullptr ? item->user_data : nullptr;
-}
-
-void text_list_clear(text_list* list) {
-    list->clear();
-}
-
-void text_list_select(text_list* list, int index) {
-    list->select(index);
-}
-
-void text_list_scroll_to(text_list* list, int index) {
-    list->scroll_to(index);
-}
-
-void text_list_page_up(text_list* list) {
-    list->page_up();
-}
-
-void text_list_page_down(text_list* list) {
-    list->page_down();
-}
-
-void text_list_set_row_height(text_list* list, int pixels) {
-    list->set_row_height(pixels);
-}
-
-int text_list_count(const text_list* list) {
-    return list->count();
-}
-
-int text_list_selected(const text_list* list) {
-    return list->selected();
 }
 
 } // namespace vk

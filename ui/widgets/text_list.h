@@ -16,7 +16,7 @@ namespace vk {
 
 struct text_list_entry {
     std::string text; // at most 63 bytes of UTF-8
-    void* user_data;  // the caller's, never used by the list
+    int32_t data;     // the caller's (e.g. which item of its own the row stands for)
     int index;        // position in the list
 };
 
@@ -41,7 +41,7 @@ public:
     // Inserts before `index`, or appends when index is negative or not below
     // the count; returns the new row's index. The first row resets the view
     // to the top; the selected row stays selected.
-    int add(int index, const std::string& text, void* user_data);
+    int add(int index, const std::string& text, int32_t data = 0);
     text_list_entry* item(int index) const; // null outside 0 ... count - 1
     text_list_entry* next(const text_list_entry* item) const;
     void clear();
@@ -110,19 +110,5 @@ private:
     QElapsedTimer step_clock_;
     double step_carry_ = 0;
 };
-
-text_list* text_list_create(QWidget* parent);
-int text_list_add(text_list* list, int index, const char* text, void* user_data);
-text_list_entry* text_list_item(const text_list* list, int index);
-text_list_entry* text_list_next(const text_list* list, const text_list_entry* item);
-void* text_list_item_data(const text_list_entry* item);
-void text_list_clear(text_list* list);
-void text_list_select(text_list* list, int index);
-void text_list_scroll_to(text_list* list, int index);
-void text_list_page_up(text_list* list);
-void text_list_page_down(text_list* list);
-void text_list_set_row_height(text_list* list, int pixels);
-int text_list_count(const text_list* list);
-int text_list_selected(const text_list* list);
 
 } // namespace vk

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "model/utf8_text.h"
+#include "base/utf8_text.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/obj_helpers.h"
@@ -127,54 +127,6 @@ void value_cell::paintEvent(QPaintEvent*) {
     p.setFont(font_get(badge_font_px));
     p.setPen(Qt::white);
     p.drawText(badge, Qt::AlignCenter, QStringLiteral("P"));
-}
-
-value_cell* value_cell_create(QWidget* parent) {
-    return new value_cell(parent);
-}
-
-void value_cell_set_title(value_cell* cell, const char* text) {
-    cell->set_title(text != nullptr ? text : "");
-}
-
-void value_cell_set_value(value_cell* cell, const char* text) {
-    cell->set_value(text != nullptr ? text : "");
-}
-
-void value_cell_set_badge(value_cell* cell, bool on) {
-    cell->set_badge(on);
-}
-
-void value_cell_set_border_color(value_cell* cell, uint16_t rgb565) {
-    cell->set_border_color(rgb565);
-}
-
-void value_cell_set_bg_color(value_cell* cell, uint16_t rgb565) {
-    cell->set_bg_color(rgb565);
-}
-
-void value_cell_set_value_bg(value_cell* cell, uint16_t rgb565) {
-    cell->set_value_bg(rgb565);
-}
-
-void value_cell_set_line_color(value_cell* cell, uint16_t rgb565) {
-    cell->set_line_color(rgb565);
-}
-
-void value_cell_set_title_color(value_cell* cell, uint16_t rgb565) {
-    cell->set_title_color(rgb565);
-}
-
-void value_cell_set_value_color(value_cell* cell, uint16_t rgb565) {
-    cell->set_value_color(rgb565);
-}
-
-void value_cell_set_value_font(value_cell* cell, const QFont& font) {
-    cell->set_value_font(font);
-}
-
-QRect value_cell_value_area(const value_cell* cell) {
-    return cell->value_area();
 }
 
 } // namespace vk

@@ -82,17 +82,4 @@ private:
     std::optional<QFont> value_font_;
 };
 
-value_cell* value_cell_create(QWidget* parent);
-void value_cell_set_title(value_cell* cell, const char* text);
-void value_cell_set_value(value_cell* cell, const char* text);
-void value_cell_set_badge(value_cell* cell, bool on);
-void value_cell_set_border_color(value_cell* cell, uint16_t rgb565);
-void value_cell_set_bg_color(value_cell* cell, uint16_t rgb565);
-void value_cell_set_value_bg(value_cell* cell, uint16_t rgb565);
-void value_cell_set_line_color(value_cell* cell, uint16_t rgb565);
-void value_cell_set_title_color(value_cell* cell, uint16_t rgb565);
-void value_cell_set_value_color(value_cell* cell, uint16_t rgb565);
-void value_cell_set_value_font(value_cell* cell, const QFont& font);
-QRect value_cell_value_area(const value_cell* cell);
-
 } // namespace vk
