@@ -9,6 +9,8 @@
 #include "app/shell_observer.h"
 #include "link/device_scan.h"
 #include "link/engine_host.h"
+#include "pages/settings/settings_env.h"
+#include "platform/scene_file_dialogs.h"
 #include "ui/device_list_page.h"
 #include "ui/page_registry.h"
 #include "ui/page_services.h"
@@ -28,6 +30,9 @@ public:
     protocol_engine& engine() { return host_.engine(); }
     dev_link& link() { return host_.link(); }
     page_services& services() { return services_; }
+    // What the settings pages use besides the services: a test may put its
+    // own file dialogs in.
+    settings_env& settings() { return settings_; }
 
     // The application set-up: model, transport, UI; then the device list
     // opens, and the engine and the supervisor start. `window` receives the
@@ -61,6 +66,8 @@ private:
     // What the pages work with, and the pages.
     page_services services_{host_.table(), host_.state(), host_.engine(), host_.names(),
                             ui_events_};
+    qt_scene_file_dialogs file_dialogs_;
+    settings_env settings_;
     page_registry pages_;
     device_scan scan_;
 };
