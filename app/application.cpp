@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 
 #include "app/page_table.h"
+#include "app/settings_file.h"
 #include "base/console_log.h"
 #include "link/link_config.h"
 #include "platform/surface_window.h"
@@ -12,7 +13,12 @@
 
 namespace vk {
 
-application::application() = default;
+application::application() {
+    settings_.clock = &host_.clock();
+    settings_.dialogs = &file_dialogs_;
+    settings_.read_lang = [] { return settings_read_lang(); };
+    settings_.write_lang = [](const std::string& lang) { return settings_write_lang(lang); };
+}
 
 application::~application() {
     device_list_set_hooks(nullptr);
@@ -31,7 +37,8 @@ uint32_t application::now_ms() {
 void application::setup(surface_window& window, bool supervise) {
     host_.model_setup();
     host_.open_link(link_config_from_env());
-    program_pages_register(pages_, &services_);
+    file_dialogs_.set_parent(&window);
+    program_pages_register(pages_, &services_, &settings_);
     window.set_root(ui_setup(&window, state().nav_bar_enabled, pages_));
     connect(&window, &surface_window::encoder_step, this, &application::on_encoder_step);
     // A layer tab of the navigation bar is the layer page's last chosen layer.

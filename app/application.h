@@ -10,6 +10,8 @@
 #include "host/engine_host.h"
 #include "link/datacenter_probe.h"
 #include "link/device_scan.h"
+#include "pages/settings/settings_env.h"
+#include "platform/scene_file_dialogs.h"
 #include "ui/device_list_page.h"
 #include "ui/page_registry.h"
 #include "ui/page_services.h"
@@ -29,6 +31,9 @@ public:
     protocol_engine& engine() { return host_.engine(); }
     dev_link& link() { return host_.link(); }
     page_services& services() { return services_; }
+    // What the settings pages use besides the services: a test may put its
+    // own file dialogs in.
+    settings_env& settings() { return settings_; }
 
     // The application set-up: model, transport, UI; then the device list
     // opens, and the engine and (with `supervise`) the supervisor start.
@@ -65,6 +70,8 @@ private:
     // What the pages work with, and the pages.
     page_services services_{host_.table(), host_.state(), host_.engine(), host_.names(),
                             ui_events_};
+    qt_scene_file_dialogs file_dialogs_;
+    settings_env settings_;
     page_registry pages_;
     device_scan scan_;
     datacenter_search datacenter_;

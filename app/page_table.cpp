@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "pages/mixer/mixer_pages.h"
+#include "pages/settings/settings_pages.h"
 #include "ui/page_registry.h"
 #include "ui/placeholder_page.h"
 
@@ -29,10 +30,13 @@ constexpr page_entry program_pages[] = {
 
 } // namespace
 
-void program_pages_register(page_registry& registry, page_services* services) {
+void program_pages_register(page_registry& registry, page_services* services,
+                            settings_env* settings) {
     for (const page_entry& page : program_pages)
         registry.add(std::make_unique<placeholder_page>(page.id, page.name));
-    if (services != nullptr) mixer_pages_register(registry, *services);
+    if (services == nullptr) return;
+    mixer_pages_register(registry, *services);
+    if (settings != nullptr) settings_pages_register(registry, *services, *settings);
 }
 
 } // namespace vk

@@ -5,11 +5,13 @@ namespace vk {
 
 class page_registry;
 struct page_services;
+struct settings_env;
 
 // Registers the program's seventeen pages (ids 0 to 19 but 10, 11 and 14).
 // A page not built yet is a placeholder under its id and name, so navigation
 // works end to end; without `services` (a tool showing only the shell) the
-// mixer pages are placeholders too.
-void program_pages_register(page_registry& registry, page_services* services);
+// mixer pages are placeholders too, and without `settings` the settings pages.
+void program_pages_register(page_registry& registry, page_services* services,
+                            settings_env* settings = nullptr);
 
 } // namespace vk

@@ -1,6 +1,7 @@
 #include "app/shell_observer.h"
 
 #include "pages/mixer/mixer_pages.h"
+#include "pages/settings/settings_pages.h"
 #include "ui/identity_message.h"
 #include "ui/loading_overlay.h"
 #include "ui/nav_bar.h"
@@ -33,6 +34,22 @@ void shell_observer::layer_page_key(uint32_t key) {
 
 void shell_observer::layer_page_encoder(int encoder, int steps) {
     vk::layer_page_encoder(encoder, steps);
+}
+
+void shell_observer::system_device_name(const std::string& name) {
+    system_page_set_device_name(name);
+}
+
+void shell_observer::system_firmware_version(const std::string& version) {
+    system_page_set_firmware_version(version);
+}
+
+bool shell_observer::scene_recall_step(int index) {
+    return scene_call_step(index);
+}
+
+bool shell_observer::scene_save_step(int index) {
+    return vk::scene_save_step(index);
 }
 
 } // namespace vk

@@ -1,7 +1,8 @@
 // The program's engine observer: the UI observer plus the navigation bar's
-// mini faders, the overlays the engine opens and closes, and what the engine
+// mini faders, the overlays the engine opens and closes, what the engine
 // asks of the mixer pages (names that have all arrived, panel keys and the
-// encoder for the layer page).
+// encoder for the layer page) and of the settings pages (the system view's
+// name and firmware version, the panel's scene keys).
 #pragma once
 
 #include "ui/ui_observer.h"
@@ -17,6 +18,10 @@ public:
     void layer_page_next_layer() override;
     void layer_page_key(uint32_t key) override;
     void layer_page_encoder(int encoder, int steps) override;
+    void system_device_name(const std::string& name) override;
+    void system_firmware_version(const std::string& version) override;
+    bool scene_recall_step(int index) override;
+    bool scene_save_step(int index) override;
 };
 
 } // namespace vk

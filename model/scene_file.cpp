@@ -213,14 +213,17 @@ scene_import_result scene_file_parse(const std::string& text) {
 }
 
 std::string scene_refusal_text(const scene_import_result& result) {
-    std::string text = tr(result.message);
-    if (*result.reason == '\0') return text;
-    const std::string reason = tr(result.reason);
+    return scene_refusal_text(result.message, result.reason, result.reason_arg);
+}
+
+std::string scene_refusal_text(const char* message, const char* reason_key,
+                               const std::string& arg) {
+    std::string text = tr(message);
+    if (*reason_key == '\0') return text;
+    const std::string reason = tr(reason_key);
     const size_t slot = reason.find("%s");
     const std::string filled =
-        slot == std::string::npos
-            ? reason
-            : reason.substr(0, slot) + result.reason_arg + reason.substr(slot + 2);
+        slot == std::string::npos ? reason : reason.substr(0, slot) + arg + reason.substr(slot + 2);
     return text + " (" + filled + ")";
 }
 

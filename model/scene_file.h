@@ -54,6 +54,8 @@ scene_import_result scene_file_parse(const std::string& text);
 // The refusal in the current language: the message, then the failed check in
 // brackets, e.g. "IMPORT FAIL! (missing key: magic)".
 std::string scene_refusal_text(const scene_import_result& result);
+// The same for any message, reason and argument (Chinese UI literals).
+std::string scene_refusal_text(const char* message, const char* reason, const std::string& arg);
 
 // Messages of a refused file.
 extern const char* const scene_msg_not_scene_file; // not JSON

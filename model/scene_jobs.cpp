@@ -52,14 +52,14 @@ bool scene_jobs::next_chunk(job& j) {
 }
 
 bool scene_jobs::export_start(int n) {
-    if (exporting()) return false;
+    if (busy()) return false;
     export_ = fresh_job(n, clock_.now_ms());
     sink_.show_busy(busy_text("从场景%d导出...", n));
     return true;
 }
 
 bool scene_jobs::import_start(int n, const scene_buffer& scene) {
-    if (importing()) return false;
+    if (busy()) return false;
     buffer_ = scene;
     transfer_.image() = scene.values;
     for (int k = 0; k < chan_name_slots; ++k)

@@ -41,9 +41,10 @@ class scene_jobs {
 public:
     scene_jobs(scene_transfer& transfer, clock_source& clock, scene_job_sink& sink);
 
-    // Starts exporting mode n (1 ... 16); false while an export runs.
+    // Starts exporting mode n (1 ... 16), or importing `scene` into mode n;
+    // false while either job runs: both go through the one transfer record,
+    // whose replies would otherwise be taken for the other job's.
     bool export_start(int n);
-    // Starts importing `scene` into mode n; false while an import runs.
     bool import_start(int n, const scene_buffer& scene);
 
     // One 10 ms step of each running job.
@@ -51,6 +52,7 @@ public:
 
     bool exporting() const { return export_.state != 0; }
     bool importing() const { return import_.state != 0; }
+    bool busy() const { return exporting() || importing(); }
     // The scene the last export read or the last import wrote.
     const scene_buffer& buffer() const { return buffer_; }
 

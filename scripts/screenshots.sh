@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Renders the screenshots of the device list (two simulated mixers on
-# loopback), of the navigation bar in both languages and of the mixer pages
-# (the program connected to a simulated mixer with a mix in progress) into
-# docs/screenshots/. Needs a build in build/.
+# loopback), of the navigation bar in both languages, of the mixer pages and
+# of the settings views (the program connected to a simulated mixer with a mix
+# in progress) into docs/screenshots/. Needs a build in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build build -j2 --target vkm50-shot vkm50-mixer-shot vkm50-sim
@@ -23,6 +23,8 @@ for lang in en zh-cn; do
 done
 echo "written: $out/device_list.png $out/nav_bar_en.png $out/nav_bar_zh-cn.png"
 
-# The overview, the three layers and a group page, connected to a simulator
-# on a free loopback port (started by the tool itself).
+# The overview, the three layers and a group page, and the settings views,
+# connected to a simulator on a free loopback port (started by the tool
+# itself); the settings views in Chinese too.
 ./build/tools/mixer_shot/vkm50-mixer-shot -lang en -o "$out"
+./build/tools/mixer_shot/vkm50-mixer-shot -lang zh-cn -pages settings -o "$out"

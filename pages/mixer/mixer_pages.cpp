@@ -6,20 +6,12 @@
 #include "pages/mixer/home_page.h"
 #include "pages/mixer/layer_page.h"
 #include "ui/page_registry.h"
+#include "ui/switcher_lookup.h"
 #include "ui/ui_root.h"
 
 namespace vk {
 
 namespace {
-
-// The root switcher's page object of `id`, or null while it was never shown.
-QWidget* root_page(int id) {
-    const view_switcher* root = ui_root_switcher();
-    if (root == nullptr) return nullptr;
-    for (const view_switcher::entry& e : root->entries)
-        if (e.id == id) return e.page;
-    return nullptr;
-}
 
 page_ops* root_ops(int id) {
     const view_switcher* root = ui_root_switcher();
@@ -35,25 +27,25 @@ void mixer_pages_register(page_registry& registry, page_services& s) {
 }
 
 void mixer_strip_names_refresh() {
-    if (QWidget* page = root_page(page_home))
+    if (QWidget* page = ui_root_page(page_home))
         if (home_view* v = home_page::view(page)) v->refresh_names();
-    if (QWidget* page = root_page(page_home_layer))
+    if (QWidget* page = ui_root_page(page_home_layer))
         if (layer_view* v = layer_page::view(page)) v->refresh_texts();
 }
 
 void layer_page_next_layer() {
-    if (QWidget* page = root_page(page_home_layer))
+    if (QWidget* page = ui_root_page(page_home_layer))
         if (layer_view* v = layer_page::view(page)) v->next_layer();
 }
 
 void layer_page_key(uint32_t key) {
-    QWidget* page = root_page(page_home_layer);
+    QWidget* page = ui_root_page(page_home_layer);
     page_ops* ops = root_ops(page_home_layer);
     if (page != nullptr && ops != nullptr) ops->key(page, key);
 }
 
 void layer_page_encoder(int encoder, int steps) {
-    QWidget* page = root_page(page_home_layer);
+    QWidget* page = ui_root_page(page_home_layer);
     page_ops* ops = root_ops(page_home_layer);
     if (page != nullptr && ops != nullptr) ops->encoder(page, encoder, steps);
 }

@@ -2,17 +2,14 @@
 // device list: the overview and the three layers show the mixer's state after
 // the full read, a fader dragged on screen reaches the mixer, and what the
 // mixer pushes moves the faders, the navigation bar's mini bars and the meters.
-#include <QApplication>
-#include <QFont>
 #include <vector>
 
 #include "app/application.h"
 #include "mixer_page_support.h"
+#include "mixer_sim_support.h"
 #include "model/step_tables.h"
 #include "model/value_convert.h"
 #include "tools/mixer_session/mixer_session.h"
-#include "ui/device_list_page.h"
-#include "ui/loading_overlay.h"
 #include "ui/mixer_actions.h"
 #include "ui/nav_bar.h"
 #include "ui/widgets/channel_strip.h"
@@ -22,37 +19,14 @@
 namespace vk {
 namespace {
 
-// Generous: the machine may be loaded by other builds.
-constexpr int wait_ms = 20000;
 constexpr int no_pan = 1000;
 
 std::string set_command(int id, int value) {
     return "set " + std::to_string(id) + " " + std::to_string(value);
 }
 
-class mixer_sim_test : public ::testing::Test {
+class mixer_sim_test : public test::mixer_sim_fixture {
 protected:
-    void SetUp() override { font_ = QApplication::font(); }
-    void TearDown() override {
-        delete device_list_get();
-        loading_overlay_close();
-        session.reset();
-        QApplication::setFont(font_);
-        qputenv("VKM50_DISCOVERY", "127.0.0.1:9");
-    }
-
-    // Starts the simulator with `args`, sets it up with `commands`, then
-    // connects the program to it.
-    void start(const QStringList& args, const std::vector<std::string>& commands = {}) {
-        session = std::make_unique<mixer_session>(args);
-        ASSERT_TRUE(session->sim_ready());
-        for (const std::string& c : commands)
-            ASSERT_EQ(session->sim_command(c).substr(0, 2), "ok") << c;
-        std::string error;
-        ASSERT_TRUE(session->connect("en", wait_ms, error)) << error;
-    }
-
-    nav_bar* bar() const { return dynamic_cast<nav_bar*>(nav_bar_get()); }
     void show_tab(int tab) {
         mixer_session::click(bar()->tab(tab));
         test::settle();
@@ -70,11 +44,6 @@ protected:
             session->app().table().param_value(param_id_of(kind, n, fader_function(kind)));
         return nav_level(kind, n)->value() == value_table_index(vt_fader, db);
     }
-
-    std::unique_ptr<mixer_session> session;
-
-private:
-    QFont font_;
 };
 
 // One channel as the mixer holds it before the program connects.

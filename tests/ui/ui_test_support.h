@@ -5,6 +5,7 @@
 
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -29,6 +30,16 @@ inline void click_at(QWidget* surface, QPoint pos) {
 // A click in the middle of `w`, as the window would receive it.
 inline void click(QWidget* w) {
     click_at(w->window(), w->mapTo(w->window(), w->rect().center()));
+}
+
+// Replaces the text of `box` as an input method commits typing (any script),
+// then presses Enter.
+inline void type_and_enter(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QCoreApplication::sendEvent(box, &typed);
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 class surface_test : public ::testing::Test {

@@ -4,67 +4,13 @@
 #include <map>
 
 #include "engine_rig.h"
+#include "fake_scene_mixer.h"
 #include "model/scene_jobs.h"
 #include "model/translation.h"
 
 using namespace vk_test;
 
 namespace {
-
-// A mixer's stored modes answering the transfer requests; it can stay silent
-// or drop the next few replies.
-struct fake_mixer {
-    std::array<uint16_t, vk::param_count> image{};
-    std::array<std::string, 64> texts;
-    std::string name = "Stored";
-    std::vector<std::pair<uint16_t, int>> block_requests; // (offset, count)
-    uint32_t* now = nullptr;
-    uint32_t name_acked_at = 0, commit_first_at = 0;
-    int drop = 0;
-    bool silent = false;
-
-    bytes answer(const bytes& f) {
-        const uint8_t cmd = f[2], mode = f[3];
-        auto word = [&](size_t at) { return static_cast<uint16_t>(f[at] << 8 | f[at + 1]); };
-        switch (cmd) {
-        case 90: {
-            const int count = f[4];
-            const uint16_t offset = word(5);
-            block_requests.emplace_back(offset, count);
-            bytes p{mode, static_cast<uint8_t>(count)};
-            put16(p, offset);
-            for (int k = 0; k < count; ++k)
-                put16(p, offset + k < vk::param_count ? image[offset + k] : 0);
-            return frame(90, p);
-        }
-        case 91: {
-            const int count = f[4];
-            const uint16_t offset = word(5);
-            block_requests.emplace_back(offset, count);
-            for (int k = 0; k < count; ++k)
-                if (offset + k < vk::param_count) image[offset + k] = word(7 + 2 * k);
-            return frame(91, {mode, static_cast<uint8_t>(count), f[5], f[6]});
-        }
-        case 93:
-            return frame(93,
-                         text_payload(mode, std::string(1, static_cast<char>(f[4])) + texts[f[4]]));
-        case 94:
-            texts[f[4]] = std::string(f.begin() + 5, f.end() - 2);
-            return frame(94, {mode, f[4]});
-        case 106:
-            return frame(106, text_payload(mode, name));
-        case 107:
-            name = std::string(f.begin() + 4, f.end() - 2);
-            name_acked_at = *now;
-            return frame(107, {mode});
-        case 92:
-            if (commit_first_at == 0) commit_first_at = *now;
-            return frame(92, {mode});
-        default:
-            return {};
-        }
-    }
-};
 
 struct recording_sink : vk::scene_job_sink {
     std::vector<std::string> calls;
@@ -178,19 +124,47 @@ TEST_F(scene_jobs, lost_replies_are_asked_again) {
 
 TEST_F(scene_jobs, silence_fails_after_three_seconds) {
     mixer.silent = true;
-    ASSERT_TRUE(jobs.export_start(2));
-    ASSERT_TRUE(jobs.import_start(9, jobs.buffer()));
-    const uint32_t started = rig.clock.now_ms();
-    run();
-    const uint32_t took = rig.clock.now_ms() - started;
-    EXPECT_GT(took, vk::scene_give_up_ms);
-    EXPECT_LE(took, vk::scene_give_up_ms + 20);
+    for (const bool exporting : {true, false}) {
+        const uint32_t started = rig.clock.now_ms();
+        ASSERT_TRUE(exporting ? jobs.export_start(2) : jobs.import_start(9, jobs.buffer()));
+        run();
+        const uint32_t took = rig.clock.now_ms() - started;
+        EXPECT_GT(took, vk::scene_give_up_ms);
+        EXPECT_LE(took, vk::scene_give_up_ms + 20);
+    }
     // Re-sent every 110 ms (more than 100 ms apart) until giving up.
     EXPECT_GE(rig.sent_of(90).size(), 27u);
     EXPECT_LE(rig.sent_of(90).size(), 29u);
-    EXPECT_EQ(sink.calls, (std::vector<std::string>{"busy 从场景2导出...", "busy 导入到场景9...",
-                                                    "toast 导出失败! 63488 2000", "hide",
-                                                    "toast 导入失败! 63488 2000", "hide"}));
+    EXPECT_EQ(sink.calls, (std::vector<std::string>{
+                              "busy 从场景2导出...", "toast 导出失败! 63488 2000", "hide",
+                              "busy 导入到场景9...", "toast 导入失败! 63488 2000", "hide"}));
+}
+
+// Both jobs go through the engine's one transfer record: an import started
+// during an export of the same scene would have its writes acknowledged into
+// the export's flags and its image overwritten by the export's reads.
+TEST_F(scene_jobs, an_export_and_an_import_never_run_together) {
+    for (int id = 0; id < vk::param_count; ++id)
+        mixer.image[id] = static_cast<uint16_t>(id + 11);
+    const std::array<uint16_t, vk::param_count> stored = mixer.image;
+    vk::scene_buffer other;
+    other.clear();
+    other.values.fill(0xBEEF);
+
+    ASSERT_TRUE(jobs.export_start(3));
+    EXPECT_FALSE(jobs.import_start(3, other));
+    run();
+    EXPECT_TRUE(rig.sent_of(91).empty());
+    EXPECT_EQ(mixer.image, stored);
+    const auto parsed = vk::scene_file_parse(sink.json);
+    ASSERT_TRUE(parsed.ok);
+    EXPECT_EQ(parsed.scene.values, stored);
+
+    ASSERT_TRUE(jobs.import_start(3, other));
+    EXPECT_FALSE(jobs.export_start(3));
+    run();
+    EXPECT_EQ(mixer.image, other.values);
+    EXPECT_EQ(rig.sent_of(90).size(), expected_chunks().size()); // only the first export read
 }
 
 } // namespace

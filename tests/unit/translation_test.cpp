@@ -24,7 +24,7 @@ TEST_P(translation, looks_up_the_current_language) {
 
 INSTANTIATE_TEST_SUITE_P(
     cases, translation,
-    ::testing::Values(tr_case{"en", "主页", "HOME"}, tr_case{"en", "导入成功!", "导入成功!"},
+    ::testing::Values(tr_case{"en", "主页", "HOME"}, tr_case{"en", "导入成功!", "IMPORT SUCCESS!"},
                       tr_case{"en", "关", "OFF"}, tr_case{"en", "正相", "0"},
                       tr_case{"en", "反相", "180"},
                       tr_case{"en", "当前模式: %d", "Current mode: %d"},
@@ -59,7 +59,9 @@ TEST(translation_setup, english_table_has_every_row) {
     int rows = 0;
     for (const vk::phrase* p = vk::phrases_en; p->key != nullptr; ++p)
         ++rows;
-    EXPECT_EQ(rows, 180 + 6); // the UI's 180 texts and the six scene-file refusal reasons
+    // The UI's 180 texts, the six scene-file refusal reasons and the settings
+    // pages' 18 (scene transfer results, scene files on disk, refusals).
+    EXPECT_EQ(rows, 180 + 6 + 18);
 }
 
 TEST(translation_setup, language_without_table_uses_the_fallback) {
@@ -70,7 +72,7 @@ TEST(translation_setup, language_without_table_uses_the_fallback) {
     ASSERT_EQ(t.init(pack), 0);
     ASSERT_EQ(t.set_locale("xx"), 0);
     EXPECT_STREQ(t.translate("主页"), "HOME");
-    EXPECT_STREQ(t.translate("导入成功!"), "导入成功!");
+    EXPECT_STREQ(t.translate("未翻译的文字"), "未翻译的文字");
 }
 
 } // namespace

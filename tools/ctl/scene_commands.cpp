@@ -1,11 +1,10 @@
 // scene export and scene import: one stored mode to or from a scene file,
 // through the same transfer jobs and file format as the scenes page.
-#include <QFile>
-#include <QSaveFile>
 #include <QTimer>
 
 #include "model/admin_messages.h"
 #include "model/scene_file.h"
+#include "model/scene_file_io.h"
 #include "model/scene_jobs.h"
 #include "model/translation.h"
 #include "tools/ctl/ctl_commands.h"
@@ -61,16 +60,10 @@ protected:
     void begin(scene_jobs& jobs) override { jobs.export_start(mode_); }
 
     void exported(const std::string& json) override {
-        std::string bytes = json;
-        scene_scramble(bytes);
         // Written whole or not at all.
-        QSaveFile out(QString::fromStdString(file_));
-        if (!out.open(QIODevice::WriteOnly) ||
-            out.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-                static_cast<qint64>(bytes.size()) ||
-            !out.commit()) {
-            session_->fail(exit_failed,
-                           "cannot write " + file_ + ": " + out.errorString().toStdString());
+        const scene_save_result saved = scene_file_save(file_, json);
+        if (!saved.ok) {
+            session_->fail(exit_failed, file_ + ": " + scene_refusal_text(saved));
             return;
         }
         session_->finish(exit_ok);
@@ -88,15 +81,7 @@ public:
     // The file is read and checked before the link is opened: a refused file
     // never reaches the mixer.
     void prepare(ctl_session& s) override {
-        QFile in(QString::fromStdString(file_));
-        if (!in.open(QIODevice::ReadOnly)) {
-            s.fail(exit_failed, "cannot read " + file_ + ": " + in.errorString().toStdString());
-            return;
-        }
-        const QByteArray data = in.readAll();
-        std::string text(data.constData(), static_cast<size_t>(data.size()));
-        scene_scramble(text);
-        scene_import_result result = scene_file_parse(text);
+        scene_import_result result = scene_file_load(file_);
         if (!result.ok) {
             s.fail(exit_failed, file_ + ": " + scene_refusal_text(result));
             return;

@@ -1,20 +1,24 @@
-// vkm50-mixer-shot: the overview, the three layers and a group page of the
-// program connected to a simulated mixer with a mix in progress, saved as
-// PNG files of the 1280 x 800 surface.
+// vkm50-mixer-shot: the overview, the three layers and a group page, and the
+// settings views, of the program connected to a simulated mixer with a mix in
+// progress, saved as PNG files of the 1280 x 800 surface.
 //
-//   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn]
+//   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] [-pages all|mixer|settings]
 //
-// Writes DIR/home.png, layer1.png, layer2.png, layer3.png and dca.png
-// (DIR defaults to "."). The simulator runs on a free loopback port with
-// moving meters; the program finds it through the device list, and each
-// page is reached through the navigation bar and the strips.
+// Writes DIR/home.png, layer1.png, layer2.png, layer3.png and dca.png, and
+// DIR/settings_scenes_LANG.png, settings_system_LANG.png and
+// settings_language_LANG.png (DIR defaults to "."). The simulator runs on a
+// free loopback port with moving meters; the program finds it through the
+// device list, and each page is reached through the navigation bar, the
+// strips and the settings menu.
 #include <QApplication>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/mixer_scene.h"
+#include "tools/mixer_shot/settings_shots.h"
 #include "ui/nav_bar.h"
 #include "ui/page_ops.h"
 #include "ui/widgets/channel_strip.h"
@@ -62,32 +66,56 @@ void reach(const shot& s) {
     vk::mixer_session::run_for(page_settle_ms);
 }
 
-bool read_options(int argc, char** argv, std::string& dir, std::string& lang) {
+struct options {
+    std::string dir = ".";
+    std::string lang = "en";
+    std::string pages = "all";
+};
+
+bool read_options(int argc, char** argv, options& o) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         if (name == "-o")
-            dir = argv[i + 1];
+            o.dir = argv[i + 1];
         else if (name == "-lang")
-            lang = argv[i + 1];
+            o.lang = argv[i + 1];
+        else if (name == "-pages")
+            o.pages = argv[i + 1];
         else
             return false;
     }
-    return argc % 2 == 1;
+    return argc % 2 == 1 && (o.pages == "all" || o.pages == "mixer" || o.pages == "settings");
+}
+
+bool mixer_shots(vk::mixer_session& session, const std::string& dir) {
+    for (const shot& s : shots) {
+        reach(s);
+        const std::string path = dir + "/" + s.file;
+        if (!session.grab().save(QString::fromStdString(path), "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return false;
+        }
+        std::printf("written: %s\n", path.c_str());
+    }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::string dir = ".";
-    std::string lang = "en";
-    if (!read_options(argc, argv, dir, lang)) {
-        std::fprintf(stderr, "usage: vkm50-mixer-shot [-o DIR] [-lang en|zh-cn]\n");
+    options o;
+    if (!read_options(argc, argv, o)) {
+        std::fprintf(stderr, "usage: vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] "
+                             "[-pages all|mixer|settings]\n");
         return 2;
     }
     QApplication qt_app(argc, argv);
     vk::mixer_session session({"--meters", meter_period_ms});
-    for (const std::string& command : vk::shot::mixer_scene_commands()) {
+    std::vector<std::string> commands = vk::shot::mixer_scene_commands();
+    for (const std::string& c : vk::shot::settings_scene_commands(o.lang))
+        commands.push_back(c);
+    for (const std::string& command : commands) {
         const std::string answer = session.sim_command(command);
         if (answer.rfind("ok", 0) != 0) {
             std::fprintf(stderr, "%s: %s\n", command.c_str(), answer.c_str());
@@ -95,18 +123,11 @@ int main(int argc, char** argv) {
         }
     }
     std::string error;
-    if (!session.connect(lang.c_str(), connect_timeout_ms, error)) {
+    if (!session.connect(o.lang.c_str(), connect_timeout_ms, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    for (const shot& s : shots) {
-        reach(s);
-        const std::string path = dir + "/" + s.file;
-        if (!session.grab().save(QString::fromStdString(path), "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return 1;
-        }
-        std::printf("written: %s\n", path.c_str());
-    }
+    if (o.pages != "settings" && !mixer_shots(session, o.dir)) return 1;
+    if (o.pages != "mixer" && !vk::shot::settings_shots(session, o.dir, o.lang)) return 1;
     return 0;
 }

@@ -1,0 +1,157 @@
+#include "pages/settings/scenes_page.h"
+
+#include "model/name_slots.h"
+#include "model/param_table.h"
+#include "model/param_vocab.h"
+#include "model/protocol_engine.h"
+#include "pages/settings/scene_desk.h"
+#include "ui/box.h"
+#include "ui/page_services.h"
+#include "ui/text_entry.h"
+#include "ui/theme.h"
+#include "ui/toast.h"
+#include "ui/ui_tr.h"
+#include "ui/widgets/label_button.h"
+#include "ui/widgets/widget_style.h"
+
+namespace vk {
+
+namespace {
+
+constexpr int cell_height = 120;
+constexpr int button_height = 64;
+constexpr uint32_t notice_ms = 1500;
+
+constexpr const char* button_texts[scene_button_count] = {"修改名称", "调用模式", "保存模式",
+                                                          "导入", "导出"};
+
+void notice(const char* text) {
+    toast_show(ui_tr(text), theme::yellow, notice_ms);
+}
+
+} // namespace
+
+scenes_view::scenes_view(page_services& s, QWidget* host, scene_desk& desk)
+    : page_view(s, host), desk_(desk) {
+    box(this).column(0, flex_align::center, flex_align::center);
+    auto* column = new QWidget(this);
+    box(column).size(pct(80), pct(74)).column(16);
+    build_grid(column);
+    build_buttons(column);
+    for (QWidget* t : tiles_)
+        group_.add(t);
+    bindings().bind(id_current_mode, [this](uint16_t value) { choose_scene(value); });
+    desk_.view = this;
+}
+
+// Three rows of six cells; the last two cells stay empty.
+void scenes_view::build_grid(QWidget* column) {
+    auto* grid = new QWidget(column);
+    box(grid).size(pct(100), content).column(8);
+    for (int r = 0; r < grid_rows; ++r) {
+        auto* row = new QWidget(grid);
+        box(row).size(pct(100), cell_height).row(8);
+        for (int c = 0; c < grid_columns; ++c) {
+            const int n = r * grid_columns + c + 1;
+            if (n <= scene_count)
+                build_cell(row, n);
+            else
+                box(new QWidget(row)).size(grow(), pct(100));
+        }
+    }
+}
+
+// The tile over the scene's number.
+QWidget* scenes_view::build_cell(QWidget* row, int n) {
+    auto* cell = new QWidget(row);
+    box(cell).size(grow(), pct(100)).column(8);
+    scene_tile* tile = new scene_tile(cell);
+    box(tile).size(pct(100), grow());
+    auto* number = new QLabel(QString::number(n), cell);
+    number->setAlignment(Qt::AlignCenter);
+    box(number).size(pct(100), content);
+    set_text_color(number, theme::white);
+    tiles_[static_cast<size_t>(n - 1)] = tile;
+    numbers_[static_cast<size_t>(n - 1)] = number;
+    return cell;
+}
+
+void scenes_view::build_buttons(QWidget* column) {
+    auto* row = new QWidget(column);
+    box(row).size(pct(100), button_height).row(16);
+    for (int b = 0; b < scene_button_count; ++b) {
+        auto* button = new label_button(row);
+        button->set_colors(palette::blue_grey, palette::orange, palette::blue_grey);
+        set_text_color(button, theme::white);
+        box(button).size(grow(), pct(100));
+        QObject::connect(button, &label_button::clicked, this,
+                         [this, b] { pressed(static_cast<scene_button>(b)); });
+        buttons_[static_cast<size_t>(b)] = button;
+    }
+}
+
+void scenes_view::enter() {
+    param_table& table = services().table;
+    table.param_request(id_current_mode);
+    choose_scene(table.param_get(id_current_mode));
+    for (int n = 1; n <= scene_count; ++n)
+        show_name(n, services().names.mode_name_text(n));
+    if (!desk_.calls.pending()) desk_.busy.clear_idle_message();
+    for (int b = 0; b < scene_button_count; ++b)
+        buttons_[static_cast<size_t>(b)]->set_text(ui_tr(button_texts[b]));
+}
+
+void scenes_view::mode_name(int mode, const char* text) {
+    if (mode >= 1 && mode <= scene_count) show_name(mode, text);
+}
+
+void scenes_view::show_name(int n, const std::string& text) {
+    tile(n)->setText(QString::fromStdString(text));
+}
+
+int scenes_view::chosen_scene() const {
+    for (int n = 1; n <= scene_count; ++n)
+        if (tile(n)->isChecked()) return n;
+    return 0;
+}
+
+void scenes_view::choose_scene(int n) {
+    if (n >= 1 && n <= scene_count) group_.select(tile(n));
+}
+
+// Every button acts on the chosen scene.
+void scenes_view::pressed(scene_button b) {
+    const int n = chosen_scene();
+    if (n == 0) return notice("请选择一个场景模式!");
+    switch (b) {
+    case scene_rename:
+        return rename(n);
+    case scene_call:
+    case scene_save: {
+        const auto k = b == scene_call ? mode_call_save::kind::call : mode_call_save::kind::save;
+        if (!desk_.calls.start(k, n)) notice("请等待当前操作完成!");
+        return;
+    }
+    case scene_import:
+        return desk_.files.import_to(n);
+    case scene_export:
+        return desk_.files.export_from(n);
+    default:
+        return;
+    }
+}
+
+void scenes_view::rename(int n) {
+    if (desk_.calls.pending()) return notice("请等待当前操作完成!");
+    const std::string current = services().names.mode_name_text(n);
+    text_entry_open([this, n](QWidget*, int, uint8_t, const char* text) { renamed(n, text); },
+                    nullptr, tile(n), -1, text_entry_outside_commits, current.c_str());
+}
+
+// The tile shows the name as stored: at most 31 bytes, cut between characters.
+void scenes_view::renamed(int n, const std::string& text) {
+    services().engine.mode_name_set(n, text);
+    show_name(n, services().names.mode_name_text(n));
+}
+
+} // namespace vk

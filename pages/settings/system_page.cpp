@@ -1,0 +1,119 @@
+#include "pages/settings/system_page.h"
+
+#include "model/admin_messages.h"
+#include "model/protocol_engine.h"
+#include "model/ui_version.h"
+#include "pages/settings/settings_env.h"
+#include "ui/box.h"
+#include "ui/click.h"
+#include "ui/page_services.h"
+#include "ui/text_entry.h"
+#include "ui/theme.h"
+#include "ui/toast.h"
+#include "ui/ui_tr.h"
+#include "ui/widgets/label_button.h"
+#include "ui/widgets/widget_style.h"
+
+namespace vk {
+
+namespace {
+
+constexpr int row_height = 64;
+constexpr int caption_width = 160;
+constexpr uint16_t row_line = theme::channel_control_border;
+constexpr uint16_t button_pressed = rgb565_of(0x1976D2); // the blue, darkened
+constexpr uint32_t notice_ms = 2000;
+constexpr char system_query[] = "DEVNAME=\nFW_VER=\nFW_BUILD=";
+constexpr char default_device_name[] = "VK-M50";
+
+} // namespace
+
+system_view::system_view(page_services& s, QWidget* host, settings_env& env)
+    : page_view(s, host), env_(env) {
+    auto* column = new QWidget(this);
+    box(column).size(pct(50), pct(100)).pad(12).column(4);
+    build_rows(column);
+    column->show();
+}
+
+// Each row follows a thin line: a white caption, then its content.
+QWidget* system_view::add_row(QWidget* column, const char* caption) {
+    box(new QWidget(column)).size(pct(100), 1).border(1, row_line);
+    auto* row = new QWidget(column);
+    box(row).size(pct(100), row_height).pad(8).row(4, flex_align::start, flex_align::center);
+    auto* label = new QLabel(ui_tr(caption), row);
+    box(label).size(caption_width, content);
+    set_text_color(label, theme::white);
+    return row;
+}
+
+label_button* system_view::add_button(QWidget* row, const char* text) {
+    auto* b = new label_button(row);
+    b->set_text(ui_tr(text));
+    b->set_colors(palette::blue, button_pressed, palette::blue);
+    set_text_color(b, theme::white);
+    box(b).size(grow(), pct(100));
+    return b;
+}
+
+void system_view::build_rows(QWidget* column) {
+    QWidget* name_row = add_row(column, "设备名称:");
+    device_name_ = new QLabel(QString::fromLatin1(default_device_name), name_row);
+    box(device_name_).size(grow(), content).pad(4).bg(theme::white).radius(6);
+    set_text_color(device_name_, palette::grey_darken_4);
+    on_click(device_name_, [this] { edit_device_name(); });
+
+    QWidget* lock_row = add_row(column, "锁定:");
+    password_ = add_button(lock_row, "修改密码...");
+    lock_ = add_button(lock_row, "锁定");
+    QObject::connect(password_, &label_button::clicked, this, [this] {
+        if (env_.system != nullptr) env_.system->change_password_open();
+    });
+    QObject::connect(lock_, &label_button::clicked, this, [this] {
+        if (env_.system != nullptr) env_.system->lock_open();
+    });
+
+    QWidget* reset_row = add_row(column, "恢复出厂设置:");
+    reset_ = add_button(reset_row, "重置");
+    box(new QWidget(reset_row)).size(grow(), pct(100));
+    QObject::connect(reset_, &label_button::clicked, this, [this] {
+        if (env_.system != nullptr) env_.system->factory_reset_open();
+    });
+
+    ui_version_ =
+        new QLabel(QString::fromStdString(ui_version_of_build()), add_row(column, "UI版本:"));
+    set_text_color(ui_version_, theme::white);
+    firmware_ = new QLabel(add_row(column, "固件版本:"));
+    set_text_color(firmware_, theme::white);
+}
+
+void system_view::enter() {
+    if (env_.system != nullptr) env_.system->close_on_enter();
+    services().engine.admin().kv_query(system_query);
+}
+
+void system_view::set_device_name(const std::string& name) {
+    device_name_->setText(QString::fromStdString(name));
+}
+
+void system_view::set_firmware_version(const std::string& version) {
+    firmware_->setText(QString::fromStdString(version));
+}
+
+void system_view::edit_device_name() {
+    const std::string current = device_name_->text().toStdString();
+    text_entry_open([this](QWidget*, int, uint8_t, const char* text) { device_name_entered(text); },
+                    nullptr, device_name_, -1, text_entry_outside_commits, current.c_str());
+}
+
+// A longer name is refused and the field keeps the name it had.
+void system_view::device_name_entered(const std::string& text) {
+    if (text.size() > device_name_max) {
+        toast_show(ui_tr("设备名称最长32个字节!"), theme::yellow, notice_ms);
+        return;
+    }
+    set_device_name(text);
+    services().engine.admin().send_kv_text("DEVNAME=" + text);
+}
+
+} // namespace vk

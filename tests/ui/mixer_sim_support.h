@@ -1,0 +1,54 @@
+// The program connected to a simulated mixer on loopback (mixer_session), as
+// the end-to-end tests of the pages run it: a fresh simulator per test, set up
+// with control commands before the program connects through the device list.
+#pragma once
+
+#include <QApplication>
+#include <QFont>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/mixer_session/mixer_session.h"
+#include "ui/device_list_page.h"
+#include "ui/loading_overlay.h"
+#include "ui/nav_bar.h"
+
+namespace vk::test {
+
+class mixer_sim_fixture : public ::testing::Test {
+protected:
+    // Generous: the machine may be loaded by other builds.
+    static constexpr int wait_ms = 20000;
+
+    void SetUp() override { font_ = QApplication::font(); }
+    void TearDown() override {
+        delete device_list_get();
+        loading_overlay_close();
+        session.reset();
+        QApplication::setFont(font_);
+        qputenv("VKM50_DISCOVERY", "127.0.0.1:9");
+    }
+
+    // Starts the simulator with `args`, sets it up with `commands`, then
+    // connects the program to it in `language`.
+    void start(const QStringList& args, const std::vector<std::string>& commands = {},
+               const char* language = "en") {
+        session = std::make_unique<mixer_session>(args);
+        ASSERT_TRUE(session->sim_ready());
+        for (const std::string& c : commands)
+            ASSERT_EQ(session->sim_command(c).substr(0, 2), "ok") << c;
+        std::string error;
+        ASSERT_TRUE(session->connect(language, wait_ms, error)) << error;
+    }
+
+    nav_bar* bar() const { return dynamic_cast<nav_bar*>(nav_bar_get()); }
+
+    std::unique_ptr<mixer_session> session;
+
+private:
+    QFont font_;
+};
+
+} // namespace vk::test

@@ -1,0 +1,102 @@
+#include "tools/mixer_shot/settings_shots.h"
+
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "app/application.h"
+#include "app/settings_file.h"
+#include "model/param_vocab.h"
+#include "pages/settings/language_page.h"
+#include "pages/settings/setting_page.h"
+#include "tools/mixer_session/mixer_session.h"
+#include "ui/nav_bar.h"
+#include "ui/switcher_lookup.h"
+#include "ui/widgets/label_button.h"
+
+namespace vk::shot {
+
+namespace {
+
+constexpr int view_settle_ms = 800;
+constexpr int entry_language = 3;
+constexpr int entry_system = 4;
+
+struct mode_names {
+    int mode;
+    const char* en;
+    const char* zh;
+};
+
+// Modes 1 and 6 fill all 31 bytes (mode 6 with the widest letter); the
+// Chinese names fill 30 (ten characters).
+const mode_names names[] = {
+    {1, "Friday Late Show: Full Band Mix", "周日上午敬拜乐队现场"},
+    {6, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "演唱会主扩声返听系统"},
+    {2, "Soundcheck", "试音"},
+    {3, "Sunday Service", "主日礼拜"},
+    {4, "Conference A/V", "会议扩声"},
+    {5, "Acoustic Duo", "不插电二重奏"},
+    {7, "Theatre Act 2", "话剧第二幕"},
+    {16, "Default", "默认"},
+};
+
+bool save(mixer_session& session, const std::string& path) {
+    if (!session.grab().save(QString::fromStdString(path), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("written: %s\n", path.c_str());
+    return true;
+}
+
+setting_view* shell() {
+    return view_page<setting_view>::view(mixer_session::page(page_setting));
+}
+
+void show_entry(int index) {
+    mixer_session::click(shell()->entry(index));
+    mixer_session::run_for(view_settle_ms);
+}
+
+} // namespace
+
+std::vector<std::string> settings_scene_commands(const std::string& lang) {
+    std::vector<std::string> out;
+    for (const mode_names& m : names)
+        out.push_back("modename " + std::to_string(m.mode) + " " + (lang == "en" ? m.en : m.zh));
+    out.push_back("set " + std::to_string(id_current_mode) + " 3");
+    out.push_back("kv DEVNAME FOH Main Console - Stage Left 01");
+    out.push_back("kv FW_VER V2.3.15");
+    return out;
+}
+
+bool settings_shots(mixer_session& session, const std::string& dir, const std::string& lang) {
+    // The language view writes its choice here, not into the working directory.
+    QTemporaryDir ini_dir;
+    const QString ini = ini_dir.filePath("nativecfg.ini");
+    settings_write_lang(lang, ini);
+    session.app().settings().read_lang = [ini] { return settings_read_lang(ini); };
+    session.app().settings().write_lang = [ini](const std::string& l) {
+        return settings_write_lang(l, ini);
+    };
+
+    auto* bar = dynamic_cast<nav_bar*>(nav_bar_get());
+    if (bar != nullptr) mixer_session::click(bar->tab(nav_tab_settings));
+    mixer_session::run_for(view_settle_ms);
+    if (shell() == nullptr) return false;
+    if (!save(session, dir + "/settings_scenes_" + lang + ".png")) return false;
+
+    show_entry(entry_system);
+    if (!save(session, dir + "/settings_system_" + lang + ".png")) return false;
+
+    // The other language is chosen, so the notice shows.
+    show_entry(entry_language);
+    auto* view = dynamic_cast<language_view*>(
+        view_page_ops::view_of(view_switcher_page(shell()->views(), page_set_lang)));
+    if (view == nullptr) return false;
+    mixer_session::click(lang == "en" ? view->chinese() : view->english());
+    mixer_session::run_for(view_settle_ms);
+    return save(session, dir + "/settings_language_" + lang + ".png");
+}
+
+} // namespace vk::shot
