@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <functional>
 
@@ -19,9 +20,10 @@ namespace {
 bool run_until(const std::function<bool()>& done, int timeout_ms) {
     QElapsedTimer clock;
     clock.start();
+    QTimer tick; // the engine may sleep: the wait still looks at the clock
+    tick.start(20);
     while (!done()) {
         if (clock.elapsed() > timeout_ms) return false;
-        // The engine's 20 ms timer is always due soon.
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
