@@ -7,7 +7,12 @@
 // page and on the overview, with meters moving and with nothing changing
 // (and, for comparison, on the group page, which has no meters), and
 // the time of one full repaint of each page; then the time from a fader drag
-// on the layer page to the simulator holding the new value.
+// on the layer page to the simulator holding the new value. Beside the CPU
+// share it prints the wake-ups per second: the process's voluntary context
+// switches, i.e. how often it went to sleep and was woken again.
+//
+// It runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise
+// (e.g. QT_QPA_PLATFORM=xcb under xvfb-run for the X11 path).
 //
 //   bench_mixer_cpu [--seconds S] [--repaints N] [--warm-up MS] [--drags N]
 #include <QApplication>
@@ -17,6 +22,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "app/application.h"
@@ -40,6 +46,12 @@ constexpr const char* meter_period_ms = "20";
 // A fader drag of the latency figure, and how long it may take at most.
 constexpr int drag_px = 60;
 constexpr int drag_timeout_ms = 2000;
+
+long voluntary_switches() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_nvcsw;
+}
 
 double cpu_seconds() {
     timespec t{};
@@ -77,14 +89,26 @@ void show_tab(int tab, int warm_up_ms) {
     vk::mixer_session::run_for(warm_up_ms);
 }
 
-// The share of one core the program used over `seconds` of the event loop.
-double cpu_share(double seconds) {
+struct load_figure {
+    double cpu_percent; // of one core
+    double wakes_per_s;
+};
+
+// What the program used over `seconds` of the event loop.
+load_figure load_over(double seconds) {
     QElapsedTimer wall;
     const double start = cpu_seconds();
+    const long switches = voluntary_switches();
     wall.start();
     vk::mixer_session::run_for(static_cast<int>(seconds * 1000));
     const double used = cpu_seconds() - start;
-    return 100.0 * used / (static_cast<double>(wall.nsecsElapsed()) * 1e-9);
+    const double elapsed = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
+    return {100.0 * used / elapsed, static_cast<double>(voluntary_switches() - switches) / elapsed};
+}
+
+void print_load(const char* page, const char* what, const load_figure& f) {
+    std::printf("  %-9s %-24s %6.2f %%  %6.1f wake-ups/s\n", page, what, f.cpu_percent,
+                f.wakes_per_s);
 }
 
 struct repaint_figure {
@@ -164,20 +188,21 @@ int main(int argc, char** argv) {
     // Pushing starts once connected: pushes reach every client the simulator
     // knows, the device scan's socket too, and would keep the scan from ending.
     session.sim_command(std::string("meters ") + meter_period_ms + " push");
-    std::printf("\nCPU of the program over %.1f s (%% of one core)\n", o.seconds);
+    std::printf("\nCPU of the program over %.1f s (%% of one core), platform %s\n", o.seconds,
+                qPrintable(QGuiApplication::platformName()));
     for (const page_case& p : pages) {
         show_tab(p.tab, o.warm_up_ms);
-        std::printf("  %-9s meters pushed at 50 Hz: %6.2f %%\n", p.name, cpu_share(o.seconds));
+        print_load(p.name, "meters pushed at 50 Hz:", load_over(o.seconds));
     }
     session.sim_command("meters 0");
     for (const page_case& p : pages) {
         show_tab(p.tab, o.warm_up_ms);
-        std::printf("  %-9s nothing changing:       %6.2f %%\n", p.name, cpu_share(o.seconds));
+        print_load(p.name, "nothing changing:", load_over(o.seconds));
     }
     // The same without meter timers: the link and the engine alone.
     vk::ui_show_page(vk::page_dca, 0);
     vk::mixer_session::run_for(o.warm_up_ms);
-    std::printf("  %-9s nothing changing:       %6.2f %%\n", "DCA page", cpu_share(o.seconds));
+    print_load("DCA page", "nothing changing:", load_over(o.seconds));
 
     std::printf("\nFull repaint of the surface (%d repaints)\n", o.repaints);
     const page_case all_pages[] = {

@@ -24,7 +24,8 @@ BENCHMARK(full_read)->Unit(benchmark::kMillisecond);
 
 void fader_write_step(benchmark::State& state) {
     vk_test::engine_rig rig;
-    const uint16_t fader = static_cast<uint16_t>(vk::param_id_of(vk::kind_input, 0, vk::input_fn::fader));
+    const uint16_t fader =
+        static_cast<uint16_t>(vk::param_id_of(vk::kind_input, 0, vk::input_fn::fader));
     uint16_t value = 0;
     for (auto _ : state) {
         rig.table.param_set(fader, ++value);

@@ -11,7 +11,7 @@ QString ui_font_family() {
     static const QString family = [] {
         const std::string path = font_path();
         if (path.empty()) return QString();
-        const int id = QFontDatabase::addApplicationFontFromData(res_read(path));
+        const int id = QFontDatabase::addApplicationFontFromData(res_map(path));
         if (id < 0) return QString();
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QString() : families.first();

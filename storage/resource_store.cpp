@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QResource>
 
 namespace vk {
 
@@ -70,6 +71,16 @@ std::string font_path() {
 
 QString res_resolve(const std::string& path) {
     return resource_index().value(strip_drive(path).toLower());
+}
+
+QByteArray res_map(const std::string& path) {
+    const QString real = res_resolve(path);
+    if (real.isEmpty()) return {};
+    const QResource stored(real);
+    if (stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()),
+                                       static_cast<qsizetype>(stored.size()));
+    return res_read(path);
 }
 
 QByteArray res_read(const std::string& path) {

@@ -26,6 +26,9 @@ std::string first_ttf(const std::vector<std::string>& names);
 // The Qt resource path (":/RES/...") of a "0:" path or a bare path, matched
 // without regard to case; empty when no such file exists.
 QString res_resolve(const std::string& path);
+// The bytes of a file stored without compression, used in place (no copy);
+// a compressed file is read as res_read does.
+QByteArray res_map(const std::string& path);
 
 // The bytes of a resource file; empty when it does not exist.
 QByteArray res_read(const std::string& path);
