@@ -43,10 +43,16 @@ public:
     void on_chan_name_written(const rx_frame& frame);
 
     bool chan_names_pending() const { return chan_read_.pending(); }
-    // A name read or write waits for the cadence.
+    // A name read or write waits for the cadence (a pending flag may outlive
+    // its last item until the next pass clears it).
     bool any_pending() const {
         return mode_read_.pending() || mode_write_.pending() || chan_read_.pending() ||
                chan_write_.pending();
+    }
+    // A name read or write still has an item to send or retry.
+    bool any_items() const {
+        return !mode_read_.empty() || !mode_write_.empty() || !chan_read_.empty() ||
+               !chan_write_.empty();
     }
     const name_mask& mode_reads() const { return mode_read_; }
     const name_mask& mode_writes() const { return mode_write_; }

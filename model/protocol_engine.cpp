@@ -95,10 +95,11 @@ void protocol_engine::engine_step() {
     receive(now);
     run_edges();
     send_read_requests();
-    // Passes stay 20 ms apart; a pass with nothing to send is skipped and does
-    // not count, so the first change after a quiet spell leaves at once.
+    // Passes stay 20 ms apart. A pass without items (at most one, to clear the
+    // pending flags the last acknowledgements left) does not count, so the
+    // first change after a quiet spell leaves at once.
     if (now - last_cadence_ms_ >= cadence_ms && cadence_work()) {
-        last_cadence_ms_ = now;
+        if (cadence_items()) last_cadence_ms_ = now;
         cadence();
     }
     lights_.poll();
@@ -108,6 +109,11 @@ void protocol_engine::engine_step() {
 bool protocol_engine::cadence_work() const {
     return table_.write_set().pending() || recall_.pending() != 0 || save_.pending() != 0 ||
            names_.any_pending();
+}
+
+bool protocol_engine::cadence_items() const {
+    return !table_.write_set().empty() || recall_.pending() != 0 || save_.pending() != 0 ||
+           names_.any_items();
 }
 
 uint32_t protocol_engine::cadence_wait_ms() {

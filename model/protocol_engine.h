@@ -110,8 +110,11 @@ private:
     // param_observer
     void param_changed(uint16_t id, uint16_t value) override;
     void channel_param_stored(uint16_t id) override;
-    // A cadence pass has something to send.
+    // A cadence pass has something to do: items to send or retry, or pending
+    // flags to clear.
     bool cadence_work() const;
+    // A cadence pass has items to send or retry (their retries count passes).
+    bool cadence_items() const;
 
     void receive(uint32_t now);
     void parse_pass(bool scan, uint32_t now);

@@ -54,6 +54,21 @@ TEST(write_timing, a_batched_write_carries_every_change_held_back) {
     EXPECT_EQ(frame_words(frames[1], 4), (std::vector<uint16_t>{101, 102}));
 }
 
+// The pass that only clears what the acknowledgement left behind does not
+// count: the next change, 10 ms after it, still goes out at once.
+TEST(write_timing, a_change_after_an_acknowledged_write_goes_out_at_once) {
+    engine_rig r;
+    r.step();
+    r.table.param_set(100, 1);
+    r.step(0);
+    r.receive(pairs_frame(3, {{100, 1}}));
+    r.step(1);  // the acknowledgement
+    r.step(19); // 20 ms after the write: a pass with nothing to send
+    r.table.param_set(101, 2);
+    r.step(10);
+    EXPECT_EQ(r.sent_of(3).size(), 2u);
+}
+
 // An unanswered write sent at once is sent again six passes later, four
 // times in all, as one that waited for the cadence.
 TEST(write_timing, retries_keep_their_schedule_after_an_immediate_write) {
