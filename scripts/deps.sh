@@ -9,6 +9,7 @@ VKM50_PACKAGES=(
     libcjson-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-wqy-microhei python3-fonttools
     xvfb xauth
+    desktop-file-utils appstream
 )
 
 vkm50_install_deps() {
