@@ -87,16 +87,19 @@ void browser_view::reset_browser() {
     lists_->reset();
     now_->reset();
     scan_count_ = 0;
+    overflow_total_ = 0;
 }
 
+// A walk that starts here resets the browser first, so the status is shown
+// after it: the counters show the player's figures, not the reset's zeros.
 void browser_view::track_status(const media_track_status& t) {
     track_total_ = t.total;
+    start_walk_when_due();
     const int state = desk_.media().media_player_state();
     const bool counting = state == media_player_playing || state == media_player_holding;
     now_->show_track(t, counting);
     if (counting) lists_->set_total(t.total);
     repeat_->set_image(t.repeat_one ? repeat_one_image : repeat_all_image);
-    start_walk_when_due();
 }
 
 // A walk starts when the player reports tracks the last walk did not find,
@@ -104,7 +107,7 @@ void browser_view::track_status(const media_track_status& t) {
 void browser_view::start_walk_when_due() {
     media_link& m = desk_.media();
     if (!desk_.player_available() || desk_.scan_blocked() || track_total_ == 0 ||
-        track_total_ == scan_count_ || m.media_scan_running())
+        track_total_ == scan_count_ || track_total_ == overflow_total_ || m.media_scan_running())
         return;
     desk_.block_scans();
     reset_browser();
@@ -127,7 +130,12 @@ void browser_view::file_found(const media_folder& folder, const char* name, uint
     media_link& m = desk_.media();
     const int count = m.media_song_count();
     lists_->set_found(count);
-    if (track_total_ != 0 && track_total_ < count) m.media_scan_cancel();
+    if (track_total_ == 0 || track_total_ >= count) return;
+    // The disk holds more files than the player counts: what was found stays
+    // listed, and no walk starts by itself again until the total changes
+    // (otherwise every track status would clear the lists and walk again).
+    overflow_total_ = track_total_;
+    m.media_scan_cancel();
 }
 
 void browser_view::scan_finished(int count) {

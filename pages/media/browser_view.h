@@ -67,6 +67,7 @@ private:
     browser_button* repeat_ = nullptr;
     int track_total_ = 0;
     int scan_count_ = 0;
+    int overflow_total_ = 0; // the track total a walk found more files than
 };
 
 } // namespace vk

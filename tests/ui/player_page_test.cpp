@@ -5,6 +5,7 @@
 // Bluetooth, and the player's ownership with its cover.
 #include "model/panel_lights.h"
 #include "model/param_vocab.h"
+#include "pages/media/browser_button.h"
 #include "pages/media/disc_widget.h"
 #include "pages/media/progress_bar.h"
 #include "pages/media/source_table.h"
@@ -12,8 +13,10 @@
 #include "pages/media/spin_icon.h"
 #include "player_page_support.h"
 #include "ui/colors.h"
-#include "ui/theme.h"
+#include "ui/obj_helpers.h"
 #include "ui/panel_stack.h"
+#include "ui/theme.h"
+#include "ui/ui_tr.h"
 #include "ui/widgets/drop_down.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/label_button.h"
@@ -21,8 +24,12 @@
 namespace vk {
 namespace {
 
+using media_test::bytes;
+using test::click;
+using test::click_at;
 using test::command_request;
 using test::play_file_request;
+using test::settle;
 
 constexpr uint8_t op_play = 0xA0, op_pause = 0xA1, op_previous = 0xA4, op_next = 0xA6,
                   op_repeat = 0xAA, op_record = 0xE0, op_udisk = 0xA8, op_record_source = 0xC8,
@@ -103,6 +110,14 @@ TEST_F(player_page, a_walk_that_finds_more_files_than_the_player_reports_is_canc
     EXPECT_FALSE(media.media_scan_running());
     EXPECT_EQ(view()->browser()->scan_count(), 3);
     EXPECT_EQ(text(lists()->found_label()), "3");
+    // The same total again keeps what was found instead of walking anew;
+    // another total walks again.
+    const std::vector<std::string> listed = rows(lists()->folder_list());
+    status(disk_in, media_sources::udisk, media_player_playing, 2, 1);
+    EXPECT_FALSE(media.media_scan_running());
+    EXPECT_EQ(rows(lists()->folder_list()), listed);
+    status(disk_in, media_sources::udisk, media_player_playing, 4, 1);
+    EXPECT_TRUE(media.media_scan_running());
 }
 
 TEST_F(player_page, three_files_chosen_within_a_second_play_only_the_third) {
