@@ -87,11 +87,11 @@ protected:
         desk->clock().run_due();
         settle();
     }
-    // Lets the walk run: the fake player's answers in, one poll each, until
-    // nothing is left to do.
-    void run_walk(int polls = 400) {
+    // Lets the walk run: the fake player's answers in, one poll each
+    // `step_ms` apart, until nothing is left to do.
+    void run_walk(int polls = 400, uint32_t step_ms = 1) {
         for (int i = 0; i < polls && media.media_scan_running(); ++i) {
-            clock.advance(1);
+            clock.advance(step_ms);
             player.deliver(media);
             media.media_poll();
         }

@@ -290,6 +290,8 @@ TEST_F(player_page, pulling_the_udisk_cancels_the_walk_clears_the_lists_and_bloc
         status(0, media_sources::udisk, media_player_idle, 4, 1);
     EXPECT_TRUE(take_requests().empty());
     EXPECT_FALSE(media.media_scan_running());
+    player.deliver(media); // late answers to the cancelled walk
+    EXPECT_EQ(lists()->folder_list()->count(), 0);
 
     status(disk_in, media_sources::udisk, media_player_idle, 4, 1);
     EXPECT_TRUE(media.media_scan_running());
@@ -420,8 +422,10 @@ TEST_F(player_page, entering_without_a_source_asks_for_one) {
 
 TEST_F(player_page, recording_shows_save_and_its_time_and_blinks_the_player_light) {
     status(disk_in, media_sources::record, media_player_idle);
-    open();
+    ui_show_page(page_player, source_value::record); // as the panel's media key does
+    settle();
     record_view* rec = view()->recorder();
+    ASSERT_EQ(panel_stack_visible(view()->sub_views()), rec);
     take_requests();
     click(rec->record_button());
     EXPECT_EQ(take_requests(), std::vector<bytes>{command_request(op_record)});
