@@ -5,6 +5,7 @@
 // client taking the player covers the page until it gives the player back.
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -65,10 +66,14 @@ protected:
 
     // Every file of the simulator's disk as the lists keep names.
     std::vector<file_entry> disk_files() {
-        const QStringList parts = QString::fromStdString(sim("files")).split('\t');
+        // Split by hand: names may hold bytes that are not UTF-8.
+        std::vector<std::string> parts;
+        std::istringstream answer(sim("files"));
+        for (std::string part; std::getline(answer, part, '\t');)
+            parts.push_back(part);
         std::vector<file_entry> out;
-        for (qsizetype i = 1; i < parts.size(); ++i) {
-            const std::string entry = parts[i].toStdString();
+        for (size_t i = 1; i < parts.size(); ++i) {
+            const std::string& entry = parts[i];
             const size_t slash = entry.find('/');
             out.push_back({stored_name(entry.substr(0, slash).c_str()),
                            stored_name(entry.substr(slash + 1).c_str())});
@@ -204,7 +209,9 @@ TEST_F(player_sim_test, a_second_client_taking_the_player_covers_the_page_until_
 
     // Once the other client lets go, entering the page claims the player back.
     other.send(test::frame(write_command, test::be16({id_player_claim, 0})));
-    ASSERT_TRUE(wait([&] { return (session->sim_value(id_player_owner_first) & held_bit) == 0; }));
+    ASSERT_TRUE(wait([&] {
+        return (session->app().table().param_get(id_player_owner_first) & held_bit) == 0;
+    }));
     open_player();
     EXPECT_TRUE(wait([&] {
         const int holder = session->sim_value(id_player_owner_first);
