@@ -5,8 +5,8 @@
 // list and opens the player page, which starts the walk by itself. Printed:
 // the walk time (page shown to the last file listed), the longest stretch the
 // UI thread did not come back to its event loop during the walk (a 1 ms timer
-// measures the gaps between its ticks), the peak resident memory of this
-// process before and after the walk, and whether every file was listed.
+// measures the gaps between its ticks), the resident memory of this process
+// and its peak before and after the walk, and whether every file was listed.
 //
 //   bench_media_walk [--files N] [--folders N]
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "pages/media/browser_lists.h"
 #include "pages/media/browser_view.h"
@@ -30,11 +31,23 @@ namespace {
 
 constexpr int connect_timeout_ms = 30000;
 constexpr int walk_timeout_ms = 600000;
+// One frame of the UI: the main loop's 20 ms period.
+constexpr qint64 frame_ns = 20'000'000;
 
 long peak_rss_kib() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
+}
+
+// The resident memory now (the second field of /proc/self/statm, in pages).
+long rss_kib() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 struct options {
@@ -72,7 +85,9 @@ public:
     stall_meter() {
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            longest_ = std::max(longest_, clock_.nsecsElapsed());
+            const qint64 gap = clock_.nsecsElapsed();
+            longest_ = std::max(longest_, gap);
+            if (gap > frame_ns) ++over_frame_;
             clock_.restart();
         });
     }
@@ -82,11 +97,13 @@ public:
     }
     void stop() { timer_.stop(); }
     double longest_ms() const { return static_cast<double>(longest_) / 1e6; }
+    int over_frame() const { return over_frame_; }
 
 private:
     QTimer timer_;
     QElapsedTimer clock_;
     qint64 longest_ = 0;
+    int over_frame_ = 0;
 };
 
 } // namespace
@@ -110,12 +127,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    const long rss_before = peak_rss_kib();
+    const long peak_before = peak_rss_kib();
+    const long rss_before = rss_kib();
     stall_meter stalls;
-    stalls.start();
     QElapsedTimer walk;
     walk.start();
     vk::mixer_session::click(dynamic_cast<vk::nav_bar*>(vk::nav_bar_get())->tab(vk::nav_tab_media));
+    // The page is built on the click; the stalls counted are the walk's.
+    vk::mixer_session::run_until([] { return player() != nullptr; }, walk_timeout_ms);
+    stalls.start();
     const bool done = vk::mixer_session::run_until(
         [] { return player() != nullptr && player()->browser()->scan_count() > 0; },
         walk_timeout_ms);
@@ -130,8 +150,11 @@ int main(int argc, char** argv) {
     std::printf("disk: %d files in %d folders\n", o.files, o.folders);
     std::printf("walk: %.2f s (page shown to the last file listed), %d files, %d folder rows\n",
                 walk_s, listed, lists->folder_list()->count());
-    std::printf("longest UI stall during the walk: %.1f ms\n", stalls.longest_ms());
-    std::printf("peak RSS: %.1f MiB before the walk, %.1f MiB after\n", rss_before / 1024.0,
+    std::printf("longest UI stall during the walk: %.1f ms; stalls over one 20 ms frame: %d\n",
+                stalls.longest_ms(), stalls.over_frame());
+    std::printf("RSS: %.1f MiB before the walk, %.1f MiB after; peak %.1f MiB before, %.1f MiB "
+                "after\n",
+                rss_before / 1024.0, rss_kib() / 1024.0, peak_before / 1024.0,
                 peak_rss_kib() / 1024.0);
     return listed == o.files ? 0 : 1;
 }
