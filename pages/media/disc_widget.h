@@ -15,8 +15,8 @@ namespace vk {
 class disc_widget : public QWidget {
 public:
     static constexpr int default_side = 96;
-    static constexpr int arm_rest = 3400;   // off the record
-    static constexpr int arm_on = 3600;     // on the record
+    static constexpr int arm_rest = 3400; // off the record
+    static constexpr int arm_on = 3600;   // on the record
     static constexpr int arm_swing_ms = 500;
     static constexpr int turn_ms = 80;
     static constexpr int turn_step = 20;

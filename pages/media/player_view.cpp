@@ -103,8 +103,10 @@ void player_view::build_sub_views() {
 void player_view::build_cover() {
     cover_ = new QWidget(this);
     obj_set_ignore_layout(cover_);
-    box(cover_).size(pct(100), pct(100)).bg(cover_bg).column(0, flex_align::center,
-                                                              flex_align::center);
+    box(cover_)
+        .size(pct(100), pct(100))
+        .bg(cover_bg)
+        .column(0, flex_align::center, flex_align::center);
     auto* text = new QLabel(ui_tr("多媒体播放器正在被其他客户端使用中."), cover_);
     text->setFont(font_24());
     set_text_color(text, theme::white);

@@ -18,7 +18,7 @@ constexpr int udisk = 2;
 constexpr int record = 5;
 constexpr int bluetooth = 6;
 constexpr int usb_audio = 9;
-constexpr int coaxial = 10; // S/PDIF input 0
+constexpr int coaxial = 10;  // S/PDIF input 0
 constexpr int optical = 522; // S/PDIF input 2
 } // namespace source_value
 

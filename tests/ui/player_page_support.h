@@ -30,10 +30,11 @@ inline media_test::node player_test_disk() {
     using media_test::folder;
     media_test::node cafe = file("", 0x104);
     cafe.name16 = u"Café 中文.mp3";
-    return folder("ROOT", 0, {file("Root song.mp3", 0x101),
-                              folder("Music", 0x200, {file("Intro.mp3", 0x201), cafe,
-                                                      file("Outro.mp3", 0x203)}),
-                              folder("Empty", 0x300, {})});
+    return folder(
+        "ROOT", 0,
+        {file("Root song.mp3", 0x101),
+         folder("Music", 0x200, {file("Intro.mp3", 0x201), cafe, file("Outro.mp3", 0x203)}),
+         folder("Empty", 0x300, {})});
 }
 
 class player_page_test : public mixer_page_test {
@@ -114,9 +115,8 @@ protected:
     }
 
     media_test::fake_media_mixer player{player_test_disk()};
-    media_link media{state, clock, [this](const uint8_t* f, size_t n) {
-                         return player.receive(f, n);
-                     }};
+    media_link media{state, clock,
+                     [this](const uint8_t* f, size_t n) { return player.receive(f, n); }};
     media_env env{&media};
     player_desk* desk = nullptr;
 };

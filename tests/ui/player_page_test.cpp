@@ -70,8 +70,7 @@ TEST_F(player_page, a_walk_lists_every_folder_with_its_count_and_its_files) {
 
     run_walk();
     EXPECT_FALSE(media.media_scan_running());
-    EXPECT_EQ(rows(lists()->folder_list()),
-              (std::vector<std::string>{"ROOT(1)", "Music(3)"}));
+    EXPECT_EQ(rows(lists()->folder_list()), (std::vector<std::string>{"ROOT(1)", "Music(3)"}));
     EXPECT_EQ(text(lists()->found_label()), "4");
     EXPECT_EQ(text(lists()->total_label()), "4");
     EXPECT_TRUE(obj_has_hidden(lists()->counter()));
@@ -177,10 +176,10 @@ TEST_F(player_page, page_buttons_act_on_the_list_shown) {
 
 TEST_F(player_page, the_minute_carries_on_the_position_frame_and_the_label_waits_for_the_status) {
     struct step {
-        char kind;          // 's' status (minutes, seconds), 'p' position (seconds)
+        char kind; // 's' status (minutes, seconds), 'p' position (seconds)
         uint8_t minutes, seconds;
-        const char* label;  // elapsed label afterwards
-        int progress;       // of a 3:00 file
+        const char* label; // elapsed label afterwards
+        int progress;      // of a 3:00 file
     };
     struct carry_case {
         const char* what;
@@ -223,14 +222,12 @@ TEST_F(player_page, track_status_shows_number_total_format_and_repeat_mode) {
     EXPECT_EQ(text(now()->total_label()), "12");
     EXPECT_EQ(text(now()->format_badge()), "WAV");
     EXPECT_EQ(text(now()->elapsed_label()), "02:05");
-    EXPECT_EQ(view()->browser()->repeat_button()->image_path(),
-              browser_view::repeat_one_image);
+    EXPECT_EQ(view()->browser()->repeat_button()->image_path(), browser_view::repeat_one_image);
     // Idle: the counters keep what they showed.
     status(disk_in, media_sources::udisk, media_player_idle, 12, 4, 0, 0, 0x50);
     EXPECT_EQ(text(now()->track_label()), "3");
     EXPECT_EQ(text(now()->format_badge()), "FLAC");
-    EXPECT_EQ(view()->browser()->repeat_button()->image_path(),
-              browser_view::repeat_all_image);
+    EXPECT_EQ(view()->browser()->repeat_button()->image_path(), browser_view::repeat_all_image);
 }
 
 TEST_F(player_page, transport_buttons_send_their_commands_and_playing_turns_the_disc) {
@@ -383,10 +380,14 @@ TEST_F(player_page, showing_the_page_with_a_source_selects_it) {
     };
     const update_case cases[] = {
         {source_value::udisk, media_player_idle, {command_request(op_udisk)}, source_value::udisk},
-        {source_value::record, media_player_idle, {command_request(op_record_source)},
+        {source_value::record,
+         media_player_idle,
+         {command_request(op_record_source)},
          source_value::record},
         {source_value::record, media_player_recording, {}, source_value::record},
-        {source_value::bluetooth, media_player_idle, {command_request(op_bluetooth)},
+        {source_value::bluetooth,
+         media_player_idle,
+         {command_request(op_bluetooth)},
          source_value::bluetooth},
         {source_value::usb_audio, media_player_idle, {command_request(op_usb_audio)}, 0},
         {source_value::optical, media_player_idle, {command_request(op_spdif, 3)}, 0},

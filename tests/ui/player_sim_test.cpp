@@ -96,8 +96,7 @@ protected:
         list->scroll_to(index);
         test::settle();
         const QPoint at(list->width() / 2, list->contentsRect().top() + list->offset() +
-                                               index * list->row_height() +
-                                               list->row_height() / 2);
+                                               index * list->row_height() + list->row_height() / 2);
         mixer_session::drag(list, at, at);
         test::settle();
     }
@@ -128,7 +127,8 @@ TEST_F(player_sim_test, the_walk_lists_the_disk_and_the_player_plays_skips_repea
     ASSERT_TRUE(wait([&] {
         return view()->browser()->scan_count() == static_cast<int>(disk.size()) &&
                lists()->spin_timer().active() == false;
-    })) << "found " << view()->browser()->scan_count() << " of " << disk.size();
+    })) << "found "
+        << view()->browser()->scan_count() << " of " << disk.size();
 
     // Every name (UTF-16, Chinese, Latin-1, a character beyond 16 bits) and
     // every folder's count.
@@ -143,8 +143,7 @@ TEST_F(player_sim_test, the_walk_lists_the_disk_and_the_player_plays_skips_repea
         EXPECT_EQ(lists()->folder_list()->item(f)->text,
                   folder_row_text(folder, text_list::text_bytes));
     }
-    EXPECT_NE(std::find(disk.begin(), disk.end(), file_entry{"ROOT", "中文歌曲.mp3"}),
-              disk.end());
+    EXPECT_NE(std::find(disk.begin(), disk.end(), file_entry{"ROOT", "中文歌曲.mp3"}), disk.end());
     EXPECT_EQ(lists()->found_label()->text(), QString::number(disk.size()));
 
     // Play the second file of "Music".
@@ -209,9 +208,8 @@ TEST_F(player_sim_test, a_second_client_taking_the_player_covers_the_page_until_
 
     // Once the other client lets go, entering the page claims the player back.
     other.send(test::frame(write_command, test::be16({id_player_claim, 0})));
-    ASSERT_TRUE(wait([&] {
-        return (session->app().table().param_get(id_player_owner_first) & held_bit) == 0;
-    }));
+    ASSERT_TRUE(wait(
+        [&] { return (session->app().table().param_get(id_player_owner_first) & held_bit) == 0; }));
     open_player();
     EXPECT_TRUE(wait([&] {
         const int holder = session->sim_value(id_player_owner_first);

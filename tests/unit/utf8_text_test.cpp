@@ -39,12 +39,15 @@ TEST(utf8_repair, gives_valid_utf8_for_names_from_outside) {
         std::string expected;
     };
     const repair_case cases[] = {
-        {"Café 中文.mp3", "Café 中文.mp3"},     // valid UTF-8 stays
-        {"CAF\xC9.WAV", "CAFÉ.WAV"},          // an 8-bit name: Latin-1
-        {"\xED\xA0\xBC\xED\xBE\xB5", "🎵"}, // a surrogate pair unit by unit
-        {"a\xED\xA0\xBC" "b", "a\xEF\xBF\xBD" "b"}, // a lone surrogate
-        {"\xE4\xB8", "\xC3\xA4\xC2\xB8"},   // a cut sequence: its bytes as Latin-1
-        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},   // an overlong form is not UTF-8
+        {"Café 中文.mp3", "Café 中文.mp3"}, // valid UTF-8 stays
+        {"CAF\xC9.WAV", "CAFÉ.WAV"},        // an 8-bit name: Latin-1
+        {"\xED\xA0\xBC\xED\xBE\xB5", "🎵"},  // a surrogate pair unit by unit
+        {"a\xED\xA0\xBC"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},                            // a lone surrogate
+        {"\xE4\xB8", "\xC3\xA4\xC2\xB8"}, // a cut sequence: its bytes as Latin-1
+        {"\xC0\xAF", "\xC3\x80\xC2\xAF"}, // an overlong form is not UTF-8
         {"", ""},
     };
     for (const auto& c : cases)

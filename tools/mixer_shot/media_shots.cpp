@@ -102,8 +102,7 @@ std::vector<std::string> media_scene_commands() {
     std::vector<std::string> out;
     for (const char* name :
          {"01 - Overture and Opening Theme (Orchestral Version, Remastered 2024).mp3",
-          "02 - 夜空中最亮的星 (现场版) 逃跑计划 北京工人体育馆演唱会.mp3",
-          "03 - Encore.flac"})
+          "02 - 夜空中最亮的星 (现场版) 逃跑计划 北京工人体育馆演唱会.mp3", "03 - Encore.flac"})
         out.push_back(add + name);
     return out;
 }

@@ -186,8 +186,8 @@ void control_commands::add_disk_commands() {
             std::string out = "ok " + std::to_string(files.size());
             for (const disk_entry* f : files) {
                 const disk_entry* parent = p_.media.disk().parent_of(f->id);
-                out += "\t" + (parent == nullptr || parent->id == 0 ? std::string("ROOT")
-                                                                     : parent->name) +
+                out += "\t" +
+                       (parent == nullptr || parent->id == 0 ? std::string("ROOT") : parent->name) +
                        "/" + f->name;
             }
             return out;

@@ -48,8 +48,7 @@ std::optional<int> ownership_holder(const mixer_state& state) {
     return static_cast<int>(first & ~held_bit);
 }
 
-std::vector<id_value> ownership_write(mixer_state& state, int client, uint16_t id,
-                                      uint16_t value) {
+std::vector<id_value> ownership_write(mixer_state& state, int client, uint16_t id, uint16_t value) {
     if (id != id_claim) return {}; // the words are the mixer's to set
     const std::optional<int> holder = ownership_holder(state);
     if (value != 0) return holder == client ? std::vector<id_value>{} : set_holder(state, client);

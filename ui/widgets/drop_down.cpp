@@ -113,9 +113,8 @@ void drop_down::paintEvent(QPaintEvent*) {
     p.setPen(text);
     p.setFont(font());
     const QRect label = c.adjusted(0, 0, -(arrow_width + arrow_gap), 0);
-    draw_label_vcentered(p, label,
-                         QFontMetrics(font()).elidedText(selected_text(), Qt::ElideRight,
-                                                         label.width()));
+    draw_label_vcentered(
+        p, label, QFontMetrics(font()).elidedText(selected_text(), Qt::ElideRight, label.width()));
     draw_down_arrow(p, arrow, text);
 }
 
