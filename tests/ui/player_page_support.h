@@ -123,15 +123,7 @@ protected:
 
 // Payloads of the player's requests.
 inline bytes play_file_request(uint32_t id) {
-    return {static_cast<uint8_t>(id >> 16),
-            static_cast<uint8_t>(id >> 24),
-            0xD1,
-            static_cast<uint8_t>(id),
-            static_cast<uint8_t>(id >> 8),
-            0xD2,
-            1,
-            0,
-            0xD0};
+    return media_test::id_request(id, 1);
 }
 inline bytes command_request(uint8_t opcode, uint8_t value = 0) {
     return {value, 0, opcode};

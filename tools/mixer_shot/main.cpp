@@ -21,6 +21,7 @@
 #include "tools/mixer_shot/media_shots.h"
 #include "tools/mixer_shot/mixer_scene.h"
 #include "tools/mixer_shot/settings_shots.h"
+#include "tools/mixer_shot/shot_file.h"
 #include "ui/nav_bar.h"
 #include "ui/page_ops.h"
 #include "ui/widgets/channel_strip.h"
@@ -93,12 +94,7 @@ bool read_options(int argc, char** argv, options& o) {
 bool mixer_shots(vk::mixer_session& session, const std::string& dir) {
     for (const shot& s : shots) {
         reach(s);
-        const std::string path = dir + "/" + s.file;
-        if (!session.grab().save(QString::fromStdString(path), "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return false;
-        }
-        std::printf("written: %s\n", path.c_str());
+        if (!vk::shot::save_shot(session, dir + "/" + s.file)) return false;
     }
     return true;
 }

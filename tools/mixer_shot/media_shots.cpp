@@ -10,6 +10,7 @@
 #include "pages/media/source_table.h"
 #include "pages/media/source_views.h"
 #include "tools/mixer_session/mixer_session.h"
+#include "tools/mixer_shot/shot_file.h"
 #include "ui/nav_bar.h"
 #include "ui/widgets/drop_down.h"
 #include "ui/widgets/label_button.h"
@@ -27,15 +28,6 @@ const char* const long_folder = "Royal_Albert_Hall_Live_Recordings_2024";
 bool fail(const char* what) {
     std::fprintf(stderr, "media shots: %s\n", what);
     return false;
-}
-
-bool save(mixer_session& session, const std::string& path) {
-    if (!session.grab().save(QString::fromStdString(path), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("written: %s\n", path.c_str());
-    return true;
 }
 
 player_view* view() {
@@ -74,7 +66,7 @@ bool shoot_playing(mixer_session& session, const std::string& path) {
     if (!wait([&] { return now->elapsed_label()->text() >= "00:03"; }))
         return fail("the file did not play");
     mixer_session::run_for(view_settle_ms);
-    return save(session, path);
+    return save_shot(session, path);
 }
 
 bool shoot_recording(mixer_session& session, const std::string& path) {
@@ -90,7 +82,7 @@ bool shoot_recording(mixer_session& session, const std::string& path) {
     mixer_session::click(rec->record_button());
     if (!wait([&] { return rec->time_label()->text() >= "00:03"; }))
         return fail("the recording did not run");
-    const bool saved = save(session, path);
+    const bool saved = save_shot(session, path);
     mixer_session::click(rec->record_button()); // save the recording again
     return saved;
 }
