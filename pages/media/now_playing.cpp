@@ -63,9 +63,8 @@ void now_playing::build_disc_block() {
     box(new QWidget(block)).size(track_line_width, 1).bg(theme::white);
     total_ = make_label(block, QStringLiteral("0"), font_20());
     format_ = make_label(block, QStringLiteral("MP3"), font_20());
-    box(format_).size(content, content).bg(theme::panel).radius(100);
     format_->setContentsMargins(badge_pad_x, badge_pad_y, badge_pad_x, badge_pad_y);
-    box(format_).size(content, content);
+    box(format_).size(content, content).bg(theme::panel).radius(100);
 }
 
 void now_playing::build_time_block() {
