@@ -38,7 +38,7 @@ void application::setup(surface_window& window, bool supervise) {
     host_.model_setup();
     host_.open_link(link_config_from_env());
     file_dialogs_.set_parent(&window);
-    program_pages_register(pages_, &services_, &settings_);
+    program_pages_register(pages_, &services_, &settings_, &media_);
     window.set_root(ui_setup(&window, state().nav_bar_enabled, pages_));
     connect(&window, &surface_window::encoder_step, this, &application::on_encoder_step);
     // A layer tab of the navigation bar is the layer page's last chosen layer.

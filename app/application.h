@@ -10,6 +10,7 @@
 #include "host/engine_host.h"
 #include "link/datacenter_probe.h"
 #include "link/device_scan.h"
+#include "pages/media/media_env.h"
 #include "pages/settings/settings_env.h"
 #include "platform/scene_file_dialogs.h"
 #include "ui/device_list_page.h"
@@ -72,6 +73,7 @@ private:
                             ui_events_};
     qt_scene_file_dialogs file_dialogs_;
     settings_env settings_;
+    media_env media_{&host_.media()};
     page_registry pages_;
     device_scan scan_;
     datacenter_search datacenter_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "pages/media/media_pages.h"
 #include "pages/mixer/mixer_pages.h"
 #include "pages/settings/settings_pages.h"
 #include "ui/page_registry.h"
@@ -31,12 +32,13 @@ constexpr page_entry program_pages[] = {
 } // namespace
 
 void program_pages_register(page_registry& registry, page_services* services,
-                            settings_env* settings) {
+                            settings_env* settings, media_env* media) {
     for (const page_entry& page : program_pages)
         registry.add(std::make_unique<placeholder_page>(page.id, page.name));
     if (services == nullptr) return;
     mixer_pages_register(registry, *services);
     if (settings != nullptr) settings_pages_register(registry, *services, *settings);
+    if (media != nullptr) media_pages_register(registry, *services, *media);
 }
 
 } // namespace vk

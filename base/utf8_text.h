@@ -11,4 +11,10 @@ namespace vk {
 // single characters, so 8-bit text is cut at exactly `max_bytes`.
 std::string utf8_cut(const std::string& text, size_t max_bytes);
 
+// `text` as valid UTF-8, for showing names that come from outside: a
+// surrogate pair written as two 3-byte units (as UTF-16 names are converted
+// unit by unit) becomes its character, any other byte that is not part of
+// valid UTF-8 is read as Latin-1, and a lone surrogate becomes U+FFFD.
+std::string utf8_repair(const std::string& text);
+
 } // namespace vk

@@ -14,9 +14,6 @@ namespace vk {
 namespace {
 
 constexpr size_t lights_pairs_max = 62;
-constexpr int light_player = 4;
-constexpr int light_setting = 5;
-constexpr int light_home = 6;
 
 // The page light of a page, or -1 for pages without one.
 int page_light(int page) {

@@ -28,6 +28,9 @@ constexpr uint32_t lights_refresh_delay_ms = 50;
 constexpr uint32_t blink_period_ms = 200;
 constexpr int blink_ticks = 10;
 constexpr int mode_light_count = 4;
+constexpr int light_player = 4;
+constexpr int light_setting = 5;
+constexpr int light_home = 6;
 
 class panel_lights {
 public:

@@ -158,6 +158,12 @@ constexpr uint16_t id_input_links = 2275;          // bit k: inputs 2k and 2k+1 
 constexpr uint16_t id_output_links = 2276;         // bit k: outputs 2k and 2k+1 linked
 constexpr uint16_t id_main_follow = 2279;          // bit k: output k follows the main level
 constexpr uint16_t id_status_first = 2281;         // media player status, polled
+// Who holds the media player: the holder's four words (bit 15 of the first
+// set while it is held), this client's four words as the mixer knows them,
+// and the claim word (1 claims the player, 0 releases it).
+constexpr uint16_t id_player_owner_first = 2282;
+constexpr uint16_t id_player_client_first = 2286;
+constexpr uint16_t id_player_claim = 2290;
 constexpr uint16_t id_lock_state = 2291;
 constexpr uint16_t id_status_last = 2292;
 constexpr uint16_t id_last_of_read = 2618;

@@ -25,6 +25,8 @@ echo "written: $out/device_list.png $out/nav_bar_en.png $out/nav_bar_zh-cn.png"
 
 # The overview, the three layers and a group page, and the settings views,
 # connected to a simulator on a free loopback port (started by the tool
-# itself); the settings views in Chinese too.
+# itself), and the media player playing and recording; the settings views and
+# the player in Chinese too.
 ./build/tools/mixer_shot/vkm50-mixer-shot -lang en -o "$out"
 ./build/tools/mixer_shot/vkm50-mixer-shot -lang zh-cn -pages settings -o "$out"
+./build/tools/mixer_shot/vkm50-mixer-shot -lang zh-cn -pages media -o "$out"

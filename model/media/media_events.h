@@ -33,6 +33,7 @@ constexpr int spdif = 10;
 // Player state codes.
 constexpr int media_player_idle = 1;
 constexpr int media_player_playing = 2;
+constexpr int media_player_holding = 3; // a further state that shows a current track
 constexpr int media_player_recording = 5;
 
 // Status bytes 3 .. 14 of a status frame, as the raw status event passes them.

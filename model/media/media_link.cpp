@@ -186,6 +186,9 @@ void media_link::media_scan_start() {
     if (!walk_.running()) {
         last_frame_time_ = now;
         command_pending_ = false;
+        // Late answers to an earlier, cancelled walk would be taken for
+        // answers to this one and stall it.
+        ring_->clear();
     }
     walk_.start(now);
 }

@@ -17,6 +17,20 @@ namespace media_test {
 
 using bytes = std::vector<uint8_t>;
 
+// The payload of a player request that carries a `file id` with opcode
+// `op` (2 enter a folder, 1 play a file).
+inline bytes id_request(uint32_t id, uint8_t op) {
+    return {static_cast<uint8_t>(id >> 16),
+            static_cast<uint8_t>(id >> 24),
+            0xD1,
+            static_cast<uint8_t>(id),
+            static_cast<uint8_t>(id >> 8),
+            0xD2,
+            op,
+            0,
+            0xD0};
+}
+
 // A 17-byte media reply frame whose bytes 3 .. 14 are `body` (zero-padded).
 inline bytes reply_frame(const bytes& body) {
     bytes payload(vk::media_frame_size - vk::frame_overhead, 0);

@@ -223,6 +223,18 @@ TEST_F(media_walk_test, cancel_ends_the_walk_and_empties_the_stream) {
     EXPECT_EQ(events, (strings{"finished 0 reason 1"}));
 }
 
+TEST_F(media_walk_test, a_walk_started_after_a_cancel_ignores_late_answers_to_the_old_one) {
+    make(folder("ROOT", 0, {file("a", 1), folder("Sub", 4, {file("b", 2), file("c", 3)})}));
+    link->media_scan_start();
+    poll_after(20);
+    poll_after(20);
+    link->media_scan_cancel();
+    mixer->deliver(*link); // answers still on their way arrive after the cancel
+    link->media_scan_start();
+    run();
+    EXPECT_EQ(events.back(), "finished 3 reason 0");
+}
+
 // The page cancels the walk from its file handler once it has more files than
 // the player reports.
 TEST_F(media_walk_test, handler_may_cancel_the_walk_while_a_file_is_reported) {

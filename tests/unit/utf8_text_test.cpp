@@ -33,4 +33,25 @@ TEST(utf8_cut, never_ends_inside_a_character) {
         EXPECT_EQ(vk::utf8_cut(c.text, c.max), c.expected) << c.text;
 }
 
+TEST(utf8_repair, gives_valid_utf8_for_names_from_outside) {
+    struct repair_case {
+        std::string text;
+        std::string expected;
+    };
+    const repair_case cases[] = {
+        {"Café 中文.mp3", "Café 中文.mp3"}, // valid UTF-8 stays
+        {"CAF\xC9.WAV", "CAFÉ.WAV"},        // an 8-bit name: Latin-1
+        {"\xED\xA0\xBC\xED\xBE\xB5", "🎵"},  // a surrogate pair unit by unit
+        {"a\xED\xA0\xBC"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},                            // a lone surrogate
+        {"\xE4\xB8", "\xC3\xA4\xC2\xB8"}, // a cut sequence: its bytes as Latin-1
+        {"\xC0\xAF", "\xC3\x80\xC2\xAF"}, // an overlong form is not UTF-8
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vk::utf8_repair(c.text), c.expected) << c.text;
+}
+
 } // namespace

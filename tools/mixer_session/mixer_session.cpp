@@ -57,6 +57,10 @@ int mixer_session::sim_value(int id) {
     return words[2].toInt();
 }
 
+quint16 mixer_session::sim_udp_port() const {
+    return sim_->udp_port();
+}
+
 bool mixer_session::connect(const char* language, int timeout_ms, std::string& error) {
     if (!sim_->ready()) {
         error = "the simulator did not start";

@@ -31,6 +31,8 @@ public:
     mixer_session& operator=(const mixer_session&) = delete;
 
     bool sim_ready() const;
+    // The simulator's UDP port on 127.0.0.1, for a second client.
+    quint16 sim_udp_port() const;
     // A control command to the simulator; its answer line.
     std::string sim_command(const std::string& line);
     // The simulator's value of `id` ("get ID"), or -1 when it does not answer.

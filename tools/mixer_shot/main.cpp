@@ -2,11 +2,12 @@
 // settings views, of the program connected to a simulated mixer with a mix in
 // progress, saved as PNG files of the 1280 x 800 surface.
 //
-//   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] [-pages all|mixer|settings]
+//   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] [-pages all|mixer|settings|media]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png and dca.png, and
 // DIR/settings_scenes_LANG.png, settings_system_LANG.png and
-// settings_language_LANG.png (DIR defaults to "."). The simulator runs on a
+// settings_language_LANG.png, and DIR/player_playing_LANG.png and
+// player_recording_LANG.png (DIR defaults to "."). The simulator runs on a
 // free loopback port with moving meters; the program finds it through the
 // device list, and each page is reached through the navigation bar, the
 // strips and the settings menu.
@@ -17,8 +18,10 @@
 
 #include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
+#include "tools/mixer_shot/media_shots.h"
 #include "tools/mixer_shot/mixer_scene.h"
 #include "tools/mixer_shot/settings_shots.h"
+#include "tools/mixer_shot/shot_file.h"
 #include "ui/nav_bar.h"
 #include "ui/page_ops.h"
 #include "ui/widgets/channel_strip.h"
@@ -84,18 +87,14 @@ bool read_options(int argc, char** argv, options& o) {
         else
             return false;
     }
-    return argc % 2 == 1 && (o.pages == "all" || o.pages == "mixer" || o.pages == "settings");
+    return argc % 2 == 1 &&
+           (o.pages == "all" || o.pages == "mixer" || o.pages == "settings" || o.pages == "media");
 }
 
 bool mixer_shots(vk::mixer_session& session, const std::string& dir) {
     for (const shot& s : shots) {
         reach(s);
-        const std::string path = dir + "/" + s.file;
-        if (!session.grab().save(QString::fromStdString(path), "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return false;
-        }
-        std::printf("written: %s\n", path.c_str());
+        if (!vk::shot::save_shot(session, dir + "/" + s.file)) return false;
     }
     return true;
 }
@@ -107,13 +106,15 @@ int main(int argc, char** argv) {
     options o;
     if (!read_options(argc, argv, o)) {
         std::fprintf(stderr, "usage: vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] "
-                             "[-pages all|mixer|settings]\n");
+                             "[-pages all|mixer|settings|media]\n");
         return 2;
     }
     QApplication qt_app(argc, argv);
-    vk::mixer_session session({"--meters", meter_period_ms});
+    vk::mixer_session session({"--meters", meter_period_ms, "--media-status"});
     std::vector<std::string> commands = vk::shot::mixer_scene_commands();
     for (const std::string& c : vk::shot::settings_scene_commands(o.lang))
+        commands.push_back(c);
+    for (const std::string& c : vk::shot::media_scene_commands())
         commands.push_back(c);
     for (const std::string& command : commands) {
         const std::string answer = session.sim_command(command);
@@ -127,7 +128,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    if (o.pages != "settings" && !mixer_shots(session, o.dir)) return 1;
-    if (o.pages != "mixer" && !vk::shot::settings_shots(session, o.dir, o.lang)) return 1;
+    const bool all = o.pages == "all";
+    if ((all || o.pages == "mixer") && !mixer_shots(session, o.dir)) return 1;
+    if ((all || o.pages == "settings") && !vk::shot::settings_shots(session, o.dir, o.lang))
+        return 1;
+    if ((all || o.pages == "media") && !vk::shot::media_shots(session, o.dir, o.lang)) return 1;
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "pages/settings/language_page.h"
 #include "pages/settings/setting_page.h"
 #include "tools/mixer_session/mixer_session.h"
+#include "tools/mixer_shot/shot_file.h"
 #include "ui/nav_bar.h"
 #include "ui/switcher_lookup.h"
 #include "ui/widgets/label_button.h"
@@ -39,15 +40,6 @@ const mode_names names[] = {
     {7, "Theatre Act 2", "话剧第二幕"},
     {16, "Default", "默认"},
 };
-
-bool save(mixer_session& session, const std::string& path) {
-    if (!session.grab().save(QString::fromStdString(path), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("written: %s\n", path.c_str());
-    return true;
-}
 
 setting_view* shell() {
     return view_page<setting_view>::view(mixer_session::page(page_setting));
@@ -84,10 +76,10 @@ bool settings_shots(mixer_session& session, const std::string& dir, const std::s
     if (bar != nullptr) mixer_session::click(bar->tab(nav_tab_settings));
     mixer_session::run_for(view_settle_ms);
     if (shell() == nullptr) return false;
-    if (!save(session, dir + "/settings_scenes_" + lang + ".png")) return false;
+    if (!save_shot(session, dir + "/settings_scenes_" + lang + ".png")) return false;
 
     show_entry(entry_system);
-    if (!save(session, dir + "/settings_system_" + lang + ".png")) return false;
+    if (!save_shot(session, dir + "/settings_system_" + lang + ".png")) return false;
 
     // The other language is chosen, so the notice shows.
     show_entry(entry_language);
@@ -96,7 +88,7 @@ bool settings_shots(mixer_session& session, const std::string& dir, const std::s
     if (view == nullptr) return false;
     mixer_session::click(lang == "en" ? view->chinese() : view->english());
     mixer_session::run_for(view_settle_ms);
-    return save(session, dir + "/settings_language_" + lang + ".png");
+    return save_shot(session, dir + "/settings_language_" + lang + ".png");
 }
 
 } // namespace vk::shot

@@ -35,10 +35,11 @@ void client_hub::remove(client* c) {
         std::find_if(clients_.begin(), clients_.end(), [&](const auto& p) { return p.get() == c; });
     if (it == clients_.end()) return;
     log_.line("client " + c->describe() + " gone");
-    responder_.forget_client(c->id());
+    const std::vector<outgoing> released = responder_.forget_client(c->id());
     // A client may be removed from inside its own callback: delete it later.
     it->release()->deleteLater();
     clients_.erase(it);
+    dispatch(released, nullptr);
 }
 
 client* client_hub::find(const std::string& description) const {

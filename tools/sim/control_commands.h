@@ -55,6 +55,7 @@ private:
     void add_panel_commands();
     void add_fault_commands();
     void add_media_commands();
+    void add_disk_commands();
     void add_status_commands();
 
     sim_parts p_;

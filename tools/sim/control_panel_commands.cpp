@@ -136,6 +136,7 @@ void control_commands::add_media_commands() {
         }
         return "ok " + p_.media.summary();
     });
+    add_disk_commands();
     add("meters", "meters step | meters MS [push]", [this](const command_line& l) {
         long ms = 0;
         if (l.words.size() == 2 && l.words[1] == "step") {
@@ -158,6 +159,39 @@ void control_commands::add_media_commands() {
         }
         return std::string(reply_ok);
     });
+}
+
+void control_commands::add_disk_commands() {
+    add("disk", "disk sample | disk FILES FOLDERS | disk add SECONDS FOLDER NAME",
+        [this](const command_line& l) {
+            long files = 0, folders = 0, seconds = 0;
+            if (l.words.size() == 2 && l.words[1] == "sample") {
+                p_.media.set_disk(media_disk::sample());
+            } else if (l.words.size() == 3 && arg_number(l, 1, 0, 60000, files) &&
+                       arg_number(l, 2, 1, 10000, folders)) {
+                p_.media.set_disk(
+                    media_disk::generated(static_cast<int>(files), static_cast<int>(folders)));
+            } else if (l.words.size() > 4 && l.words[1] == "add" &&
+                       arg_number(l, 2, 1, 99 * 60 + 59, seconds)) {
+                p_.media.add_file(l.words[3], l.rest_after(4), static_cast<int>(seconds));
+            } else {
+                return error_reply(
+                    "usage: disk sample | disk FILES FOLDERS | disk add SECONDS FOLDER NAME");
+            }
+            return "ok " + p_.media.summary();
+        });
+    add("files", "files (every file of the disk in play order: FOLDER/NAME, tab-separated)",
+        [this](const command_line&) {
+            const std::vector<const disk_entry*> files = p_.media.disk().files();
+            std::string out = "ok " + std::to_string(files.size());
+            for (const disk_entry* f : files) {
+                const disk_entry* parent = p_.media.disk().parent_of(f->id);
+                out += "\t" +
+                       (parent == nullptr || parent->id == 0 ? std::string("ROOT") : parent->name) +
+                       "/" + f->name;
+            }
+            return out;
+        });
 }
 
 void control_commands::add_status_commands() {

@@ -1,6 +1,7 @@
 // Control commands on the parameter table, the stored modes and the names.
 #include "tools/sim/control_args.h"
 #include "tools/sim/control_commands.h"
+#include "tools/sim/player_owner.h"
 
 namespace vk::sim {
 
@@ -73,9 +74,17 @@ void control_commands::add_table_commands() {
         if (!arg_number(l, 2, 0, id_last, id)) return error_reply("usage: mode N ID");
         return value_reply(id, image.values[id]);
     });
-    add("crc", "crc (of the table without meters)", [this](const command_line&) {
-        return "ok crc=" + std::to_string(table_checksum(p_.state.table()));
-    });
+    // Each client reads its own player words (2286 ... 2289): with one client
+    // connected the sum is of the table as that client reads it.
+    add("crc", "crc (of the table without meters, as the one client connected reads it)",
+        [this](const command_line&) {
+            std::vector<uint16_t> values = p_.state.table();
+            const std::vector<const client*> clients = p_.hub.clients();
+            if (clients.size() == 1)
+                for (uint16_t id = id_client_first; id <= id_client_last; ++id)
+                    values[id] = ownership_read(p_.state, clients[0]->id(), id);
+            return "ok crc=" + std::to_string(table_checksum(values));
+        });
 }
 
 void control_commands::add_name_commands() {

@@ -1,6 +1,7 @@
 #include "tools/sim/media_disk.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include "tools/sim/protocol_ids.h"
@@ -107,6 +108,34 @@ media_disk media_disk::sample() {
     disk.add(disk.root_, file("CAF\xC9.WAV", format_wav, 128)); // 8-bit, Latin-1
     disk_entry& record = disk.add(disk.root_, folder("RECORD"));
     disk.add(record, file("REC0001.WAV", format_wav, 30));
+    return disk;
+}
+
+media_disk media_disk::generated(int files, int folders) {
+    media_disk disk;
+    folders = std::max(folders, 1);
+    constexpr int album_size = 10;
+    int next_file = 0;
+    const auto fill = [&](disk_entry& dir, int index) {
+        const int count = files / folders + (index < files % folders ? 1 : 0);
+        for (int k = 0; k < count; ++k, ++next_file) {
+            char name[48];
+            const bool chinese = next_file % 5 == 4;
+            std::snprintf(name, sizeof name, chinese ? "曲目 %04d.mp3" : "Track %04d.mp3",
+                          next_file + 1);
+            disk.add(dir, file(name, format_mp3, 120 + next_file % 300, chinese));
+        }
+    };
+    for (int album = 0; album * album_size < folders; ++album) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Album %03d", album + 1);
+        disk_entry& top = disk.add(disk.root_, folder(name));
+        fill(top, album * album_size);
+        for (int d = 1; d < album_size && album * album_size + d < folders; ++d) {
+            std::snprintf(name, sizeof name, "Disc %d", d);
+            fill(disk.add(top, folder(name)), album * album_size + d);
+        }
+    }
     return disk;
 }
 

@@ -30,6 +30,10 @@ public:
     // UTF-16 names (accents, Chinese, a character outside the 16-bit range),
     // 8-bit names (one with a byte above 0x7F) and an empty folder.
     static media_disk sample();
+    // A large disk for load figures: `files` files spread evenly over
+    // `folders` folders, top-level albums of up to ten (the album and nine
+    // discs inside it); every fifth name is Chinese and sent as UTF-16.
+    static media_disk generated(int files, int folders);
 
     const disk_entry& root() const { return root_; }
     // The entry with this id (0 is the root), or null.

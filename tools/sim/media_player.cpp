@@ -184,6 +184,18 @@ void media_player::toggle_record() {
     disk_.add_file("RECORD", name, format_wav, record_seconds_);
 }
 
+void media_player::set_disk(media_disk disk) {
+    disk_ = std::move(disk);
+    cursor_.clear();
+    track_ = -1;
+    elapsed_ = 0;
+    if (state_ != player_recording) state_ = player_idle;
+}
+
+void media_player::add_file(const std::string& folder, const std::string& name, int seconds) {
+    disk_.add_file(folder, name, format_mp3, seconds);
+}
+
 void media_player::set_udisk(bool present) {
     udisk_ = present;
     if (!present && source_ == source_udisk) state_ = player_idle;

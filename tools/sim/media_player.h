@@ -50,6 +50,10 @@ public:
     void set_udisk(bool present);
     void set_usb_audio(bool present) { usb_audio_ = present; }
     const media_disk& disk() const { return disk_; }
+    // Another disk in the player: it stops, and walks start over.
+    void set_disk(media_disk disk);
+    // Adds a file to a top-level folder of the disk.
+    void add_file(const std::string& folder, const std::string& name, int seconds);
     // One line: source, state, track, elapsed, repeat, disk.
     std::string summary() const;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "link/frame_codec.h"
+#include "tools/sim/player_owner.h"
 
 namespace vk::sim {
 
@@ -55,7 +56,7 @@ std::vector<outgoing> responder::handle(const sender_info& from, const uint8_t* 
     case cmd_read:
         return read(from, whole, payload);
     case cmd_write:
-        return write(payload);
+        return write(from, payload);
     case cmd_recall:
         return recall_request(payload);
     case cmd_save:
@@ -109,13 +110,13 @@ std::vector<outgoing> responder::read(const sender_info& from, const bytes& fram
                                    : std::vector<outgoing>{};
     std::vector<id_value> pairs;
     for (uint16_t id : parse_ids(payload))
-        pairs.push_back({id, state_.get(id)});
+        pairs.push_back({id, ownership_read(state_, from.client, id)});
     std::vector<outgoing> out;
     add_frames(out, route::sender, pair_frames(cmd_read, pairs));
     return out;
 }
 
-std::vector<outgoing> responder::write(const bytes& payload) {
+std::vector<outgoing> responder::write(const sender_info& from, const bytes& payload) {
     std::vector<id_value> acks, changed;
     uint16_t reset_code = 0;
     bool reset = false;
@@ -124,6 +125,12 @@ std::vector<outgoing> responder::write(const bytes& payload) {
             reset = true;
             reset_code = p.value;
             acks.push_back(p);
+            continue;
+        }
+        if (is_ownership_id(p.id)) {
+            for (const id_value& c : ownership_write(state_, from.client, p.id, p.value))
+                changed.push_back(c);
+            acks.push_back({p.id, ownership_read(state_, from.client, p.id)});
             continue;
         }
         bool differs = false;
@@ -212,6 +219,13 @@ std::vector<outgoing> responder::media(int client, const bytes& payload) {
     std::vector<outgoing> out;
     add_frames(out, route::sender, m.to_sender);
     add_frames(out, route::all, m.to_all);
+    return out;
+}
+
+std::vector<outgoing> responder::forget_client(int client) {
+    media_.forget_client(client);
+    std::vector<outgoing> out;
+    add_pushes(out, route::all, ownership_forget(state_, client));
     return out;
 }
 

@@ -58,14 +58,15 @@ public:
     std::vector<outgoing> recall(int n);
     std::vector<outgoing> set_lock(bool locked);
     std::vector<outgoing> factory_reset();
-    // A client is gone: its media walk position is dropped.
-    void forget_client(int client) { media_.forget_client(client); }
+    // A client is gone: its media walk position is dropped and the media
+    // player released when it held it (the pushes to the others returned).
+    std::vector<outgoing> forget_client(int client);
 
 private:
     std::vector<outgoing> identity(const bytes& payload) const;
     std::vector<outgoing> read(const sender_info& from, const bytes& frame,
                                const bytes& payload) const;
-    std::vector<outgoing> write(const bytes& payload);
+    std::vector<outgoing> write(const sender_info& from, const bytes& payload);
     std::vector<outgoing> recall_request(const bytes& payload);
     std::vector<outgoing> save_request(const bytes& payload);
     std::vector<outgoing> names(uint8_t cmd, const bytes& payload);

@@ -81,7 +81,7 @@ bool sim_app::open_network(std::string& error) {
 
 void sim_app::media_second() {
     const std::vector<bytes> frames = media_.tick();
-    if (options_.quiet_media) return;
+    if (options_.quiet_media && !options_.media_status) return;
     for (const bytes& frame : frames)
         hub_.broadcast(frame);
 }

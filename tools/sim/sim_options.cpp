@@ -94,6 +94,7 @@ const std::map<std::string, bool sim_options::*>& flag_options() {
         {"--serial", &sim_options::serial},
         {"--push-meters", &sim_options::push_meters},
         {"--quiet-media", &sim_options::quiet_media},
+        {"--media-status", &sim_options::media_status},
         {"--verbose", &sim_options::verbose},
         {"--help", &sim_options::help},
     };
@@ -153,6 +154,7 @@ Listens on loopback only unless --allow-nonlocal is given with another address.
   --push-meters       push meter values to clients at every meter step
   --script ID:MS      push a moving value of ID every MS ms (e.g. 72:100)
   --quiet-media       no periodic media player status frames
+  --media-status      periodic media player status frames (undoes --quiet-media)
   --loss P --dup P --reorder P --corrupt P
                       fault probabilities (0 .. 1) for every frame sent
   --delay MS          send every frame MS ms late

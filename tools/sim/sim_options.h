@@ -30,6 +30,7 @@ struct sim_options {
     int script_id = -1;
     int script_ms = 0;
     bool quiet_media = false;
+    bool media_status = false; // periodic media frames even with --quiet-media
     fault_settings faults;
     uint32_t seed = 1;
     int client_timeout_ms = 10000;

@@ -23,7 +23,7 @@ QImage recolor(const QImage& image, uint16_t rgb565) {
 } // namespace
 
 image_button::image_button(const std::string& path, QWidget* parent)
-    : QWidget(parent), image_(res_resolve(path)) {
+    : QWidget(parent), path_(path), image_(res_resolve(path)) {
     resize(sizeHint());
 }
 
@@ -34,7 +34,21 @@ void image_button::set_opacity(uint8_t normal, uint8_t pressed) {
 }
 
 void image_button::set_pressed_recolor(uint16_t rgb565) {
+    recolor_ = rgb565;
     recolored_ = image_.isNull() ? QImage() : recolor(image_, rgb565);
+    update();
+}
+
+void image_button::set_image(const std::string& path) {
+    if (path == path_) return;
+    path_ = path;
+    image_ = QImage(res_resolve(path));
+    if (recolor_) set_pressed_recolor(*recolor_);
+    update();
+}
+
+void image_button::set_centred(bool on) {
+    centred_ = on;
     update();
 }
 
@@ -48,7 +62,10 @@ void image_button::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setOpacity((pressed_ ? pressed_opacity_ : opacity_) / 255.0);
     const QImage& shown = pressed_ && !recolored_.isNull() ? recolored_ : image_;
-    p.drawImage(rect(), shown);
+    if (centred_)
+        p.drawImage(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
+    else
+        p.drawImage(rect(), shown);
 }
 
 void image_button::set_pressed(bool on) {

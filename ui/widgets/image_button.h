@@ -22,6 +22,12 @@ public:
     void set_opacity(uint8_t normal, uint8_t pressed);
     // Recolours the image with `rgb565` while pressed.
     void set_pressed_recolor(uint16_t rgb565);
+    // Shows another image (kept when it is the one shown); the size stays.
+    void set_image(const std::string& path);
+    const std::string& image_path() const { return path_; }
+    // Draws the image at its own size in the middle of a larger button
+    // instead of stretching it over the button.
+    void set_centred(bool on);
     bool pressed() const { return pressed_; }
     bool has_image() const { return !image_.isNull(); }
 
@@ -38,8 +44,11 @@ protected:
 private:
     void set_pressed(bool on);
 
+    std::string path_;
     QImage image_;
     QImage recolored_;
+    std::optional<uint16_t> recolor_;
+    bool centred_ = false;
     uint8_t opacity_ = 255;
     uint8_t pressed_opacity_ = 255;
     bool pressed_ = false;

@@ -59,6 +59,13 @@ text_list_entry* text_list::next(const text_list_entry* entry) const {
     return entry != nullptr && item(entry->index) == entry ? item(entry->index + 1) : nullptr;
 }
 
+void text_list::set_text(int index, const std::string& text) {
+    text_list_entry* entry = item(index);
+    if (entry == nullptr) return;
+    entry->text = utf8_cut(text, text_bytes);
+    update();
+}
+
 void text_list::clear() {
     stop_motion();
     items_.clear();

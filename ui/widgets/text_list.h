@@ -44,6 +44,8 @@ public:
     int add(int index, const std::string& text, int32_t data = 0);
     text_list_entry* item(int index) const; // null outside 0 ... count - 1
     text_list_entry* next(const text_list_entry* item) const;
+    // Replaces a row's text (cut like add's); rows outside the list are ignored.
+    void set_text(int index, const std::string& text);
     void clear();
 
     // Selects a row (0 ... count - 1; others do nothing) and sends value_changed.
