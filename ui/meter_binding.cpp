@@ -33,6 +33,16 @@ bool meters_show(const param_table& table, const std::vector<meter_binding>& met
     return moved;
 }
 
+bool meters_fall(const std::vector<meter_binding>& meters) {
+    bool moved = false;
+    for (const meter_binding& b : meters) {
+        const int next = meter_ballistics(0, b.meter->value());
+        moved = moved || next != b.meter->value();
+        b.meter->set_value(next);
+    }
+    return moved;
+}
+
 std::vector<uint16_t> meter_ids_of(const std::vector<meter_binding>& meters) {
     std::vector<uint16_t> ids;
     for (const meter_binding& b : meters)

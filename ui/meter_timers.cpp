@@ -27,7 +27,7 @@ void meter_timers::request_tick() {
 }
 
 void meter_timers::display_tick() {
-    const bool moved = hooks_.live() && hooks_.display();
+    const bool moved = hooks_.live() ? hooks_.display() : hooks_.fall && hooks_.fall();
     still_passes_ = moved ? 0 : still_passes_ + 1;
     if (still_passes_ >= meter_display_rest_after && display_ != nullptr) display_->stop();
 }

@@ -1,8 +1,9 @@
 // The two meter timers of a mixer page: every 50 ms the meter ids of the shown
 // strips are requested, every 20 ms the shown meters are set from the table.
-// Both do their work only while the meters are live (connected and the table
-// read). The timers exist only between start() and stop(), i.e. while the page
-// is shown. After a few display passes in a row that move no meter, the
+// Requests and readings count only while the meters are live (connected and
+// the table read); otherwise the display pass lets the meters fall to zero,
+// so a lost link or the demo shows no signal. The timers exist only between
+// start() and stop(), i.e. while the page is shown. After a few display passes in a row that move no meter, the
 // display timer rests until the next request, so still meters do not wake the
 // program 50 times a second; a pass that moves a meter keeps it running.
 #pragma once
@@ -23,6 +24,7 @@ public:
         std::function<bool()> live;
         std::function<void()> request; // param_request of the shown meter ids
         std::function<bool()> display; // set the shown meters; true when one moved
+        std::function<bool()> fall;    // the shown meters toward 0; true when one moved
     };
 
     explicit meter_timers(hooks h) : hooks_(std::move(h)) {}

@@ -31,8 +31,10 @@ constexpr char right_arrow_image[] = "res/common/img_arrow_right.png";
 } // namespace
 
 layer_view::layer_view(page_services& s, QWidget* host)
-    : page_view(s, host), meters_({[this] { return meters_live(services()); },
-                                   [this] { request_meters(); }, [this] { return show_meters(); }}),
+    : page_view(s, host),
+      meters_({[this] { return meters_live(services()); }, [this] { request_meters(); },
+               [this] { return meters_show(services().table, current().meters); },
+               [this] { return meters_fall(current().meters); }}),
       link_timer_([this] { place_link_icons(); }), routing_(this, [this] { refresh_routing(); }) {
     box(this).bg(theme::black);
     stack_ = panel_stack_create(this);
@@ -161,10 +163,6 @@ void layer_view::place_link_icons() {
 void layer_view::request_meters() {
     for (uint16_t id : current().meter_ids)
         services().table.param_request(id);
-}
-
-bool layer_view::show_meters() {
-    return meters_show(services().table, current().meters);
 }
 
 void layer_view::update(int argument) {

@@ -88,7 +88,6 @@ private:
     void update_arrows();
     void place_link_icons();
     void request_meters();
-    bool show_meters();
     const layer& current() const { return layers_[static_cast<size_t>(shown_)]; }
 
     // Strip actions (layer_actions.cpp).

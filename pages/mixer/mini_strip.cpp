@@ -4,11 +4,11 @@
 
 #include "ui/box.h"
 #include "ui/fonts.h"
-#include "ui/label_helpers.h"
 #include "ui/obj_helpers.h"
 #include "ui/theme.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/level_meter.h"
+#include "ui/widgets/name_box.h"
 #include "ui/widgets/widget_style.h"
 
 namespace vk {
@@ -44,8 +44,8 @@ mini_strip::mini_strip(strip_tag channel, strip_look look, int meters, QWidget* 
         .bg(background)
         .column(strip_gap, flex_align::start, flex_align::center);
     build_upper(look, meters);
-    name_ = make_label(this, QString(), theme::white, font_22());
-    name_->setAlignment(Qt::AlignCenter);
+    name_ = new vk::name_box(this, font_22(), font_16());
+    set_text_color(name_, theme::white);
     box(name_).size(pct(100), content).pad(name_pad).bg(strip_name_color(look));
     build_badges();
 }
@@ -58,6 +58,9 @@ void mini_strip::build_upper(strip_look look, int meters) {
     fader_->setFont(font_get(scale_font_px));
     set_text_color(fader_, theme::white);
     fader_->set_knob_image(strip_knob_path(look, true));
+    // Only the knob answers a press on the fader: a tap beside it must not
+    // open the channel page as a tap on the strip does.
+    fader_->set_keep_presses(true);
     meter_box_ = new QWidget(upper_);
     box(meter_box_)
         .size(pct(meter_box_pct), pct(100))
@@ -99,9 +102,7 @@ void mini_strip::set_level(int tenths_db, const QString& text) {
 }
 
 void mini_strip::set_name(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    name_->setFont(text_has_newline(utf8.constData()) ? font_16() : font_22());
-    name_->setText(text);
+    name_->set_name(text);
 }
 
 void mini_strip::set_badges(bool group0, bool group1) {

@@ -4,10 +4,12 @@
 
 #include "ui/box.h"
 #include "ui/click.h"
+#include "ui/fonts.h"
 #include "ui/theme.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/level_meter.h"
+#include "ui/widgets/name_box.h"
 #include "ui/widgets/palette.h"
 #include "ui/widgets/pan_slider.h"
 #include "ui/widgets/widget_style.h"
@@ -89,7 +91,6 @@ void channel_strip::build_buttons() {
     mute_ = make_toggle("静音", strip_event_mute);
     solo_ = make_toggle("监听", strip_event_solo);
     phantom_ = make_toggle("+48V", strip_event_phantom);
-    phantom_->installEventFilter(this);
 }
 
 void channel_strip::build_pan() {
@@ -99,7 +100,6 @@ void channel_strip::build_pan() {
     pan_->set_range(-100, 100);
     QObject::connect(pan_, &pan_slider::value_changed, this,
                      [this](int value) { on_pan_moved(value); });
-    pan_->installEventFilter(this);
 }
 
 void channel_strip::build_fader_area() {
@@ -125,7 +125,8 @@ void channel_strip::build_fader_area() {
 }
 
 void channel_strip::build_name() {
-    name_ = make_label(this, "CH");
+    name_ = new name_box(this, font_20(), font_16());
+    name_->set_name(QStringLiteral("CH"));
     box(name_).width(pct(100)).height(content).pad(8).bg(name_bg);
     on_click(name_, [this] { report(strip_event_name); });
 }
@@ -204,21 +205,32 @@ void channel_strip::set_corner_text(const QString& text) {
 }
 
 void channel_strip::set_name(const QString& text) {
-    name_->setText(text);
+    name_->set_name(text);
 }
 
 bool channel_strip::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type type = e->type();
-    if (type == QEvent::Resize || type == QEvent::Move) {
-        if (watched == fader_ || watched == holder_) place_meters();
-        if (watched == phantom_ || watched == pan_) place_overlays();
-    }
+    if ((type == QEvent::Resize || type == QEvent::Move) && (watched == fader_ || watched == holder_))
+        place_meters();
     return QWidget::eventFilter(watched, e);
 }
 
-void channel_strip::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    place_overlays();
+// The overlays follow the hidden +48V button and pan slider, which get no
+// move or resize events of their own while hidden: they are placed whenever
+// the strip's layout may have moved them.
+bool channel_strip::event(QEvent* e) {
+    const bool handled = QWidget::event(e);
+    switch (e->type()) {
+    case QEvent::LayoutRequest:
+    case QEvent::Resize:
+    case QEvent::Show:
+        place_overlays();
+        place_overlays_later();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 } // namespace vk

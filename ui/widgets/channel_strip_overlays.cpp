@@ -1,5 +1,8 @@
 // The channel strip's overlays over the +48V and pan area: the routing
 // selector and the badge.
+#include <QTimer>
+#include <algorithm>
+
 #include "ui/box.h"
 #include "ui/obj_helpers.h"
 #include "ui/theme.h"
@@ -12,8 +15,6 @@
 #include "ui/widgets/widget_style.h"
 
 namespace vk {
-
-namespace {} // namespace
 
 void channel_strip::show_routing(const channel_model& channels) {
     if (routing_ == nullptr) {
@@ -34,6 +35,7 @@ void channel_strip::set_routing(uint32_t low, uint32_t high) {
     if (routing_ == nullptr) return;
     routing_->set(low, high);
     routing_->set_border((low | high) != 0 ? 1 : 0, theme::control);
+    place_overlays(); // the members decide its height
 }
 
 void channel_strip::show_badge() {
@@ -57,7 +59,8 @@ void channel_strip::set_badge(const QString& text) {
 }
 
 // Top-left at the +48V button; the routing selector reaches down to the
-// pan slider's bottom-right corner. The routing selector stays in front.
+// pan slider's bottom-right corner, or further down when its members need
+// more room, but never out of the strip. The routing selector stays in front.
 void channel_strip::place_overlays() {
     const QPoint top_left = phantom_->geometry().topLeft();
     if (badge_ != nullptr) {
@@ -66,9 +69,24 @@ void channel_strip::place_overlays() {
         badge_->raise();
     }
     if (routing_ != nullptr) {
-        routing_->setGeometry(QRect(top_left, pan_->geometry().bottomRight()));
+        QRect area(top_left, pan_->geometry().bottomRight());
+        const int room = contentsRect().bottom() - area.top() + 1;
+        area.setHeight(std::min(room, std::max(area.height(),
+                                               routing_->heightForWidth(area.width()))));
+        routing_->setGeometry(area);
         routing_->raise();
     }
+}
+
+// Once the strip's layout has placed its parts: after every layout pass and
+// size change, and when the strip is shown.
+void channel_strip::place_overlays_later() {
+    if (overlays_pending_ || (routing_ == nullptr && badge_ == nullptr)) return;
+    overlays_pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        overlays_pending_ = false;
+        place_overlays();
+    });
 }
 
 } // namespace vk
