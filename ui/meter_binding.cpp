@@ -43,6 +43,11 @@ bool meters_fall(const std::vector<meter_binding>& meters) {
     return moved;
 }
 
+bool meters_answered(const param_table& table, const std::vector<uint16_t>& ids) {
+    return std::none_of(ids.begin(), ids.end(),
+                        [&](uint16_t id) { return table.read_set().test(id); });
+}
+
 std::vector<uint16_t> meter_ids_of(const std::vector<meter_binding>& meters) {
     std::vector<uint16_t> ids;
     for (const meter_binding& b : meters)

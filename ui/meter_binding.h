@@ -35,6 +35,8 @@ bool meters_show(const param_table& table, const std::vector<meter_binding>& met
 // One refresh with no signal (offline): every meter falls by the ballistics
 // toward 0; true when a meter moved.
 bool meters_fall(const std::vector<meter_binding>& meters);
+// True when none of `ids` awaits the answer to a request.
+bool meters_answered(const param_table& table, const std::vector<uint16_t>& ids);
 // The meter ids the bindings read, each once, in ascending order.
 std::vector<uint16_t> meter_ids_of(const std::vector<meter_binding>& meters);
 

@@ -87,6 +87,7 @@ private:
     void show_layer(int index);
     void update_arrows();
     void place_link_icons();
+    static int free_row_y(const channel_strip* s);
     void request_meters();
     const layer& current() const { return layers_[static_cast<size_t>(shown_)]; }
 

@@ -1,6 +1,7 @@
 #include "pages/mixer/mini_strip.h"
 
 #include <QEvent>
+#include <algorithm>
 
 #include "ui/box.h"
 #include "ui/fonts.h"
@@ -26,6 +27,7 @@ constexpr int scale_font_px = 12;
 constexpr int readout_font_px = 14;
 constexpr int badge_font_px = 12;
 constexpr int name_pad = 2;
+constexpr int badge_pad = 1;
 
 QLabel* make_label(QWidget* parent, const QString& text, uint16_t color, const QFont& font) {
     auto* label = new QLabel(text, parent);
@@ -89,10 +91,18 @@ void mini_strip::build_badges() {
     for (size_t g = 0; g < badges_.size(); ++g) {
         QLabel* b = make_label(badge_row_, QString::fromLatin1(texts[g]), theme::white,
                                font_get(badge_font_px));
-        box(b).size(content, content).pad(2).bg(badge_color).radius(2);
+        box(b).size(content, content).pad(badge_pad).bg(badge_color).radius(2);
         obj_set_hidden(b, true);
         badges_[g] = b;
     }
+    keep_travel_below_badges();
+}
+
+// The badges sit in a band at the top: the fader's travel starts below it,
+// so they never cover the knob at +10 dB.
+void mini_strip::keep_travel_below_badges() {
+    const int band = badges_[0]->sizeHint().height() + strip_gap;
+    fader_->setContentsMargins(fader_pad, std::max(fader_pad, band), fader_pad, fader_pad);
 }
 
 void mini_strip::set_level(int tenths_db, const QString& text) {

@@ -47,6 +47,7 @@ protected:
 private:
     void build_upper(strip_look look, int meters);
     void build_badges();
+    void keep_travel_below_badges();
     void place_floating();
 
     strip_tag channel_;

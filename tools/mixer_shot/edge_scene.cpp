@@ -55,7 +55,8 @@ void add_members(std::vector<std::string>& out, int group, const std::vector<int
     for (int s : strips)
         words[s / 16] = static_cast<uint16_t>(words[s / 16] | 1u << (s % 16));
     for (int w = 0; w < 3; ++w)
-        out.push_back(set(param_id_of(kind_group, group, group_fn::member_words_first + w), words[w]));
+        out.push_back(
+            set(param_id_of(kind_group, group, group_fn::member_words_first + w), words[w]));
 }
 
 } // namespace

@@ -83,7 +83,8 @@ void reach(const shot& s) {
         vk::mixer_session::click(layers->strip_of(vk::kind_group, 0)->enter_button());
     vk::mixer_session::run_for(page_settle_ms);
     if (s.action == then::scroll_and_select_pan) {
-        vk::mixer_session::click(layers->strip_of(vk::kind_input, selected_pan_input)->pan_control());
+        vk::mixer_session::click(
+            layers->strip_of(vk::kind_input, selected_pan_input)->pan_control());
         vk::mixer_session::run_for(page_settle_ms);
     }
 }
@@ -163,7 +164,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    const bool mixer_ok = edges ? mixer_shots(session, edge_shots, o) : mixer_shots(session, mix_shots, o);
+    const bool mixer_ok =
+        edges ? mixer_shots(session, edge_shots, o) : mixer_shots(session, mix_shots, o);
     if (o.pages != "settings" && !mixer_ok) return 1;
     if (o.pages != "mixer" && !vk::shot::settings_shots(session, o.dir, o.lang)) return 1;
     return 0;

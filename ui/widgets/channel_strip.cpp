@@ -1,6 +1,8 @@
 #include "ui/widgets/channel_strip.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <algorithm>
 
 #include "ui/box.h"
 #include "ui/click.h"
@@ -26,6 +28,8 @@ constexpr uint16_t name_bg = 0x7458;
 constexpr int strip_pad = 8 + 1;
 constexpr int strip_gap = 8;
 constexpr int strip_width = 100;
+constexpr int fader_pad = 16;
+constexpr int corner_gap = 2; // between the corner label and the knob at +10 dB
 
 QLabel* make_label(QWidget* parent, const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -112,8 +116,15 @@ void channel_strip::build_fader_area() {
     fader_row_ = new QWidget(fader_area_);
     box(fader_row_).size(pct(100), pct(100)).row(4, flex_align::start, flex_align::center);
     fader_ = new fader(fader_row_);
-    box(fader_).width(grow(1)).height(pct(100)).pad(16).bg(theme::black, 0).radius(0).border(0);
+    box(fader_)
+        .width(grow(1))
+        .height(pct(100))
+        .pad(fader_pad)
+        .bg(theme::black, 0)
+        .radius(0)
+        .border(0);
     set_text_color(fader_, theme::white);
+    fit_fader_below_corner();
     QObject::connect(fader_, &fader::value_changed, this, [this](int) { on_fader_moved(); });
     fader_->installEventFilter(this);
     holder_ = new QWidget(fader_row_);
@@ -202,6 +213,18 @@ void channel_strip::hide_pan() {
 
 void channel_strip::set_corner_text(const QString& text) {
     corner_->setText(text);
+    fit_fader_below_corner();
+}
+
+// The corner label sits over the top of the fader: the travel starts below
+// it, so the knob at +10 dB never touches the text, in any script.
+void channel_strip::fit_fader_below_corner() {
+    const QFontMetrics fm(corner_->font());
+    const int text_h =
+        std::max(corner_->sizeHint().height(), fm.boundingRect(corner_->text()).height());
+    const int top = std::max(fader_pad, text_h + corner_gap);
+    const QMargins m = fader_->contentsMargins();
+    if (m.top() != top) fader_->setContentsMargins(m.left(), top, m.right(), m.bottom());
 }
 
 void channel_strip::set_name(const QString& text) {
@@ -210,7 +233,8 @@ void channel_strip::set_name(const QString& text) {
 
 bool channel_strip::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type type = e->type();
-    if ((type == QEvent::Resize || type == QEvent::Move) && (watched == fader_ || watched == holder_))
+    if ((type == QEvent::Resize || type == QEvent::Move) &&
+        (watched == fader_ || watched == holder_))
         place_meters();
     return QWidget::eventFilter(watched, e);
 }

@@ -122,6 +122,8 @@ private:
     // Overlays (channel_strip_overlays.cpp).
     void place_overlays();
     void place_overlays_later();
+    QRect routing_area(QRect area) const;
+    void fit_fader_below_corner();
 
     int32_t tag_ = 0;
 

@@ -59,8 +59,7 @@ void channel_strip::set_badge(const QString& text) {
 }
 
 // Top-left at the +48V button; the routing selector reaches down to the
-// pan slider's bottom-right corner, or further down when its members need
-// more room, but never out of the strip. The routing selector stays in front.
+// pan slider's bottom-right corner. The routing selector stays in front.
 void channel_strip::place_overlays() {
     const QPoint top_left = phantom_->geometry().topLeft();
     if (badge_ != nullptr) {
@@ -69,13 +68,21 @@ void channel_strip::place_overlays() {
         badge_->raise();
     }
     if (routing_ != nullptr) {
-        QRect area(top_left, pan_->geometry().bottomRight());
-        const int room = contentsRect().bottom() - area.top() + 1;
-        area.setHeight(std::min(room, std::max(area.height(),
-                                               routing_->heightForWidth(area.width()))));
-        routing_->setGeometry(area);
+        routing_->setGeometry(routing_area(QRect(top_left, pan_->geometry().bottomRight())));
         routing_->raise();
     }
+}
+
+// When the members need more room than the +48V and pan area, the selector
+// first takes the place of a hidden SOLO button above, then reaches down,
+// never out of the strip.
+QRect channel_strip::routing_area(QRect area) const {
+    const int need = routing_->heightForWidth(area.width());
+    if (need > area.height() && is_transparent(solo_))
+        area.setTop(std::max(solo_->geometry().top(), area.bottom() + 1 - need));
+    if (need > area.height())
+        area.setHeight(std::min(need, contentsRect().bottom() - area.top() + 1));
+    return area;
 }
 
 // Once the strip's layout has placed its parts: after every layout pass and

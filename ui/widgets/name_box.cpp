@@ -67,8 +67,7 @@ void name_box::set_name(const QString& text) {
 
 QSize name_box::sizeHint() const {
     const QMargins m = contentsMargins();
-    const int lines =
-        std::max(QFontMetrics(normal_).height(), 2 * QFontMetrics(small_).height());
+    const int lines = std::max(QFontMetrics(normal_).height(), 2 * QFontMetrics(small_).height());
     return {m.left() + m.right(), lines + m.top() + m.bottom()};
 }
 

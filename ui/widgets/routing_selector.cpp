@@ -15,9 +15,11 @@ namespace {
 
 constexpr int pad = 2;
 constexpr int gap = 2;
-constexpr int badge_pad = 2;
+constexpr int badge_pad = 2;   // left and right of a badge's text
+constexpr int badge_pad_y = 1; // above and below
 constexpr int radius = 4;
-constexpr int font_px = 14;
+// Small enough for every member of a full group within a strip.
+constexpr int font_px = 12;
 constexpr uint16_t header_color = 0xC618;
 
 const char* const headers[routing_selector::section_count] = {"IN", "OUT", "EFX"};
@@ -111,7 +113,7 @@ routing_selector::placement routing_selector::place(int width) const {
     const int inset = pad + border_width_;
     const int left = inset;
     const int right = width - inset;
-    const int line_h = fm.height() + 2 * badge_pad;
+    const int line_h = fm.height() + 2 * badge_pad_y;
     placement out;
     out.badges.resize(badges_.size());
     int lines = 0;
