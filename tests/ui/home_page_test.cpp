@@ -206,6 +206,18 @@ TEST_F(home_page_test, names_use_the_custom_name_and_a_smaller_font_for_two_line
               font_22().pixelSize());
     EXPECT_EQ(home()->strip(1)->name_box()->text(),
               QString::fromStdString(channels.chan_name(kind_input, 1)));
+    // Two lines or one, the faders of a row keep one travel at one height.
+    test::settle();
+    const fader* first = home()->strip(0)->fader_control();
+    for (int slot = 1; slot < layer_slot_count; ++slot) {
+        const fader* f = home()->strip(slot)->fader_control();
+        EXPECT_EQ(f->mapTo(home(), QPoint(0, f->travel_top())).y(),
+                  first->mapTo(home(), QPoint(0, first->travel_top())).y())
+            << slot;
+        EXPECT_EQ(f->travel_bottom() - f->travel_top(),
+                  first->travel_bottom() - first->travel_top())
+            << slot;
+    }
 }
 
 // A name the mixer sends while the overview is shown appears with that frame,
