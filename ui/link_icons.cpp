@@ -4,7 +4,9 @@
 
 #include "model/param_table.h"
 #include "storage/resource_store.h"
+#include "ui/box.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/widgets/image_button.h"
 
 namespace vk {
@@ -13,6 +15,7 @@ namespace {
 
 constexpr char link_image[] = "res/common/img_link.png";
 constexpr size_t icon_batch = 8;
+constexpr uint8_t backdrop_opa = 153;
 
 } // namespace
 
@@ -23,6 +26,8 @@ link_icons::link_icons(QWidget* parent) : parent_(parent) {
 QWidget* link_icons::make_icon() {
     if (icons_.size() == icons_.capacity()) icons_.reserve(icons_.size() + icon_batch);
     auto* icon = new image_button(res_path(link_image), parent_);
+    // A dark disc under the white chain: it shows on light backgrounds too.
+    box(icon).bg(theme::black, backdrop_opa).radius(icon->width() / 2);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     obj_set_ignore_layout(icon);
     obj_set_hidden(icon, true);

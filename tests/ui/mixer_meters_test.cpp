@@ -40,14 +40,18 @@ protected:
         }
         receive(vk_test::pairs_frame(6, pairs));
     }
+    // Live on layer 1, its first meter shown at full scale.
+    level_meter* full_meter_on_layer_one() {
+        go_live();
+        ui_show_page(page_home_layer, 0);
+        receive(vk_test::pairs_frame(6, {{2, 20}}));
+        layers()->meters().display_tick();
+        return layers()->strip(0, 0)->meter_widget(0);
+    }
 };
 
 TEST_F(meter_page_test, full_bar_falls_to_zero_in_24_ticks_and_rises_at_once) {
-    go_live();
-    ui_show_page(page_home_layer, 0);
-    level_meter* m = layers()->strip(0, 0)->meter_widget(0);
-    receive(vk_test::pairs_frame(6, {{2, 20}}));
-    layers()->meters().display_tick();
+    level_meter* m = full_meter_on_layer_one();
     ASSERT_EQ(m->value(), 120);
     receive(vk_test::pairs_frame(6, {{2, 200}}));
     std::vector<int> fall;
@@ -118,11 +122,7 @@ TEST_F(meter_page_test, meters_do_nothing_until_connected_with_the_table_read) {
 // Demo mode, or the link lost: the page's own timers let every meter fall to
 // zero, where it stays until an answer to a new request arrives.
 TEST_F(meter_page_test, offline_meters_fall_to_zero_and_wait_for_new_readings) {
-    go_live();
-    ui_show_page(page_home_layer, 0);
-    level_meter* m = layers()->strip(0, 0)->meter_widget(0);
-    receive(vk_test::pairs_frame(6, {{2, 20}}));
-    layers()->meters().display_tick();
+    level_meter* m = full_meter_on_layer_one();
     ASSERT_EQ(m->value(), 120);
     state.connected = false;
     QTRY_COMPARE_WITH_TIMEOUT(m->value(), 0, 5000);

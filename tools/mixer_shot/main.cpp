@@ -164,9 +164,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    const bool mixer_ok =
-        edges ? mixer_shots(session, edge_shots, o) : mixer_shots(session, mix_shots, o);
-    if (o.pages != "settings" && !mixer_ok) return 1;
+    if (o.pages != "settings") {
+        const bool mixer_ok =
+            edges ? mixer_shots(session, edge_shots, o) : mixer_shots(session, mix_shots, o);
+        if (!mixer_ok) return 1;
+    }
     if (o.pages != "mixer" && !vk::shot::settings_shots(session, o.dir, o.lang)) return 1;
     return 0;
 }

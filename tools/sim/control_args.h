@@ -20,8 +20,4 @@ bool arg_number(const command_line& line, size_t i, long min, long max, long& ou
 // "on"/"off" of word `i`.
 bool arg_switch(const command_line& line, size_t i, bool& on);
 
-// Line breaks in a one-line command or answer: "\n" stands for a line feed.
-std::string line_breaks_unescaped(const std::string& text);
-std::string line_breaks_escaped(const std::string& text);
-
 } // namespace vk::sim

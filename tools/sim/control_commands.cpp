@@ -27,26 +27,6 @@ bool arg_switch(const command_line& line, size_t i, bool& on) {
     return on || line.words[i] == "off";
 }
 
-std::string line_breaks_unescaped(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-std::string line_breaks_escaped(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        out += c == '\n' ? std::string("\\n") : std::string(1, c);
-    return out;
-}
-
 control_commands::control_commands(sim_parts parts) : p_(parts) {
     add("help", "help", [this](const command_line&) {
         std::string out = "ok";

@@ -1,4 +1,5 @@
 // Control commands on the parameter table, the stored modes and the names.
+#include "base/line_breaks.h"
 #include "tools/sim/control_args.h"
 #include "tools/sim/control_commands.h"
 
