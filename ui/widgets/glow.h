@@ -1,6 +1,6 @@
 // Soft glows and shadows drawn around filled shapes (the fader's level fill
-// and drag halo, the selected pan slider, the device list's panel), rendered
-// once into images and then only blitted.
+// and drag halo, the selected pan slider), rendered once into images and then
+// only blitted.
 #pragma once
 
 #include <QColor>
