@@ -30,3 +30,9 @@ echo "written: $out/device_list.png $out/nav_bar_en.png $out/nav_bar_zh-cn.png"
 ./build/tools/mixer_shot/vkm50-mixer-shot -lang en -o "$out"
 ./build/tools/mixer_shot/vkm50-mixer-shot -lang zh-cn -pages settings -o "$out"
 ./build/tools/mixer_shot/vkm50-mixer-shot -lang zh-cn -pages media -o "$out"
+
+# The mixer pages at their edges (long, Chinese and two-line names, +10 and
+# -118 dB, full groups, a linked pair at the window's edge), both languages.
+for lang in en zh-cn; do
+    ./build/tools/mixer_shot/vkm50-mixer-shot -lang "$lang" -pages mixer -scene edges -o "$out"
+done

@@ -1,7 +1,10 @@
 #include "ui/device_entry.h"
 
+#include <QEvent>
+
 #include "ui/box.h"
 #include "ui/fonts.h"
+#include "ui/obj_helpers.h"
 #include "ui/theme.h"
 #include "ui/widgets/widget_style.h"
 
@@ -12,6 +15,7 @@ namespace {
 constexpr uint16_t entry_checked_color = 0x0580;
 constexpr int entry_pad = 10;
 constexpr int entry_gap = 8;
+constexpr uint16_t address_on_checked = 0xDEFB; // light grey, legible on the green
 
 QLabel* make_label(QWidget* parent, const std::string& text, uint16_t color) {
     auto* label = new QLabel(QString::fromStdString(text), parent);
@@ -34,6 +38,14 @@ device_entry::device_entry(QWidget* parent, const discovered_device& device)
         address_ = make_label(this, "(" + address + ")", theme::grey);
         address_->setFont(font_16());
     }
+}
+
+bool device_entry::event(QEvent* e) {
+    const bool handled = checkable_box::event(e);
+    // obj_set_checked keeps the state in a dynamic property.
+    if (e->type() == QEvent::DynamicPropertyChange && !device_.name.empty())
+        set_text_color(address_, obj_has_checked(this) ? address_on_checked : theme::grey);
+    return handled;
 }
 
 } // namespace vk

@@ -1,6 +1,7 @@
 // One entry of the device list: a checkable row with the device's name in
-// white ("unnamed" shown as "VK-M50") and its address in grey brackets, or
-// only the address when the device has no name.
+// white ("unnamed" shown as "VK-M50") and its address in grey brackets (a
+// light grey on the green of a checked entry, where the grey is hard to
+// read), or only the address when the device has no name.
 #pragma once
 
 #include <QLabel>
@@ -16,6 +17,9 @@ public:
     const discovered_device& device() const { return device_; }
     QLabel* name_label() const { return name_; }
     QLabel* address_label() const { return address_; }
+
+protected:
+    bool event(QEvent* e) override;
 
 private:
     discovered_device device_;

@@ -1,5 +1,8 @@
 #include "ui/device_list_page.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -32,6 +35,8 @@ constexpr int list_height = 200;
 constexpr uint16_t list_border_color = rgb565_of(0x5A5A5A);
 constexpr uint16_t button_color = palette::blue;
 constexpr uint16_t button_pressed_color = rgb565_of(0x1A78C2);
+constexpr int caption_margin = 4;
+constexpr int min_caption_px = 12;
 
 QPointer<device_list_page>& page_slot() {
     static QPointer<device_list_page> page;
@@ -43,12 +48,24 @@ device_list_hooks*& hooks_slot() {
     return hooks;
 }
 
+// A caption wider than its button gets a smaller font, down to a floor, so
+// that it fits with a margin on either side.
+void fit_caption(QLabel* caption, int room) {
+    QFont font = caption->font();
+    int px = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    while (px > min_caption_px && QFontMetrics(font).horizontalAdvance(caption->text()) > room) {
+        font.setPixelSize(--px);
+    }
+    caption->setFont(font);
+}
+
 label_button* make_button(QWidget* parent, const char* text, int width, int height) {
     auto* button = new label_button(parent);
     button->set_text(QString::fromUtf8(vk::tr(text)));
     button->set_colors(button_color, button_pressed_color, button_color);
     set_text_color(button->label(), theme::white);
     box(button).size(width, height).pad(0).bg(theme::black, 0).border(0);
+    fit_caption(button->label(), width - 2 * caption_margin);
     return button;
 }
 

@@ -1,8 +1,12 @@
 #include "ui/link_icons.h"
 
+#include <algorithm>
+
 #include "model/param_table.h"
 #include "storage/resource_store.h"
+#include "ui/box.h"
 #include "ui/obj_helpers.h"
+#include "ui/theme.h"
 #include "ui/widgets/image_button.h"
 
 namespace vk {
@@ -11,6 +15,7 @@ namespace {
 
 constexpr char link_image[] = "res/common/img_link.png";
 constexpr size_t icon_batch = 8;
+constexpr uint8_t backdrop_opa = 153;
 
 } // namespace
 
@@ -21,6 +26,8 @@ link_icons::link_icons(QWidget* parent) : parent_(parent) {
 QWidget* link_icons::make_icon() {
     if (icons_.size() == icons_.capacity()) icons_.reserve(icons_.size() + icon_batch);
     auto* icon = new image_button(res_path(link_image), parent_);
+    // A dark disc under the white chain: it shows on light backgrounds too.
+    box(icon).bg(theme::black, backdrop_opa).radius(icon->width() / 2);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     obj_set_ignore_layout(icon);
     obj_set_hidden(icon, true);
@@ -34,15 +41,17 @@ void link_icons::hide_all() {
     shown_ = 0;
 }
 
-void link_icons::show_at_right_edge(const QWidget* strip) {
-    show_at(strip->mapTo(parent_, QPoint(strip->width(), strip->height() / 2)));
+void link_icons::show_at_right_edge(const QWidget* strip, int y) {
+    show_at(strip->mapTo(parent_, QPoint(strip->width(), y < 0 ? strip->height() / 2 : y)));
 }
 
 void link_icons::show_at(QPoint centre) {
     QWidget* icon = shown_ < static_cast<int>(icons_.size()) ? icons_[static_cast<size_t>(shown_)]
                                                              : make_icon();
     ++shown_;
-    icon->move(centre - QPoint(icon->width() / 2, icon->height() / 2));
+    const QPoint top_left = centre - QPoint(icon->width() / 2, icon->height() / 2);
+    icon->move(std::clamp(top_left.x(), 0, std::max(0, parent_->width() - icon->width())),
+               std::clamp(top_left.y(), 0, std::max(0, parent_->height() - icon->height())));
     obj_set_hidden(icon, false);
     icon->raise();
 }
@@ -52,7 +61,7 @@ void link_icons_place(link_icons& icons, const param_table& table,
     icons.hide_all();
     for (const tagged_strip& s : strips) {
         if (!table.chan_link_first(s.tag.kind, s.tag.n)) continue;
-        icons.show_at_right_edge(s.widget);
+        icons.show_at_right_edge(s.widget, s.icon_y);
     }
 }
 

@@ -1,7 +1,8 @@
 // The link icons of the mixer pages: one chain image centred on the right
 // edge of the first strip of each linked input or output pair, so it sits
-// between the two strips. The icons float over `parent` (outside its layout);
-// they are created as needed and reused in order.
+// between the two strips, at a height the page chooses where it covers no
+// scale. An icon never reaches out of `parent`. The icons float over `parent`
+// (outside its layout); they are created as needed and reused in order.
 #pragma once
 
 #include <QWidget>
@@ -19,6 +20,7 @@ constexpr int link_icon_delay_ms = 50;
 struct tagged_strip {
     QWidget* widget;
     strip_tag tag;
+    int icon_y = -1; // where a link icon is centred, in the strip; -1: half its height
 };
 
 class link_icons {
@@ -27,11 +29,12 @@ public:
     explicit link_icons(QWidget* parent);
 
     void hide_all();
-    // Shows the next unused icon centred at `centre` (parent coordinates).
+    // Shows the next unused icon centred at `centre` (parent coordinates),
+    // moved inside the parent where it would stick out.
     void show_at(QPoint centre);
     // The same, centred on the right edge of `strip` (a descendant of the
-    // parent) at half its height.
-    void show_at_right_edge(const QWidget* strip);
+    // parent) at `y` in the strip (-1: half its height).
+    void show_at_right_edge(const QWidget* strip, int y = -1);
 
     int shown_count() const { return shown_; }
     const std::vector<QWidget*>& icons() const { return icons_; }

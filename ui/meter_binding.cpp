@@ -33,6 +33,21 @@ bool meters_show(const param_table& table, const std::vector<meter_binding>& met
     return moved;
 }
 
+bool meters_fall(const std::vector<meter_binding>& meters) {
+    bool moved = false;
+    for (const meter_binding& b : meters) {
+        const int next = meter_ballistics(0, b.meter->value());
+        moved = moved || next != b.meter->value();
+        b.meter->set_value(next);
+    }
+    return moved;
+}
+
+bool meters_answered(const param_table& table, const std::vector<uint16_t>& ids) {
+    return std::none_of(ids.begin(), ids.end(),
+                        [&](uint16_t id) { return table.read_set().test(id); });
+}
+
 std::vector<uint16_t> meter_ids_of(const std::vector<meter_binding>& meters) {
     std::vector<uint16_t> ids;
     for (const meter_binding& b : meters)

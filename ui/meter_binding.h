@@ -32,6 +32,11 @@ int meter_next_value(uint8_t reading, int current);
 
 // One refresh of every bound meter from the table; true when a meter moved.
 bool meters_show(const param_table& table, const std::vector<meter_binding>& meters);
+// One refresh with no signal (offline): every meter falls by the ballistics
+// toward 0; true when a meter moved.
+bool meters_fall(const std::vector<meter_binding>& meters);
+// True when none of `ids` awaits the answer to a request.
+bool meters_answered(const param_table& table, const std::vector<uint16_t>& ids);
 // The meter ids the bindings read, each once, in ascending order.
 std::vector<uint16_t> meter_ids_of(const std::vector<meter_binding>& meters);
 

@@ -27,7 +27,9 @@ QString qs(const std::string& s) {
 home_view::home_view(page_services& s, QWidget* host)
     : page_view(s, host), icons_(this),
       meters_({[this] { return meters_live(services()); }, [this] { request_meters(); },
-               [this] { return meters_show(services().table, meter_bindings_); }}),
+               [this] { return meters_show(services().table, meter_bindings_); },
+               [this] { return meters_fall(meter_bindings_); },
+               [this] { return meters_answered(services().table, meter_ids_); }}),
       link_timer_([this] { place_link_icons(); }), badges_(this, [this] { refresh_badges(); }) {
     box(this).pad(page_pad).bg(theme::black).column(row_gap);
     build_rows();

@@ -31,8 +31,11 @@ constexpr char right_arrow_image[] = "res/common/img_arrow_right.png";
 } // namespace
 
 layer_view::layer_view(page_services& s, QWidget* host)
-    : page_view(s, host), meters_({[this] { return meters_live(services()); },
-                                   [this] { request_meters(); }, [this] { return show_meters(); }}),
+    : page_view(s, host),
+      meters_({[this] { return meters_live(services()); }, [this] { request_meters(); },
+               [this] { return meters_show(services().table, current().meters); },
+               [this] { return meters_fall(current().meters); },
+               [this] { return meters_answered(services().table, current().meter_ids); }}),
       link_timer_([this] { place_link_icons(); }), routing_(this, [this] { refresh_routing(); }) {
     box(this).bg(theme::black);
     stack_ = panel_stack_create(this);
@@ -104,9 +107,19 @@ void layer_view::build_arrows() {
                      [this] { area(shown_)->scroll_into_view(current().strips.back(), true); });
 }
 
-// The arrows sit at both ends of a bar across the vertical middle, in front.
+// The pan label's row: between strips and at their outer edges it holds
+// nothing, unlike the fader scales at the strips' middle.
+int layer_view::free_row_y(const channel_strip* s) {
+    return s->pan_label()->geometry().center().y();
+}
+
+// The arrows sit at both ends of the layer, in front, in the row that holds
+// nothing at the strips' edges.
 void layer_view::place_arrows() {
-    const int y = height() / 2 - left_->height() / 2;
+    if (left_ == nullptr) return;
+    const channel_strip* first = current().strips.front();
+    const int row = first->mapTo(this, QPoint(0, free_row_y(first))).y();
+    const int y = row - left_->height() / 2;
     left_->move(0, y);
     right_->move(width() - right_->width(), y);
     left_->raise();
@@ -145,26 +158,25 @@ void layer_view::show_layer(int index) {
 }
 
 void layer_view::update_arrows() {
+    place_arrows();
     const hscroll_area* a = area(shown_);
     obj_set_hidden(left_, !a->can_scroll_left());
     obj_set_hidden(right_, !a->can_scroll_right());
 }
 
+// After the strips' layout: the arrows follow the same free row.
 void layer_view::place_link_icons() {
+    place_arrows();
     const layer& l = current();
     std::vector<tagged_strip> strips;
     for (channel_strip* s : l.strips)
-        strips.push_back({s, strip_tag_unpack(s->tag())});
+        strips.push_back({s, strip_tag_unpack(s->tag()), free_row_y(s)});
     link_icons_place(*l.icons, services().table, strips);
 }
 
 void layer_view::request_meters() {
     for (uint16_t id : current().meter_ids)
         services().table.param_request(id);
-}
-
-bool layer_view::show_meters() {
-    return meters_show(services().table, current().meters);
 }
 
 void layer_view::update(int argument) {

@@ -87,8 +87,8 @@ private:
     void show_layer(int index);
     void update_arrows();
     void place_link_icons();
+    static int free_row_y(const channel_strip* s);
     void request_meters();
-    bool show_meters();
     const layer& current() const { return layers_[static_cast<size_t>(shown_)]; }
 
     // Strip actions (layer_actions.cpp).

@@ -1,14 +1,15 @@
 #include "pages/mixer/mini_strip.h"
 
 #include <QEvent>
+#include <algorithm>
 
 #include "ui/box.h"
 #include "ui/fonts.h"
-#include "ui/label_helpers.h"
 #include "ui/obj_helpers.h"
 #include "ui/theme.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/level_meter.h"
+#include "ui/widgets/name_box.h"
 #include "ui/widgets/widget_style.h"
 
 namespace vk {
@@ -26,6 +27,7 @@ constexpr int scale_font_px = 12;
 constexpr int readout_font_px = 14;
 constexpr int badge_font_px = 12;
 constexpr int name_pad = 2;
+constexpr int badge_pad = 1;
 
 QLabel* make_label(QWidget* parent, const QString& text, uint16_t color, const QFont& font) {
     auto* label = new QLabel(text, parent);
@@ -44,8 +46,8 @@ mini_strip::mini_strip(strip_tag channel, strip_look look, int meters, QWidget* 
         .bg(background)
         .column(strip_gap, flex_align::start, flex_align::center);
     build_upper(look, meters);
-    name_ = make_label(this, QString(), theme::white, font_22());
-    name_->setAlignment(Qt::AlignCenter);
+    name_ = new vk::name_box(this, font_22(), font_16());
+    set_text_color(name_, theme::white);
     box(name_).size(pct(100), content).pad(name_pad).bg(strip_name_color(look));
     build_badges();
 }
@@ -58,6 +60,9 @@ void mini_strip::build_upper(strip_look look, int meters) {
     fader_->setFont(font_get(scale_font_px));
     set_text_color(fader_, theme::white);
     fader_->set_knob_image(strip_knob_path(look, true));
+    // Only the knob answers a press on the fader: a tap beside it must not
+    // open the channel page as a tap on the strip does.
+    fader_->set_keep_presses(true);
     meter_box_ = new QWidget(upper_);
     box(meter_box_)
         .size(pct(meter_box_pct), pct(100))
@@ -86,10 +91,18 @@ void mini_strip::build_badges() {
     for (size_t g = 0; g < badges_.size(); ++g) {
         QLabel* b = make_label(badge_row_, QString::fromLatin1(texts[g]), theme::white,
                                font_get(badge_font_px));
-        box(b).size(content, content).pad(2).bg(badge_color).radius(2);
+        box(b).size(content, content).pad(badge_pad).bg(badge_color).radius(2);
         obj_set_hidden(b, true);
         badges_[g] = b;
     }
+    keep_travel_below_badges();
+}
+
+// The badges sit in a band at the top: the fader's travel starts below it,
+// so they never cover the knob at +10 dB.
+void mini_strip::keep_travel_below_badges() {
+    const int band = badges_[0]->sizeHint().height() + strip_gap;
+    fader_->setContentsMargins(fader_pad, std::max(fader_pad, band), fader_pad, fader_pad);
 }
 
 void mini_strip::set_level(int tenths_db, const QString& text) {
@@ -99,9 +112,7 @@ void mini_strip::set_level(int tenths_db, const QString& text) {
 }
 
 void mini_strip::set_name(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    name_->setFont(text_has_newline(utf8.constData()) ? font_16() : font_22());
-    name_->setText(text);
+    name_->set_name(text);
 }
 
 void mini_strip::set_badges(bool group0, bool group1) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/strip_tag.h"
+#include "ui/widgets/name_box.h"
 #include "ui/widgets/strip_look.h"
 
 namespace vk {
@@ -35,7 +36,7 @@ public:
 
     // The fader at `tenths_db` and the readout "`text`\ndB".
     void set_level(int tenths_db, const QString& text);
-    // The name; a name with a line break gets the smaller font.
+    // The name, fitted to the box (ui/widgets/name_box.h).
     void set_name(const QString& text);
     // Shows "DCA1" / "DCA2" for membership of group 0 / group 1.
     void set_badges(bool group0, bool group1);
@@ -46,6 +47,7 @@ protected:
 private:
     void build_upper(strip_look look, int meters);
     void build_badges();
+    void keep_travel_below_badges();
     void place_floating();
 
     strip_tag channel_;
@@ -54,7 +56,7 @@ private:
     QWidget* meter_box_ = nullptr;
     std::vector<level_meter*> meters_;
     QLabel* readout_ = nullptr;
-    QLabel* name_ = nullptr;
+    vk::name_box* name_ = nullptr; // the accessor name_box() hides the class name
     QWidget* badge_row_ = nullptr;
     std::array<QLabel*, 2> badges_{};
 };

@@ -1,5 +1,7 @@
 // The channel strip: texts, events and their order, setters that stay
 // silent, meter layouts and the overlays, driven by real mouse events.
+#include <QApplication>
+
 #include "model/channel_model.h"
 
 #include "ui/box.h"
@@ -112,14 +114,36 @@ TEST_F(channel_strip_test, a_fader_drag_reports_before_the_readout_changes) {
 
 TEST_F(channel_strip_test, a_pan_drag_reports_after_the_label_changes) {
     pan_slider* pan = strip->pan_control();
-    const QPoint left(0, pan->height() / 2);
+    const QPoint centre(pan->width() / 2, pan->height() / 2);
     QString label_seen;
     QObject listener; // the connection ends with the test
     QObject::connect(strip, &channel_strip::event_happened, &listener,
                      [&](channel_strip* s, int) { label_seen = s->pan_label()->text(); });
-    test::drag(pan, left, {left});
+    test::drag(pan, centre, {QPoint(0, centre.y())});
     EXPECT_EQ(strip->pan(), -100);
     EXPECT_EQ(label_seen, QStringLiteral("L 100%"));
+}
+
+// A press selects the pan for the wheel; the value follows only a move past
+// the drag distance, by the distance moved, never to where the press landed.
+TEST_F(channel_strip_test, a_pan_press_or_a_small_move_changes_nothing) {
+    pan_slider* pan = strip->pan_control();
+    strip->set_pan(-73);
+    const int y = pan->height() / 2;
+    const int short_move = QApplication::startDragDistance() - 1;
+    int presses = 0;
+    QObject listener;
+    QObject::connect(pan, &pan_slider::pressed, &listener, [&] { ++presses; });
+    for (const QPoint at : {QPoint(2, y), QPoint(pan->width() - 2, y)}) {
+        test::drag(pan, at, {at + QPoint(short_move, 0)});
+        EXPECT_EQ(strip->pan(), -73) << at.x();
+    }
+    EXPECT_EQ(presses, 2);
+    EXPECT_TRUE(events.empty());
+    const QPoint far_right(pan->width() - 2, y);
+    test::drag(pan, far_right, {far_right - QPoint(short_move + 4, 0)});
+    EXPECT_LT(strip->pan(), -73); // moved left from where it was
+    EXPECT_GT(strip->pan(), -100);
 }
 
 TEST_F(channel_strip_test, hidden_parts_keep_their_place_and_take_no_clicks) {

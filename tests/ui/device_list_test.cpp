@@ -1,5 +1,7 @@
 // The device list page with a fake scan: layout, entries, selection and the
 // three buttons, driven by real clicks.
+#include <QFontMetrics>
+#include <QLabel>
 #include <vector>
 
 #include "model/translation.h"
@@ -76,6 +78,12 @@ TEST_F(device_list_test, covers_the_surface_with_the_panel_laid_out) {
     EXPECT_EQ(page->refresh_button()->label()->text(), "Refresh");
     EXPECT_EQ(page->connect_button()->label()->text(), "Connect");
     EXPECT_EQ(page->demo_button()->label()->text(), "Demo");
+    for (const label_button* b : {page->refresh_button(), page->connect_button(),
+                                  page->demo_button()}) { // each caption fits its button
+        const QLabel* caption = b->label();
+        EXPECT_LT(QFontMetrics(caption->font()).horizontalAdvance(caption->text()), b->width())
+            << caption->text().toStdString();
+    }
     const int list_bottom = page->list()->geometry().bottom();
     const int connect_top = page->connect_button()->mapTo(page->panel(), QPoint(0, 0)).y();
     EXPECT_GT(connect_top, list_bottom);
@@ -113,6 +121,11 @@ TEST_F(device_list_test, a_click_checks_one_entry_only) {
         EXPECT_EQ(obj_has_checked(page->entries()[0]), pick == 0);
         EXPECT_EQ(obj_has_checked(page->entries()[1]), pick == 1);
     }
+    // The grey address turns light on the green of the checked entry.
+    const QLabel* address = page->entries()[0]->address_label();
+    EXPECT_EQ(address->palette().color(QPalette::WindowText), color565(0x8410));
+    test::click(page->entries()[0]);
+    EXPECT_NE(address->palette().color(QPalette::WindowText), color565(0x8410));
 }
 
 TEST_F(device_list_test, connect_with_nothing_checked_keeps_the_page) {

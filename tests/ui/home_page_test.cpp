@@ -7,6 +7,7 @@
 #include "ui/fonts.h"
 #include "ui/mixer_actions.h"
 #include "ui/widgets/fader.h"
+#include "ui/widgets/level_meter.h"
 
 namespace vk {
 namespace {
@@ -107,8 +108,9 @@ TEST_P(home_link_test, linked_input_pair_shows_one_icon_until_the_bit_clears) {
     home()->link_timer().fire();
     ASSERT_EQ(home()->icons().shown_count(), 1);
     const mini_strip* s = home()->strip_of(kind_input, 2 * k);
-    const QPoint expected = s->parentWidget()->mapTo(home(), test::right_edge_middle(s));
-    EXPECT_EQ(test::icon_centre(home()->icons().icons()[0]), expected);
+    const QWidget* icon = home()->icons().icons()[0];
+    EXPECT_TRUE(test::on_right_edge(icon, s)); // the last of a row stays in the window
+    EXPECT_EQ(icon->geometry().center().y(), s->mapTo(home(), s->rect().center()).y());
     push({{id_input_links, 0}});
     EXPECT_EQ(home()->link_timer().interval(), link_icon_delay_ms);
     home()->link_timer().fire();
@@ -121,6 +123,32 @@ TEST_F(home_page_test, output_links_have_no_icon_on_the_overview) {
     push({{id_output_links, 0x0001}});
     home()->link_timer().fire();
     EXPECT_EQ(home()->icons().shown_count(), 0);
+}
+
+// Beside the knob the fader takes the press and does nothing: the strip
+// does not open its channel page, the level stays. Outside the fader the
+// strip still opens it.
+TEST_F(home_page_test, a_press_beside_the_knob_does_nothing) {
+    const uint16_t id = param_id_of(kind_input, 4, input_fn::fader);
+    mini_strip* s = home()->strip_of(kind_input, 4);
+    fader* f = s->fader_control();
+    const int before = f->value();
+    const QRect knob = f->knob_rect();
+    const int far_y = knob.center().y() > f->height() / 2 ? f->travel_top() : f->travel_bottom();
+    for (const QPoint beside :
+         {QPoint(knob.center().x(), far_y), QPoint(knob.left() - 4, knob.center().y())}) {
+        test::press(f, beside);
+        test::move_to(f, beside + QPoint(0, -30));
+        test::release(f, beside + QPoint(0, -30));
+        test::press(f, beside);
+        test::release(f, beside);
+    }
+    step();
+    EXPECT_EQ(ui_current_page_id(), page_home);
+    EXPECT_EQ(f->value(), before);
+    EXPECT_EQ(written().count(id), 0u);
+    test::click(s->meters()[0]);
+    EXPECT_EQ(ui_current_page_id(), page_input);
 }
 
 struct tap_case {
@@ -178,6 +206,18 @@ TEST_F(home_page_test, names_use_the_custom_name_and_a_smaller_font_for_two_line
               font_22().pixelSize());
     EXPECT_EQ(home()->strip(1)->name_box()->text(),
               QString::fromStdString(channels.chan_name(kind_input, 1)));
+    // Two lines or one, the faders of a row keep one travel at one height.
+    test::settle();
+    const fader* first = home()->strip(0)->fader_control();
+    for (int slot = 1; slot < layer_slot_count; ++slot) {
+        const fader* f = home()->strip(slot)->fader_control();
+        EXPECT_EQ(f->mapTo(home(), QPoint(0, f->travel_top())).y(),
+                  first->mapTo(home(), QPoint(0, first->travel_top())).y())
+            << slot;
+        EXPECT_EQ(f->travel_bottom() - f->travel_top(),
+                  first->travel_bottom() - first->travel_top())
+            << slot;
+    }
 }
 
 // A name the mixer sends while the overview is shown appears with that frame,

@@ -131,7 +131,8 @@ TEST_F(layer_page_test, solo_phantom_and_pan_write_their_words) {
     test::click(s->phantom_button());
     EXPECT_EQ(table.param_get(param_id_of(kind_input, 1, input_fn::phantom)), 1);
     pan_slider* pan = s->pan_control();
-    test::click_at(surface.get(), pan->mapTo(surface.get(), QPoint(2, pan->height() / 2)));
+    const QPoint centre = pan->rect().center();
+    test::drag(pan, centre, {centre - QPoint(pan->width() / 4, 0)});
     EXPECT_LT(table.param_get(param_id_of(kind_input, 1, input_fn::balance)),
               100); // left of centre
     EXPECT_EQ(table.param_get(param_id_of(kind_input, 1, input_fn::balance)), 100 + s->pan());
@@ -165,6 +166,58 @@ TEST_F(layer_page_test, group_and_main_strips_show_members_and_followers) {
     EXPECT_EQ(main->routing()->low_word(), 0x3u << 28);
     EXPECT_EQ(main->routing()->high_word(), 0x1u);
     EXPECT_FALSE(main->meter_widget(0)->isHidden());
+}
+
+// The widest groups, effect names and channel names, at two window sizes:
+// every member badge shows inside its selector and strip, the overlays stay
+// inside their strips after a resize, and every fader of the layer has the
+// same travel at the same height whatever the names.
+TEST_F(layer_page_test, overlays_and_fader_travel_fit_every_strip_after_a_resize) {
+    // Every strip the group page offers: inputs 1-22 and PC/MP3, both
+    // effects, the six aux outputs (strips 0-21 and 24-33).
+    const int every[] = {0xFFFF, 0xFF3F, 0x0003};
+    for (int w = 0; w < 3; ++w)
+        push({{param_id_of(kind_group, 0, group_fn::member_words_first + w),
+               static_cast<uint16_t>(every[w])}});
+    // Group 2: inputs 1-10, effect 2 and aux output 1.
+    push({{param_id_of(kind_group, 1, group_fn::member_words_first), 0x03FF},
+          {param_id_of(kind_group, 1, group_fn::member_words_first + 1), 0x1800},
+          {param_id_of(kind_effect, 0, effect_fn::effect_type), 27},
+          {id_main_follow, 0x3F}});
+    names.set_chan_custom_name(chan_strip(kind_output, 0), "Monitor\nWedge");
+    names.set_chan_custom_name(chan_strip(kind_output, 1), "In-Ear Mix Drummer Left");
+    names.set_chan_custom_name(chan_strip(kind_output, 2), "舞台返听");
+    observer.strip_names_refresh();
+    show_layer(2);
+    for (const QSize size : {QSize(1280, 800), QSize(1100, 640)}) {
+        surface->resize(size);
+        test::settle();
+        EXPECT_EQ(layers()->strip(2, 0)->routing()->shown_badges().size(), 30u)
+            << "22 inputs, 6 outputs, 2 effects";
+        EXPECT_EQ(layers()->strip(2, 1)->routing()->shown_badges().size(), 12u);
+        for (int group = 0; group < group_count; ++group) {
+            const routing_selector* sel = layers()->strip(2, group)->routing();
+            for (const QRect& b : sel->shown_badge_rects())
+                EXPECT_TRUE(sel->rect().contains(b)) << size.height();
+        }
+        for (int slot = 0; slot < layer_slot_count; ++slot) {
+            channel_strip* s = layers()->strip(2, slot);
+            for (QWidget* overlay :
+                 {static_cast<QWidget*>(s->routing()), static_cast<QWidget*>(s->badge())}) {
+                if (overlay != nullptr) {
+                    EXPECT_TRUE(s->rect().contains(overlay->geometry())) << slot;
+                }
+            }
+            const fader* f = s->fader_control();
+            const fader* first = layers()->strip(2, 0)->fader_control();
+            EXPECT_EQ(f->travel_bottom() - f->travel_top(),
+                      first->travel_bottom() - first->travel_top())
+                << slot;
+            EXPECT_EQ(f->mapTo(s, QPoint(0, f->travel_top())).y(),
+                      first->mapTo(layers()->strip(2, 0), QPoint(0, first->travel_top())).y())
+                << slot;
+        }
+    }
 }
 
 TEST_F(layer_page_test, effect_strip_badge_names_the_effect) {
@@ -233,7 +286,14 @@ TEST_P(layer_link_test, linked_pair_shows_one_icon_until_the_bit_clears) {
     const link_icons& icons = layers()->icons(c.layer);
     ASSERT_EQ(icons.shown_count(), 1);
     const channel_strip* s = layers()->strip(c.layer, c.slot);
-    EXPECT_EQ(test::icon_centre(icons.icons()[0]), test::right_edge_middle(s));
+    const QWidget* icon = icons.icons()[0];
+    EXPECT_TRUE(test::on_right_edge(icon, s));            // the last of a layer stays in it
+    for (int slot = 0; slot < layer_slot_count; ++slot) { // off every scale
+        const fader* f = layers()->strip(c.layer, slot)->fader_control();
+        EXPECT_FALSE(icon->geometry().intersects(
+            QRect(f->mapTo(icon->parentWidget(), QPoint(0, 0)), f->size())))
+            << slot;
+    }
     push({{id_input_links, 0}});
     EXPECT_EQ(layers()->link_timer().interval(), link_icon_delay_ms);
     layers()->link_timer().fire();
@@ -256,6 +316,14 @@ TEST_F(layer_page_test, arrows_show_where_the_layer_can_scroll_and_scroll_to_the
     EXPECT_FALSE(area->can_scroll_right());
     EXPECT_FALSE(layers()->left_arrow()->isHidden());
     EXPECT_TRUE(layers()->right_arrow()->isHidden());
+    for (const channel_strip* s : {layers()->strip(0, 0), layers()->strip(0, 10)}) {
+        const fader* f = s->fader_control(); // the arrows keep off the scales
+        EXPECT_FALSE(layers()
+                         ->left_arrow()
+                         ->geometry()
+                         .united(layers()->right_arrow()->geometry())
+                         .intersects(QRect(f->mapTo(layers(), QPoint(0, 0)), f->size())));
+    }
     test::click(layers()->left_arrow());
     area->finish_animation();
     EXPECT_EQ(area->scroll_x(), 0);
@@ -274,14 +342,19 @@ TEST_F(layer_page_test, strips_are_between_142_and_240_pixels_wide) {
 TEST_F(layer_page_test, encoder_steps_the_pan_picked_by_a_tap) {
     show_layer(0);
     const uint16_t id = param_id_of(kind_input, 3, input_fn::balance);
-    push({{id, 100}});
+    push({{id, 100 - 73}}); // L 73 %
     pan_slider* pan = layers()->strip(0, 3)->pan_control();
     engine.keys().encoder_event(0, 1); // nothing picked yet
-    EXPECT_EQ(table.param_get(id), 100);
-    test::press(pan, pan->rect().center());
-    test::release(pan, pan->rect().center());
+    EXPECT_EQ(table.param_get(id), 100 - 73);
+    // A tap far from the knob picks the pan and leaves the sound as it was.
+    const QPoint right_end(pan->width() - 2, pan->height() / 2);
+    test::press(pan, right_end);
+    test::release(pan, right_end);
+    step();
     EXPECT_EQ(layers()->pan_group().checked(), pan);
     EXPECT_TRUE(obj_has_checked(pan));
+    EXPECT_EQ(layers()->strip(0, 3)->pan(), -73);
+    EXPECT_EQ(written().count(id), 0u);
     const uint16_t before = table.param_get(id);
     engine.keys().encoder_event(0, 1);
     EXPECT_GT(table.param_get(id), before);

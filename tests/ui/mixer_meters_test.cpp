@@ -27,14 +27,31 @@ INSTANTIATE_TEST_SUITE_P(readings, meter_reading_test,
                                            reading_case{200, 120, 115}, reading_case{255, 100, 95},
                                            reading_case{20, 3, 120}));
 
-using meter_page_test = test::mixer_page_test;
+class meter_page_test : public test::mixer_page_test {
+protected:
+    // The mixer answers every meter id asked for: `readings` where given,
+    // silence (200 in both bytes) elsewhere.
+    void answer_meters(const std::map<uint16_t, uint16_t>& readings) {
+        std::vector<std::pair<uint16_t, uint16_t>> pairs;
+        for (uint16_t id = 2; id <= 53; ++id) {
+            if (!table.read_set().test(id)) continue;
+            const auto r = readings.find(id);
+            pairs.emplace_back(id, r != readings.end() ? r->second : 200 << 8 | 200);
+        }
+        receive(vk_test::pairs_frame(6, pairs));
+    }
+    // Live on layer 1, its first meter shown at full scale.
+    level_meter* full_meter_on_layer_one() {
+        go_live();
+        ui_show_page(page_home_layer, 0);
+        receive(vk_test::pairs_frame(6, {{2, 20}}));
+        layers()->meters().display_tick();
+        return layers()->strip(0, 0)->meter_widget(0);
+    }
+};
 
 TEST_F(meter_page_test, full_bar_falls_to_zero_in_24_ticks_and_rises_at_once) {
-    go_live();
-    ui_show_page(page_home_layer, 0);
-    level_meter* m = layers()->strip(0, 0)->meter_widget(0);
-    receive(vk_test::pairs_frame(6, {{2, 20}}));
-    layers()->meters().display_tick();
+    level_meter* m = full_meter_on_layer_one();
     ASSERT_EQ(m->value(), 120);
     receive(vk_test::pairs_frame(6, {{2, 200}}));
     std::vector<int> fall;
@@ -74,6 +91,8 @@ TEST_F(meter_page_test, stereo_strips_show_the_high_byte_on_their_second_meter) 
     home_view* h = nullptr;
     ui_show_page(page_home, 0);
     h = home();
+    h->meters().request_tick();
+    answer_meters({{12, 255 << 8 | 20}});
     h->meters().display_tick();
     EXPECT_EQ(h->strip_of(kind_input, 20)->meters()[1]->value(), 60);
 }
@@ -94,6 +113,27 @@ TEST_F(meter_page_test, meters_do_nothing_until_connected_with_the_table_read) {
     home()->meters().request_tick();
     home()->meters().display_tick();
     EXPECT_TRUE(requested(2));
+    EXPECT_EQ(m->value(), 0); // the reading from before is not shown again
+    answer_meters({{2, 20}});
+    home()->meters().display_tick();
+    EXPECT_EQ(m->value(), 120);
+}
+
+// Demo mode, or the link lost: the page's own timers let every meter fall to
+// zero, where it stays until an answer to a new request arrives.
+TEST_F(meter_page_test, offline_meters_fall_to_zero_and_wait_for_new_readings) {
+    level_meter* m = full_meter_on_layer_one();
+    ASSERT_EQ(m->value(), 120);
+    state.connected = false;
+    QTRY_COMPARE_WITH_TIMEOUT(m->value(), 0, 5000);
+    state.connected = true;
+    engine.clear_requests();
+    layers()->meters().display_tick();
+    layers()->meters().request_tick();
+    layers()->meters().display_tick();
+    EXPECT_EQ(m->value(), 0); // asked, not yet answered
+    answer_meters({{2, 20}});
+    layers()->meters().display_tick();
     EXPECT_EQ(m->value(), 120);
 }
 

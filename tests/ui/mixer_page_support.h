@@ -30,13 +30,16 @@ public:
     void nav_fader(int kind, int n, double) override { nav_faders.emplace_back(kind, n); }
 };
 
-// Where a floating icon is centred, and the middle of a strip's right edge,
-// both in the strip's parent coordinates.
-inline QPoint icon_centre(const QWidget* icon) {
-    return icon->pos() + QPoint(icon->width() / 2, icon->height() / 2);
-}
-inline QPoint right_edge_middle(const QWidget* strip) {
-    return strip->pos() + QPoint(strip->width(), strip->height() / 2);
+// A floating icon lies inside its parent and across the right edge of
+// `strip` (a descendant of that parent).
+inline ::testing::AssertionResult on_right_edge(const QWidget* icon, const QWidget* strip) {
+    const QWidget* parent = icon->parentWidget();
+    const int edge = strip->mapTo(parent, QPoint(strip->width(), 0)).x();
+    const QRect r = icon->geometry();
+    if (!parent->rect().contains(r)) return ::testing::AssertionFailure() << "outside its parent";
+    if (r.left() > edge || r.right() + 1 < edge)
+        return ::testing::AssertionFailure() << "not across the edge at x " << edge;
+    return ::testing::AssertionSuccess();
 }
 
 class mixer_page_test : public surface_test {

@@ -1,4 +1,5 @@
 // kv: key=value queries (command 57) and commands (command 58) as text.
+#include "base/line_breaks.h"
 #include "model/admin_messages.h"
 #include "model/frame_command.h"
 #include "model/kv_reader.h"
@@ -16,15 +17,7 @@ std::string kv_text_of(const command_args& args) {
     std::string text;
     for (size_t a = 0; a < args.size(); ++a) {
         if (a > 0) text += '\n';
-        const std::string& word = args[a];
-        for (size_t i = 0; i < word.size(); ++i) {
-            if (word[i] == '\\' && i + 1 < word.size() && word[i + 1] == 'n') {
-                text += '\n';
-                ++i;
-            } else {
-                text += word[i];
-            }
-        }
+        text += line_breaks_unescaped(args[a]);
     }
     return text;
 }

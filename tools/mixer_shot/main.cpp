@@ -3,14 +3,19 @@
 // progress, saved as PNG files of the 1280 x 800 surface.
 //
 //   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] [-pages all|mixer|settings|media]
+//                    [-scene mix|edges]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png and dca.png, and
 // DIR/settings_scenes_LANG.png, settings_system_LANG.png and
 // settings_language_LANG.png, and DIR/player_playing_LANG.png and
-// player_recording_LANG.png (DIR defaults to "."). The simulator runs on a
-// free loopback port with moving meters; the program finds it through the
-// device list, and each page is reached through the navigation bar, the
-// strips and the settings menu.
+// player_recording_LANG.png (DIR defaults to "."). With -scene edges the mix
+// is the one at the edges of what the pages show (tools/mixer_shot/
+// edge_scene.h) and the mixer pictures are DIR/home_edges_LANG.png,
+// layer1_edges_LANG.png (scrolled to its end, a pan selected for the wheel),
+// layer3_edges_LANG.png and layer3_end_edges_LANG.png (scrolled to its end).
+// The simulator runs on a free loopback port with moving meters; the program
+// finds it through the device list, and each page is reached through the
+// navigation bar, the strips and the settings menu.
 #include <QApplication>
 #include <cstdio>
 #include <string>
@@ -18,6 +23,7 @@
 
 #include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
+#include "tools/mixer_shot/edge_scene.h"
 #include "tools/mixer_shot/media_shots.h"
 #include "tools/mixer_shot/mixer_scene.h"
 #include "tools/mixer_shot/settings_shots.h"
@@ -27,6 +33,7 @@
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/label_button.h"
+#include "ui/widgets/pan_slider.h"
 
 namespace {
 
@@ -37,23 +44,33 @@ constexpr int page_settle_ms = 1200;
 constexpr const char* meter_period_ms = "40";
 
 // Each picture is reached as a user would: with a navigation tab, then
-// optionally the right arrow (the layer's last strips) or a group strip's
-// ENTER (the group page).
-enum class then { nothing, scroll_to_end, enter_group };
+// optionally the right arrow (the layer's last strips), a group strip's
+// ENTER (the group page), or the right arrow and a tap on a pan slider.
+enum class then { nothing, scroll_to_end, enter_group, scroll_and_select_pan };
 
 struct shot {
-    const char* file;
+    const char* file; // LANG stands for the language
     int tab;
     then action;
 };
 
-const shot shots[] = {
+const shot mix_shots[] = {
     {"home.png", vk::nav_tab_home, then::nothing},
     {"layer1.png", vk::nav_tab_layer1, then::nothing},
     {"layer2.png", vk::nav_tab_layer2, then::scroll_to_end},
     {"layer3.png", vk::nav_tab_layer3, then::nothing},
     {"dca.png", vk::nav_tab_layer3, then::enter_group},
 };
+
+const shot edge_shots[] = {
+    {"home_edges_LANG.png", vk::nav_tab_home, then::nothing},
+    {"layer1_edges_LANG.png", vk::nav_tab_layer1, then::scroll_and_select_pan},
+    {"layer3_edges_LANG.png", vk::nav_tab_layer3, then::nothing},
+    {"layer3_end_edges_LANG.png", vk::nav_tab_layer3, then::scroll_to_end},
+};
+
+// The input whose pan the edge pictures select.
+constexpr int selected_pan_input = 9;
 
 void reach(const shot& s) {
     auto* bar = dynamic_cast<vk::nav_bar*>(vk::nav_bar_get());
@@ -63,16 +80,23 @@ void reach(const shot& s) {
     QWidget* page = vk::mixer_session::page(vk::page_home_layer);
     vk::layer_view* layers = page != nullptr ? vk::layer_page::view(page) : nullptr;
     if (layers == nullptr) return;
-    if (s.action == then::scroll_to_end) vk::mixer_session::click(layers->right_arrow());
+    if (s.action == then::scroll_to_end || s.action == then::scroll_and_select_pan)
+        vk::mixer_session::click(layers->right_arrow());
     if (s.action == then::enter_group)
         vk::mixer_session::click(layers->strip_of(vk::kind_group, 0)->enter_button());
     vk::mixer_session::run_for(page_settle_ms);
+    if (s.action == then::scroll_and_select_pan) {
+        vk::mixer_session::click(
+            layers->strip_of(vk::kind_input, selected_pan_input)->pan_control());
+        vk::mixer_session::run_for(page_settle_ms);
+    }
 }
 
 struct options {
     std::string dir = ".";
     std::string lang = "en";
     std::string pages = "all";
+    std::string scene = "mix";
 };
 
 bool read_options(int argc, char** argv, options& o) {
@@ -84,17 +108,29 @@ bool read_options(int argc, char** argv, options& o) {
             o.lang = argv[i + 1];
         else if (name == "-pages")
             o.pages = argv[i + 1];
+        else if (name == "-scene")
+            o.scene = argv[i + 1];
         else
             return false;
     }
     return argc % 2 == 1 &&
-           (o.pages == "all" || o.pages == "mixer" || o.pages == "settings" || o.pages == "media");
+           (o.pages == "all" || o.pages == "mixer" || o.pages == "settings" ||
+            o.pages == "media") &&
+           (o.scene == "mix" || o.scene == "edges");
 }
 
-bool mixer_shots(vk::mixer_session& session, const std::string& dir) {
+std::string file_name(const char* pattern, const std::string& lang) {
+    std::string name = pattern;
+    const size_t at = name.find("LANG");
+    if (at != std::string::npos) name.replace(at, 4, lang);
+    return name;
+}
+
+template <size_t N>
+bool mixer_shots(vk::mixer_session& session, const shot (&shots)[N], const options& o) {
     for (const shot& s : shots) {
         reach(s);
-        if (!vk::shot::save_shot(session, dir + "/" + s.file)) return false;
+        if (!vk::shot::save_shot(session, o.dir + "/" + file_name(s.file, o.lang))) return false;
     }
     return true;
 }
@@ -106,12 +142,14 @@ int main(int argc, char** argv) {
     options o;
     if (!read_options(argc, argv, o)) {
         std::fprintf(stderr, "usage: vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] "
-                             "[-pages all|mixer|settings|media]\n");
+                             "[-pages all|mixer|settings|media] [-scene mix|edges]\n");
         return 2;
     }
     QApplication qt_app(argc, argv);
     vk::mixer_session session({"--meters", meter_period_ms, "--media-status"});
-    std::vector<std::string> commands = vk::shot::mixer_scene_commands();
+    const bool edges = o.scene == "edges";
+    std::vector<std::string> commands =
+        edges ? vk::shot::edge_scene_commands() : vk::shot::mixer_scene_commands();
     for (const std::string& c : vk::shot::settings_scene_commands(o.lang))
         commands.push_back(c);
     for (const std::string& c : vk::shot::media_scene_commands())
@@ -129,7 +167,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool all = o.pages == "all";
-    if ((all || o.pages == "mixer") && !mixer_shots(session, o.dir)) return 1;
+    if (all || o.pages == "mixer") {
+        const bool mixer_ok =
+            edges ? mixer_shots(session, edge_shots, o) : mixer_shots(session, mix_shots, o);
+        if (!mixer_ok) return 1;
+    }
     if ((all || o.pages == "settings") && !vk::shot::settings_shots(session, o.dir, o.lang))
         return 1;
     if ((all || o.pages == "media") && !vk::shot::media_shots(session, o.dir, o.lang)) return 1;

@@ -1,4 +1,5 @@
 // Control commands on the parameter table, the stored modes and the names.
+#include "base/line_breaks.h"
 #include "tools/sim/control_args.h"
 #include "tools/sim/control_commands.h"
 #include "tools/sim/player_owner.h"
@@ -94,12 +95,14 @@ void control_commands::add_name_commands() {
         if (l.words.size() > 2) p_.state.set_mode_name(static_cast<int>(n), l.rest_after(2));
         return "ok name=" + p_.state.mode_name(static_cast<int>(n));
     });
-    add("chname", "chname SLOT [TEXT]", [this](const command_line& l) {
+    // A channel name may hold a line break, written "\n" on the command line.
+    add("chname", "chname SLOT [TEXT] (\\n: a line break)", [this](const command_line& l) {
         long slot = 0;
         if (!arg_number(l, 1, 0, chan_name_slots - 1, slot))
             return error_reply("usage: chname 0..63 [TEXT]");
-        if (l.words.size() > 2) p_.state.set_chan_name(static_cast<int>(slot), l.rest_after(2));
-        return "ok name=" + p_.state.chan_name(static_cast<int>(slot));
+        if (l.words.size() > 2)
+            p_.state.set_chan_name(static_cast<int>(slot), line_breaks_unescaped(l.rest_after(2)));
+        return "ok name=" + line_breaks_escaped(p_.state.chan_name(static_cast<int>(slot)));
     });
     add("kv", "kv KEY [VALUE]", [this](const command_line& l) {
         if (l.words.size() < 2) return error_reply("usage: kv KEY [VALUE]");

@@ -1,13 +1,17 @@
 #include "ui/widgets/channel_strip.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <algorithm>
 
 #include "ui/box.h"
 #include "ui/click.h"
+#include "ui/fonts.h"
 #include "ui/theme.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/level_meter.h"
+#include "ui/widgets/name_box.h"
 #include "ui/widgets/palette.h"
 #include "ui/widgets/pan_slider.h"
 #include "ui/widgets/widget_style.h"
@@ -24,6 +28,8 @@ constexpr uint16_t name_bg = 0x7458;
 constexpr int strip_pad = 8 + 1;
 constexpr int strip_gap = 8;
 constexpr int strip_width = 100;
+constexpr int fader_pad = 16;
+constexpr int corner_gap = 2; // between the corner label and the knob at +10 dB
 
 QLabel* make_label(QWidget* parent, const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -89,7 +95,6 @@ void channel_strip::build_buttons() {
     mute_ = make_toggle("静音", strip_event_mute);
     solo_ = make_toggle("监听", strip_event_solo);
     phantom_ = make_toggle("+48V", strip_event_phantom);
-    phantom_->installEventFilter(this);
 }
 
 void channel_strip::build_pan() {
@@ -99,7 +104,6 @@ void channel_strip::build_pan() {
     pan_->set_range(-100, 100);
     QObject::connect(pan_, &pan_slider::value_changed, this,
                      [this](int value) { on_pan_moved(value); });
-    pan_->installEventFilter(this);
 }
 
 void channel_strip::build_fader_area() {
@@ -112,8 +116,15 @@ void channel_strip::build_fader_area() {
     fader_row_ = new QWidget(fader_area_);
     box(fader_row_).size(pct(100), pct(100)).row(4, flex_align::start, flex_align::center);
     fader_ = new fader(fader_row_);
-    box(fader_).width(grow(1)).height(pct(100)).pad(16).bg(theme::black, 0).radius(0).border(0);
+    box(fader_)
+        .width(grow(1))
+        .height(pct(100))
+        .pad(fader_pad)
+        .bg(theme::black, 0)
+        .radius(0)
+        .border(0);
     set_text_color(fader_, theme::white);
+    fit_fader_below_corner();
     QObject::connect(fader_, &fader::value_changed, this, [this](int) { on_fader_moved(); });
     fader_->installEventFilter(this);
     holder_ = new QWidget(fader_row_);
@@ -125,7 +136,8 @@ void channel_strip::build_fader_area() {
 }
 
 void channel_strip::build_name() {
-    name_ = make_label(this, "CH");
+    name_ = new name_box(this, font_20(), font_16());
+    name_->set_name(QStringLiteral("CH"));
     box(name_).width(pct(100)).height(content).pad(8).bg(name_bg);
     on_click(name_, [this] { report(strip_event_name); });
 }
@@ -201,24 +213,48 @@ void channel_strip::hide_pan() {
 
 void channel_strip::set_corner_text(const QString& text) {
     corner_->setText(text);
+    fit_fader_below_corner();
+}
+
+// The corner label sits over the top of the fader: the travel starts below
+// it, so the knob at +10 dB never touches the text, in any script.
+void channel_strip::fit_fader_below_corner() {
+    const QFontMetrics fm(corner_->font());
+    const int text_h =
+        std::max(corner_->sizeHint().height(), fm.boundingRect(corner_->text()).height());
+    const int top = std::max(fader_pad, text_h + corner_gap);
+    const QMargins m = fader_->contentsMargins();
+    if (m.top() != top) fader_->setContentsMargins(m.left(), top, m.right(), m.bottom());
 }
 
 void channel_strip::set_name(const QString& text) {
-    name_->setText(text);
+    name_->set_name(text);
 }
 
 bool channel_strip::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type type = e->type();
-    if (type == QEvent::Resize || type == QEvent::Move) {
-        if (watched == fader_ || watched == holder_) place_meters();
-        if (watched == phantom_ || watched == pan_) place_overlays();
-    }
+    if ((type == QEvent::Resize || type == QEvent::Move) &&
+        (watched == fader_ || watched == holder_))
+        place_meters();
     return QWidget::eventFilter(watched, e);
 }
 
-void channel_strip::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    place_overlays();
+// The overlays follow the hidden +48V button and pan slider, which get no
+// move or resize events of their own while hidden: they are placed whenever
+// the strip's layout may have moved them.
+bool channel_strip::event(QEvent* e) {
+    const bool handled = QWidget::event(e);
+    switch (e->type()) {
+    case QEvent::LayoutRequest:
+    case QEvent::Resize:
+    case QEvent::Show:
+        place_overlays();
+        place_overlays_later();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 } // namespace vk

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/widgets/name_box.h"
+
 namespace vk {
 
 class channel_model;
@@ -96,8 +98,8 @@ signals:
     void event_happened(channel_strip* strip, int event);
 
 protected:
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void build_header();
@@ -119,6 +121,9 @@ private:
 
     // Overlays (channel_strip_overlays.cpp).
     void place_overlays();
+    void place_overlays_later();
+    QRect routing_area(QRect area) const;
+    void fit_fader_below_corner();
 
     int32_t tag_ = 0;
 
@@ -136,9 +141,10 @@ private:
     QWidget* holder_ = nullptr;
     std::array<level_meter*, max_meters> meters_{};
     int meter_layout_ = 0;
-    QLabel* name_ = nullptr;
+    name_box* name_ = nullptr;
     routing_selector* routing_ = nullptr;
     QLabel* badge_ = nullptr;
+    bool overlays_pending_ = false;
 };
 
 // Readout text of a fader value: "%.1fdB", "-∞" below -119.9 dB.

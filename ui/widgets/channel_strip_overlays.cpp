@@ -1,5 +1,8 @@
 // The channel strip's overlays over the +48V and pan area: the routing
 // selector and the badge.
+#include <QTimer>
+#include <algorithm>
+
 #include "ui/box.h"
 #include "ui/obj_helpers.h"
 #include "ui/theme.h"
@@ -12,8 +15,6 @@
 #include "ui/widgets/widget_style.h"
 
 namespace vk {
-
-namespace {} // namespace
 
 void channel_strip::show_routing(const channel_model& channels) {
     if (routing_ == nullptr) {
@@ -34,6 +35,7 @@ void channel_strip::set_routing(uint32_t low, uint32_t high) {
     if (routing_ == nullptr) return;
     routing_->set(low, high);
     routing_->set_border((low | high) != 0 ? 1 : 0, theme::control);
+    place_overlays(); // the members decide its height
 }
 
 void channel_strip::show_badge() {
@@ -66,9 +68,32 @@ void channel_strip::place_overlays() {
         badge_->raise();
     }
     if (routing_ != nullptr) {
-        routing_->setGeometry(QRect(top_left, pan_->geometry().bottomRight()));
+        routing_->setGeometry(routing_area(QRect(top_left, pan_->geometry().bottomRight())));
         routing_->raise();
     }
+}
+
+// When the members need more room than the +48V and pan area, the selector
+// first takes the place of a hidden SOLO button above, then reaches down,
+// never out of the strip.
+QRect channel_strip::routing_area(QRect area) const {
+    const int need = routing_->heightForWidth(area.width());
+    if (need > area.height() && is_transparent(solo_))
+        area.setTop(std::max(solo_->geometry().top(), area.bottom() + 1 - need));
+    if (need > area.height())
+        area.setHeight(std::min(need, contentsRect().bottom() - area.top() + 1));
+    return area;
+}
+
+// Once the strip's layout has placed its parts: after every layout pass and
+// size change, and when the strip is shown.
+void channel_strip::place_overlays_later() {
+    if (overlays_pending_ || (routing_ == nullptr && badge_ == nullptr)) return;
+    overlays_pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        overlays_pending_ = false;
+        place_overlays();
+    });
 }
 
 } // namespace vk

@@ -148,7 +148,7 @@ void fader::update_moving_parts(int old_center) {
 
 void fader::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || !knob_rect().contains(e->position().toPoint())) {
-        e->ignore(); // the knob never jumps to a tap
+        e->setAccepted(keep_presses_); // the knob never jumps to a tap
         return;
     }
     dragging_ = true;
@@ -158,7 +158,7 @@ void fader::mousePressEvent(QMouseEvent* e) {
 
 void fader::mouseMoveEvent(QMouseEvent* e) {
     if (!dragging_) {
-        e->ignore();
+        e->setAccepted(keep_presses_);
         return;
     }
     if (!(e->buttons() & Qt::LeftButton)) { // the release went elsewhere
@@ -170,7 +170,7 @@ void fader::mouseMoveEvent(QMouseEvent* e) {
 
 void fader::mouseReleaseEvent(QMouseEvent* e) {
     if (!dragging_ || e->button() != Qt::LeftButton) {
-        e->ignore();
+        e->setAccepted(keep_presses_);
         return;
     }
     end_drag();

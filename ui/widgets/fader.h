@@ -37,6 +37,12 @@ public:
 
     void set_fill_color(uint16_t rgb565);
 
+    // A press beside the knob does nothing. By default it goes on to the
+    // parent, so a scrolling row can take it as the start of a drag; with
+    // `keep` the fader keeps it, so a parent that opens something on a click
+    // does not see it either.
+    void set_keep_presses(bool keep) { keep_presses_ = keep; }
+
     // Widget-relative y of the knob centre at +10 dB and at -inf.
     int travel_top() const { return travel_top_; }
     int travel_bottom() const { return travel_bottom_; }
@@ -84,6 +90,7 @@ private:
     int travel_bottom_ = 0;
     int value_ = 0;
     bool dragging_ = false;
+    bool keep_presses_ = false;
 
     // Pre-rendered for the current size, device-pixel ratio, font and colours.
     QPixmap scale_; // groove, ticks and labels

@@ -1,5 +1,7 @@
 #include "ui/widgets/pan_slider.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -8,12 +10,18 @@
 #include "ui/colors.h"
 #include "ui/obj_helpers.h"
 #include "ui/widgets/palette.h"
+#include "ui/widgets/shadow_behind.h"
 
 namespace vk {
 
 pan_slider::pan_slider(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     resize(sizeHint());
+}
+
+// The glow is a sibling: it goes with the slider.
+pan_slider::~pan_slider() {
+    delete glow_.data();
 }
 
 QSize pan_slider::sizeHint() const {
@@ -36,11 +44,24 @@ void pan_slider::set_value(int value) {
 }
 
 void pan_slider::set_checked_glow(uint16_t color, int width, int spread, uint8_t opa) {
-    glow_color_ = color;
-    glow_width_ = width;
-    glow_spread_ = spread;
-    glow_opa_ = opa;
-    update();
+    QColor c = color565(color);
+    c.setAlpha(opa);
+    delete glow_.data();
+    glow_ = new shadow_behind(this, {c, width, spread});
+    glow_->set_shape(bar_rect(), bar_height / 2.0);
+    glow_->set_on(obj_has_checked(this));
+}
+
+bool pan_slider::event(QEvent* e) {
+    // obj_set_checked keeps the state in a dynamic property.
+    if (e->type() == QEvent::DynamicPropertyChange && glow_ != nullptr)
+        glow_->set_on(obj_has_checked(this));
+    return QWidget::event(e);
+}
+
+void pan_slider::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (glow_ != nullptr) glow_->set_shape(bar_rect(), bar_height / 2.0);
 }
 
 // The bar leaves room at both ends for half the knob.
@@ -55,15 +76,12 @@ qreal pan_slider::x_of(int value) const {
     return bar.left() + bar.width() * (value - min_) / (max_ - min_);
 }
 
-int pan_slider::value_at(qreal x) const {
-    const QRectF bar = bar_rect();
-    if (bar.width() <= 0) return value_;
-    const qreal f = std::clamp((x - bar.left()) / bar.width(), 0.0, 1.0);
-    return min_ + static_cast<int>(std::lround(f * (max_ - min_)));
-}
-
-void pan_slider::drag_to(qreal x) {
-    const int v = value_at(x);
+// The value `dx` pixels along the bar from where the press found it.
+void pan_slider::drag_by(qreal dx) {
+    const qreal span = bar_rect().width();
+    if (span <= 0) return;
+    const int moved = static_cast<int>(std::lround(dx * (max_ - min_) / span));
+    const int v = std::clamp(press_value_ + moved, min_, max_);
     if (v == value_) return;
     value_ = v;
     update();
@@ -75,22 +93,27 @@ void pan_slider::mousePressEvent(QMouseEvent* e) {
         e->ignore();
         return;
     }
-    dragging_ = true;
+    pressed_ = true;
+    dragging_ = false;
+    press_x_ = e->position().x();
+    press_value_ = value_;
     emit pressed();
-    drag_to(e->position().x());
 }
 
 void pan_slider::mouseMoveEvent(QMouseEvent* e) {
-    if (!dragging_ || !(e->buttons() & Qt::LeftButton)) {
-        dragging_ = false;
+    if (!pressed_ || !(e->buttons() & Qt::LeftButton)) {
+        pressed_ = dragging_ = false;
         e->ignore();
         return;
     }
-    drag_to(e->position().x());
+    const qreal dx = e->position().x() - press_x_;
+    if (!dragging_ && std::abs(dx) < QApplication::startDragDistance()) return;
+    dragging_ = true;
+    drag_by(dx);
 }
 
 void pan_slider::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) dragging_ = false;
+    if (e->button() == Qt::LeftButton) pressed_ = dragging_ = false;
 }
 
 void pan_slider::paintEvent(QPaintEvent*) {
@@ -99,16 +122,6 @@ void pan_slider::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     const QRectF bar = bar_rect();
     const qreal r = bar.height() / 2;
-    if (obj_has_checked(this) && glow_opa_ > 0) {
-        QColor glow = color565(glow_color_);
-        const int layers = std::max(1, glow_width_ / 2);
-        for (int i = layers; i >= 1; --i) {
-            glow.setAlphaF(glow_opa_ / 255.0 / (layers + 1));
-            const qreal grow = glow_spread_ + i * 2.0;
-            p.setBrush(glow);
-            p.drawRoundedRect(bar.adjusted(-grow, -grow, grow, grow), r + grow, r + grow);
-        }
-    }
     p.setBrush(color565(palette::grey_lighten_2));
     p.drawRoundedRect(bar, r, r);
     // Symmetrical: the indicator runs from zero (or the nearer end) to the value.

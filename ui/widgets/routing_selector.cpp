@@ -15,9 +15,11 @@ namespace {
 
 constexpr int pad = 2;
 constexpr int gap = 2;
-constexpr int badge_pad = 2;
+constexpr int badge_pad = 2;   // left and right of a badge's text
+constexpr int badge_pad_y = 1; // above and below
 constexpr int radius = 4;
-constexpr int font_px = 14;
+// Small enough for every member of a full group within a strip.
+constexpr int font_px = 12;
 constexpr uint16_t header_color = 0xC618;
 
 const char* const headers[routing_selector::section_count] = {"IN", "OUT", "EFX"};
@@ -29,6 +31,7 @@ constexpr uint16_t badge_colors[routing_selector::section_count] = {palette::cya
 routing_selector::routing_selector(const channel_model& channels, QWidget* parent)
     : QWidget(parent) {
     setFont(font_get(font_px));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     build_badges(channels);
     resize(128, 200);
 }
@@ -102,35 +105,58 @@ void routing_selector::resizeEvent(QResizeEvent* e) {
     relayout();
 }
 
-// Sections one below the other; in each, the centred heading on its own
-// line, then the badges left to right, wrapping.
-void routing_selector::relayout() {
+// Each used section is one flow of labels that wraps within the width: its
+// heading first, then its badges, all 2 pixels apart; a section starts on a
+// line of its own, and an unused one takes no space.
+routing_selector::placement routing_selector::place(int width) const {
     const QFontMetrics fm(font());
     const int inset = pad + border_width_;
     const int left = inset;
-    const int right = width() - inset;
-    const int badge_h = fm.height() + 2 * badge_pad;
+    const int right = width - inset;
+    const int line_h = fm.height() + 2 * badge_pad_y;
+    placement out;
+    out.badges.resize(badges_.size());
+    int lines = 0;
+    int x = left;
     int y = inset;
+    auto start_line = [&] {
+        if (lines++ > 0) y += line_h + gap;
+        x = left;
+    };
+    auto put = [&](int w) {
+        if (x > left && x + w > right) start_line(); // wraps unless it is alone
+        const QRect r(x, y, w, line_h);
+        x += w + gap;
+        return r;
+    };
     for (int s = 0; s < section_count; ++s) {
-        header_rects_[s] = QRect();
         if (!section_used_[s]) continue;
-        header_rects_[s] = QRect(left, y, right - left, fm.height());
-        y += fm.height() + gap;
-        int x = left;
-        bool any = false;
-        for (badge& b : badges_) {
-            if (b.sec != s || !b.shown) continue;
-            const int w = fm.horizontalAdvance(b.text) + 2 * badge_pad;
-            if (any && x + w > right) {
-                x = left;
-                y += badge_h + gap;
-            }
-            b.rect = QRect(x, y, w, badge_h);
-            x += w + gap;
-            any = true;
-        }
-        if (any) y += badge_h + gap;
+        start_line();
+        out.headers[s] = put(fm.horizontalAdvance(QString::fromLatin1(headers[s])));
+        for (size_t i = 0; i < badges_.size(); ++i)
+            if (badges_[i].sec == s && badges_[i].shown)
+                out.badges[i] = put(fm.horizontalAdvance(badges_[i].text) + 2 * badge_pad);
     }
+    out.height = lines == 0 ? 2 * inset : y + line_h + inset;
+    return out;
+}
+
+int routing_selector::heightForWidth(int width) const {
+    return place(width).height;
+}
+
+void routing_selector::relayout() {
+    const placement p = place(width());
+    header_rects_ = p.headers;
+    for (size_t i = 0; i < badges_.size(); ++i)
+        badges_[i].rect = p.badges[i];
+}
+
+std::vector<QRect> routing_selector::shown_badge_rects() const {
+    std::vector<QRect> out;
+    for (const badge& b : badges_)
+        if (b.shown) out.push_back(b.rect);
+    return out;
 }
 
 void routing_selector::paintEvent(QPaintEvent*) {

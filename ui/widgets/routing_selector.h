@@ -25,7 +25,8 @@ public:
     static constexpr int effect_badges = 2;
 
     // 128 x 200, all sections and badges hidden. The badge texts and the
-    // strip roles are taken from `channels` now.
+    // strip roles are taken from `channels` now. Presses go through it to
+    // what lies below.
     routing_selector(const channel_model& channels, QWidget* parent = nullptr);
 
     // Shows exactly the badges of the strip mask (bits 0-31 and 32-63).
@@ -39,6 +40,12 @@ public:
     bool section_shown(section s) const { return section_used_[s]; }
     // Texts of the shown badges, section by section.
     std::vector<QString> shown_badges() const;
+    // Where the shown badges sit, in the same order.
+    std::vector<QRect> shown_badge_rects() const;
+
+    // The height that shows every shown badge at `width`.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -58,8 +65,16 @@ private:
         bool partner = false; // the right channel of a stereo input
     };
 
+    // Where the headings and badges go at a width, and the height it takes.
+    struct placement {
+        std::array<QRect, section_count> headers{};
+        std::vector<QRect> badges; // one per badge, empty when hidden
+        int height = 0;
+    };
+
     void build_badges(const channel_model& channels);
     void show_strip(int strip);
+    placement place(int width) const;
     void relayout();
 
     std::vector<badge> badges_;
