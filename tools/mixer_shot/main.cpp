@@ -5,7 +5,7 @@
 //   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] [-pages all|mixer|settings]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png and dca.png, and
-// DIR/settings_scenes_LANG.png, settings_system_LANG.png and
+// DIR/settings_scenes_LANG.png, recall_preview_LANG.png, settings_system_LANG.png and
 // settings_language_LANG.png (DIR defaults to "."). The simulator runs on a
 // free loopback port with moving meters; the program finds it through the
 // device list, and each page is reached through the navigation bar, the
