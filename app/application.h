@@ -72,7 +72,7 @@ private:
     // What the pages work with, and the pages.
     page_services services_{host_.table(), host_.state(), host_.engine(), host_.names(),
                             ui_events_};
-    undo_controller undo_{host_.table(), host_.engine()};
+    undo_controller undo_{host_.table(), host_.engine(), host_.state()};
     qt_scene_file_dialogs file_dialogs_;
     settings_env settings_;
     page_registry pages_;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QShortcut>
 
+#include "model/app_state.h"
 #include "model/param_names.h"
 #include "model/param_table.h"
 #include "model/protocol_engine.h"
@@ -14,6 +15,7 @@
 #include "ui/theme.h"
 #include "ui/toast.h"
 #include "ui/widgets/label_button.h"
+#include "ui/widgets/widget_style.h"
 
 namespace vk {
 
@@ -38,8 +40,9 @@ int pending_writes(const param_table& t) {
 
 } // namespace
 
-undo_controller::undo_controller(param_table& table, protocol_engine& engine)
-    : table_(table), engine_(engine), history_(table) {
+undo_controller::undo_controller(param_table& table, protocol_engine& engine,
+                                 const app_state& state)
+    : table_(table), engine_(engine), state_(state), history_(table) {
     history_.set_on_change([this] { refresh_button(); });
     progress_.setInterval(progress_tick_ms);
     connect(&progress_, &QTimer::timeout, this, [this] { progress_tick(); });
@@ -82,11 +85,11 @@ bool undo_controller::eventFilter(QObject*, QEvent* e) {
     return false;
 }
 
-// While a recall is confirmed and its values are read, the table is not yet
-// the mixer's: undo waits.
+// While a recall waits for its confirmation, or the mixer's values are being
+// read (after a connection or a recall), the table is not yet the mixer's:
+// undo waits.
 bool undo_controller::busy_reading() const {
-    return engine_.mode_recall_pending() != 0 || !engine_.table_loaded() ||
-           table_.read_set().pending();
+    return engine_.mode_recall_pending() != 0 || (state_.connected && !engine_.table_loaded());
 }
 
 void undo_controller::undo() {
@@ -155,6 +158,7 @@ void undo_controller::refresh_button() {
     const bool any = history_.can_undo();
     button_->set_text(any ? "Undo: " + elided(history_.undo_label()) : QStringLiteral("Undo"));
     button_->setEnabled(any);
+    set_text_color(button_, any ? theme::white : theme::grey);
     button_->setToolTip(
         history_.can_redo() ? QString::fromStdString("Redo: " + history_.redo_label()) : QString());
 }

@@ -17,6 +17,7 @@ namespace vk {
 
 class label_button;
 class protocol_engine;
+struct app_state;
 
 class undo_controller : public QObject {
 public:
@@ -24,7 +25,7 @@ public:
     // Writes of this many parameters or more show the busy overlay.
     static constexpr size_t progress_threshold = 60;
 
-    undo_controller(param_table& table, protocol_engine& engine);
+    undo_controller(param_table& table, protocol_engine& engine, const app_state& state);
     ~undo_controller() override;
 
     undo_history& history() { return history_; }
@@ -52,6 +53,7 @@ private:
 
     param_table& table_;
     protocol_engine& engine_;
+    const app_state& state_;
     undo_history history_;
     label_button* button_ = nullptr;
     QTimer progress_;

@@ -18,6 +18,7 @@
 #include "pages/settings/setting_page.h"
 #include "platform/surface_window.h"
 #include "scripted_dialogs.h"
+#include "ui/mixer_actions.h"
 #include "ui/switcher_lookup.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
@@ -83,7 +84,7 @@ TEST_F(undo_sim_test, a_fader_drag_undoes_and_redoes_at_the_mixer_with_the_keys)
     key(Qt::Key_Z);
     EXPECT_TRUE(sim_holds(fader_3, before));
     EXPECT_TRUE(
-        mixer_session::run_until([&] { return f->value() != fader_tenths(after); }, wait_ms));
+        mixer_session::run_until([&] { return f->value() == fader_tenths(before); }, wait_ms));
     key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(sim_holds(fader_3, after));
     key(Qt::Key_Z);
