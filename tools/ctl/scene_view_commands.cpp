@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "base/console_log.h"
 #include "model/param_names.h"
 #include "model/scene_file.h"
 #include "model/scene_file_io.h"
@@ -77,6 +78,8 @@ public:
     }
 
     void start(ctl_session& s) override {
+        // The export prints the scene's text; the diff is the only output.
+        log_set_muted(true);
         if (needs_link())
             scene_command::start(s);
         else
