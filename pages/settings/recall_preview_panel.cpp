@@ -84,7 +84,12 @@ QWidget* recall_preview_panel::build_card(int mode, const std::string& name,
     box(scroll).size(pct(100), grow());
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+    scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+        "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: #808080; border-radius: 4px; min-height: 40px; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
     list_ = new QLabel;
     list_->setFont(font_16());
     set_text_color(list_, theme::white);

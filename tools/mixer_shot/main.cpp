@@ -6,7 +6,8 @@
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png and dca.png, and
 // DIR/settings_scenes_LANG.png, recall_preview_LANG.png, settings_system_LANG.png and
-// settings_language_LANG.png (DIR defaults to "."). The simulator runs on a
+// settings_language_LANG.png, and with -pages all DIR/nav_undo.png (the bar after a
+// fader drag; DIR defaults to "."). The simulator runs on a
 // free loopback port with moving meters; the program finds it through the
 // device list, and each page is reached through the navigation bar, the
 // strips and the settings menu.
@@ -19,6 +20,7 @@
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/mixer_scene.h"
 #include "tools/mixer_shot/settings_shots.h"
+#include "tools/mixer_shot/undo_shot.h"
 #include "ui/nav_bar.h"
 #include "ui/page_ops.h"
 #include "ui/widgets/channel_strip.h"
@@ -129,5 +131,6 @@ int main(int argc, char** argv) {
     }
     if (o.pages != "settings" && !mixer_shots(session, o.dir)) return 1;
     if (o.pages != "mixer" && !vk::shot::settings_shots(session, o.dir, o.lang)) return 1;
+    if (o.pages == "all" && !vk::shot::undo_bar_shot(session, o.dir)) return 1;
     return 0;
 }
