@@ -73,9 +73,14 @@ void undo_controller::attach(QWidget* window, QWidget* nav) {
 }
 
 // Everything the user changes from a press to its release is one step: a
-// fader or equaliser drag, a click on a button, a link or a reset.
-bool undo_controller::eventFilter(QObject*, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonPress && !gesture_) {
+// fader or equaliser drag, a click on a button, a link or a reset. A press
+// whose release never came (the window lost the mouse) ends at the next press.
+// Only the window's copy of an event counts: Qt passes an ignored press on to
+// the parent widgets, and each pass comes through here again.
+bool undo_controller::eventFilter(QObject* watched, QEvent* e) {
+    if (!watched->isWindowType()) return false;
+    if (e->type() == QEvent::MouseButtonPress) {
+        if (gesture_) history_.end_step();
         gesture_ = true;
         history_.begin_step();
     } else if (e->type() == QEvent::MouseButtonRelease && gesture_) {
