@@ -91,6 +91,10 @@ TEST_F(undo_sim_test, a_fader_drag_undoes_and_redoes_at_the_mixer_with_the_keys)
     EXPECT_TRUE(sim_holds(fader_3, before));
     key(Qt::Key_Y);
     EXPECT_TRUE(sim_holds(fader_3, after));
+    // The navigation bar's button undoes too.
+    mixer_session::click(session->app().undo().button());
+    EXPECT_TRUE(sim_holds(fader_3, before));
+    EXPECT_EQ(session->app().undo().button()->label()->text(), "Undo");
 }
 
 TEST_F(undo_sim_test, undo_refuses_to_overwrite_a_change_made_on_the_mixer) {
@@ -109,10 +113,13 @@ TEST_F(undo_sim_test, undo_refuses_to_overwrite_a_change_made_on_the_mixer) {
 }
 
 TEST_F(undo_sim_test, undoing_a_recall_puts_the_mixers_table_back) {
-    const std::vector<uint16_t> ids = {fader_3, param_id_of(kind_input, 7, input_fn::mute),
-                                       param_id_of(kind_output, 1, output_fn::delay),
-                                       param_id_of(kind_effect, 0, effect_fn::param1),
-                                       id_main_follow};
+    std::vector<uint16_t> ids = {fader_3, param_id_of(kind_input, 7, input_fn::mute),
+                                 param_id_of(kind_output, 1, output_fn::delay),
+                                 param_id_of(kind_effect, 0, effect_fn::param1), id_main_follow};
+    // Enough for the write-back to show its progress.
+    for (int n = 0; n < 12; ++n)
+        for (int k = 0; k < 6; ++k)
+            ids.push_back(param_id_of(kind_input, n, input_fn::aux_send_first + k));
     start({"--meters", "0"}, scene_setup(ids, 3, 40));
     const std::array<int, param_count> before = sim_table();
     ASSERT_TRUE(session->app().engine().mode_recall_pending() == 0);
@@ -124,6 +131,9 @@ TEST_F(undo_sim_test, undoing_a_recall_puts_the_mixers_table_back) {
     EXPECT_EQ(session->app().undo().history().undo_label(), "Recall scene 4");
 
     key(Qt::Key_Z);
+    EXPECT_TRUE(mixer_session::run_until(
+        [] { return test::toast_text() == "Written back: 77 parameters"; }, wait_ms))
+        << test::toast_text().toStdString();
     ASSERT_TRUE(writes_done());
     const std::array<int, param_count> after = sim_table();
     std::vector<int> differing;
