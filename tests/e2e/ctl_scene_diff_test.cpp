@@ -57,6 +57,10 @@ TEST_F(ctl_scene_diff, two_scenes_differing_in_three_parameters_diff_to_those_th
         EXPECT_EQ(r.exit_code, 0) << r.err;
         EXPECT_TRUE(r.out.empty());
     }
+    // A file that cannot be read is trouble (2), not a difference (1).
+    const ctl_result missing = run_ctl({"scene", "diff", path("a.scn"), path("none.scn")});
+    EXPECT_EQ(missing.exit_code, 2);
+    EXPECT_NE(missing.err.find("none.scn"), std::string::npos) << missing.err;
 }
 
 TEST_F(ctl_scene_diff, show_lists_every_parameter_with_its_names_and_values) {

@@ -28,11 +28,11 @@ std::string show_line(uint16_t id, uint16_t raw) {
     return head + fn + tail + param_value_label(id, raw);
 }
 
-// Loads a scene file into `scene`; false with the run failed.
-bool load_scene(ctl_session& s, const std::string& file, scene_buffer& scene) {
+// Loads a scene file into `scene`; false with the run failed with `code`.
+bool load_scene(ctl_session& s, const std::string& file, scene_buffer& scene, int code) {
     scene_import_result result = scene_file_load(file);
     if (!result.ok) {
-        s.fail(exit_failed, file + ": " + scene_refusal_text(result));
+        s.fail(code, file + ": " + scene_refusal_text(result));
         return false;
     }
     scene = std::move(result.scene);
@@ -44,7 +44,7 @@ public:
     explicit scene_show(std::string file) : file_(std::move(file)) {}
     bool needs_link() const override { return false; }
 
-    void prepare(ctl_session& s) override { load_scene(s, file_, scene_); }
+    void prepare(ctl_session& s) override { load_scene(s, file_, scene_, exit_failed); }
 
     void start(ctl_session& s) override {
         s.print("# scene \"" + scene_.name + "\"");
@@ -73,7 +73,8 @@ public:
 
     void prepare(ctl_session& s) override {
         for (diff_side& side : sides_) {
-            if (side.mode == 0 && !load_scene(s, side.file, side.scene)) return;
+            // As with diff, 1 means "different": a file that cannot be used is 2.
+            if (side.mode == 0 && !load_scene(s, side.file, side.scene, exit_usage)) return;
         }
     }
 
