@@ -61,6 +61,7 @@ void application::probe_then_supervise() {
 }
 
 void application::on_encoder_step(int step) {
+    undo_.wheel_notch();
     engine().keys().encoder_event(0, step);
 }
 

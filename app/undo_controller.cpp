@@ -46,6 +46,9 @@ undo_controller::undo_controller(param_table& table, protocol_engine& engine,
     history_.set_on_change([this] { refresh_button(); });
     progress_.setInterval(progress_tick_ms);
     connect(&progress_, &QTimer::timeout, this, [this] { progress_tick(); });
+    wheel_.setSingleShot(true);
+    wheel_.setInterval(wheel_step_ms);
+    connect(&wheel_, &QTimer::timeout, this, [this] { close_wheel(); });
 }
 
 undo_controller::~undo_controller() {
@@ -80,6 +83,7 @@ void undo_controller::attach(QWidget* window, QWidget* nav) {
 bool undo_controller::eventFilter(QObject* watched, QEvent* e) {
     if (!watched->isWindowType()) return false;
     if (e->type() == QEvent::MouseButtonPress) {
+        close_wheel();
         if (gesture_) history_.end_step();
         gesture_ = true;
         history_.begin_step();
@@ -90,6 +94,20 @@ bool undo_controller::eventFilter(QObject* watched, QEvent* e) {
     return false;
 }
 
+void undo_controller::wheel_notch() {
+    if (gesture_) return; // turned while a button is held: part of that step
+    if (!wheel_open_) history_.begin_step();
+    wheel_open_ = true;
+    wheel_.start();
+}
+
+void undo_controller::close_wheel() {
+    wheel_.stop();
+    if (!wheel_open_) return;
+    wheel_open_ = false;
+    history_.end_step();
+}
+
 // While a recall waits for its confirmation, or the mixer's values are being
 // read (after a connection or a recall), the table is not yet the mixer's:
 // undo waits.
@@ -98,6 +116,7 @@ bool undo_controller::busy_reading() const {
 }
 
 void undo_controller::undo() {
+    close_wheel();
     if (busy_reading() && history_.can_undo()) {
         toast_show(QStringLiteral("Undo waits until the mixer's values have been read"),
                    theme::yellow, done_toast_ms);
@@ -107,6 +126,7 @@ void undo_controller::undo() {
 }
 
 void undo_controller::redo() {
+    close_wheel();
     if (busy_reading() && history_.can_redo()) return;
     report(history_.redo(), false);
 }

@@ -24,6 +24,8 @@ public:
     static constexpr int progress_tick_ms = 50;
     // Writes of this many parameters or more show the busy overlay.
     static constexpr size_t progress_threshold = 60;
+    // Wheel notches this close together are one step.
+    static constexpr int wheel_step_ms = 700;
 
     undo_controller(param_table& table, protocol_engine& engine, const app_state& state);
     ~undo_controller() override;
@@ -40,12 +42,17 @@ public:
     // The mixer confirmed a recall of mode n: the table still holds the
     // values from before it.
     void recall_confirmed(int mode);
+    // A wheel notch is about to turn the encoder: a run of notches is one step.
+    void wheel_notch();
+    // True while a run of wheel notches is still one open step.
+    bool wheel_open() const { return wheel_open_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     bool busy_reading() const;
+    void close_wheel();
     void report(const undo_outcome& out, bool undoing);
     void show_progress(size_t total);
     void progress_tick();
@@ -57,6 +64,8 @@ private:
     undo_history history_;
     label_button* button_ = nullptr;
     QTimer progress_;
+    QTimer wheel_;
+    bool wheel_open_ = false;
     size_t progress_total_ = 0;
     bool gesture_ = false;
 };

@@ -1,7 +1,6 @@
 // Readable English names of parameters for history labels, previews and the
 // command-line scene listing: the channel ("Input 3", "Main") and the function
-// ("fader", "EQ band 2 gain"), and a value text that always has a sign-safe
-// form for filter types.
+// ("fader", "EQ band 2 gain"), and a value's display text on one line.
 #pragma once
 
 #include <cstdint>

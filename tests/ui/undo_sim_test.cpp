@@ -4,6 +4,7 @@
 // puts the mixer's whole table back as it was, and a cancelled preview sends
 // nothing.
 #include <QTest>
+#include <QWheelEvent>
 #include <array>
 
 #include "app/application.h"
@@ -23,6 +24,7 @@
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/label_button.h"
+#include "ui/widgets/pan_slider.h"
 #include "ui_test_support.h"
 
 namespace vk {
@@ -95,6 +97,31 @@ TEST_F(undo_sim_test, a_fader_drag_undoes_and_redoes_at_the_mixer_with_the_keys)
     mixer_session::click(session->app().undo().button());
     EXPECT_TRUE(sim_holds(fader_3, before));
     EXPECT_EQ(session->app().undo().button()->label()->text(), "Undo");
+}
+
+// The wheel turns the encoder, which moves the chosen pan: a run of notches
+// is one step.
+TEST_F(undo_sim_test, a_run_of_wheel_notches_is_one_step) {
+    start({"--meters", "0"});
+    mixer_session::click(bar()->tab(nav_tab_layer1));
+    test::settle();
+    channel_strip* strip = layers()->strip_of(kind_input, 0);
+    mixer_session::click(strip->pan_control()); // chooses the pan the encoder moves
+    const uint16_t pan = param_id_of(kind_input, 0, input_fn::balance);
+    const uint16_t before = table().param_get(pan);
+    const size_t steps = session->app().undo().history().undo_size();
+    for (int notch = 0; notch < 5; ++notch) {
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(layers(), &wheel);
+    }
+    ASSERT_NE(table().param_get(pan), before);
+    ASSERT_TRUE(
+        mixer_session::run_until([&] { return !session->app().undo().wheel_open(); }, wait_ms));
+    EXPECT_EQ(session->app().undo().history().undo_size(), steps + 1);
+    key(Qt::Key_Z);
+    EXPECT_EQ(table().param_get(pan), before);
+    EXPECT_TRUE(sim_holds(pan, before));
 }
 
 TEST_F(undo_sim_test, undo_refuses_to_overwrite_a_change_made_on_the_mixer) {
