@@ -18,6 +18,8 @@ application::application() {
     settings_.dialogs = &file_dialogs_;
     settings_.read_lang = [] { return settings_read_lang(); };
     settings_.write_lang = [](const std::string& lang) { return settings_write_lang(lang); };
+    services_.history = &undo_.history();
+    ui_events_.on_recall_confirmed = [this](int mode) { undo_.recall_confirmed(mode); };
 }
 
 application::~application() {
@@ -41,6 +43,8 @@ void application::setup(surface_window& window, bool supervise) {
     program_pages_register(pages_, &services_, &settings_, &media_);
     window.set_root(ui_setup(&window, state().nav_bar_enabled, pages_));
     connect(&window, &surface_window::encoder_step, this, &application::on_encoder_step);
+    auto* bar = dynamic_cast<nav_bar*>(nav_bar_get());
+    undo_.attach(&window, bar != nullptr ? bar->tools() : nullptr);
     // A layer tab of the navigation bar is the layer page's last chosen layer.
     nav_bar_set_layer_memory([this](int layer) { services_.last_layer = layer; });
     device_list_set_hooks(this);
@@ -57,6 +61,7 @@ void application::probe_then_supervise() {
 }
 
 void application::on_encoder_step(int step) {
+    undo_.wheel_notch();
     engine().keys().encoder_event(0, step);
 }
 

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include "app/shell_observer.h"
+#include "app/undo_controller.h"
 #include "host/engine_host.h"
 #include "link/datacenter_probe.h"
 #include "link/device_scan.h"
@@ -32,6 +33,7 @@ public:
     protocol_engine& engine() { return host_.engine(); }
     dev_link& link() { return host_.link(); }
     page_services& services() { return services_; }
+    undo_controller& undo() { return undo_; }
     // What the settings pages use besides the services: a test may put its
     // own file dialogs in.
     settings_env& settings() { return settings_; }
@@ -71,6 +73,7 @@ private:
     // What the pages work with, and the pages.
     page_services services_{host_.table(), host_.state(), host_.engine(), host_.names(),
                             ui_events_};
+    undo_controller undo_{host_.table(), host_.engine(), host_.state()};
     qt_scene_file_dialogs file_dialogs_;
     settings_env settings_;
     media_env media_{&host_.media()};

@@ -52,4 +52,8 @@ bool shell_observer::scene_save_step(int index) {
     return vk::scene_save_step(index);
 }
 
+void shell_observer::mode_recall_confirmed(int mode) {
+    if (on_recall_confirmed) on_recall_confirmed(mode);
+}
+
 } // namespace vk

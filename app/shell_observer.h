@@ -5,6 +5,8 @@
 // name and firmware version, the panel's scene keys).
 #pragma once
 
+#include <functional>
+
 #include "ui/ui_observer.h"
 
 namespace vk {
@@ -22,6 +24,10 @@ public:
     void system_firmware_version(const std::string& version) override;
     bool scene_recall_step(int index) override;
     bool scene_save_step(int index) override;
+    void mode_recall_confirmed(int mode) override;
+
+    // Hears confirmed recalls (the undo history keeps the table before them).
+    std::function<void(int mode)> on_recall_confirmed;
 };
 
 } // namespace vk

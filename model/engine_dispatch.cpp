@@ -148,6 +148,7 @@ void protocol_engine::on_recall_ack(const rx_frame& frame) {
     if (!frame.has(3) || n == 0 || n != recall_.pending()) return;
     recall_.acknowledge();
     sync_recall_hold();
+    observer_.mode_recall_confirmed(n);
     table_loaded_ = false;
     read_reported_ = false;
     table_.param_request_every_id();

@@ -53,6 +53,9 @@ public:
     // The first full read is complete: close the loading overlay.
     virtual void loading_overlay_close() {}
     virtual void toast(const toast_request& /*request*/) {}
+    // The mixer confirmed the recall of mode n; the table still holds the
+    // values from before it (the full read of the new ones starts next).
+    virtual void mode_recall_confirmed(int /*mode*/) {}
 
     // ---- settings pages ----
     // A value of the lock state arrived (locked: non-zero).

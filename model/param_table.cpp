@@ -1,6 +1,7 @@
 #include "model/param_table.h"
 
 #include "model/param_observer.h"
+#include "model/store_listener.h"
 #include "model/value_convert.h"
 
 namespace vk {
@@ -35,6 +36,7 @@ void param_table::load_defaults(const std::array<uint16_t, param_count>& image) 
 
 void param_table::param_store(uint16_t id, uint16_t raw) {
     if (id > param_last_id) return;
+    if (listener_ != nullptr) listener_->local_stored(id, values_[id], raw);
     values_[id] = raw;
     if (observer_ != nullptr && is_channel_class(id)) observer_->channel_param_stored(id);
     writes_.set(id);
@@ -48,6 +50,7 @@ void param_table::param_notify(uint16_t id) {
 
 void param_table::param_apply(uint16_t id, uint16_t raw) {
     if (id > param_last_id) return;
+    if (listener_ != nullptr) listener_->remote_stored(id, values_[id], raw);
     values_[id] = raw;
     if (observer_ != nullptr && is_channel_class(id)) observer_->channel_param_stored(id);
     reads_.acknowledge(id);
@@ -88,11 +91,18 @@ void param_table::param_request_every_id(pending_writes writes) {
 }
 
 void param_table::param_set(uint16_t id, uint16_t raw) {
-    set_with_propagation(id, raw, true);
+    set_bracketed(id, raw, true);
 }
 
 void param_table::param_set_quiet(uint16_t id, uint16_t raw) {
-    set_with_propagation(id, raw, false);
+    set_bracketed(id, raw, false);
+}
+
+// The change and everything it spreads to reach the listener as one unit.
+void param_table::set_bracketed(uint16_t id, uint16_t raw, bool notify_self) {
+    if (listener_ != nullptr) listener_->local_change_begin();
+    set_with_propagation(id, raw, notify_self);
+    if (listener_ != nullptr) listener_->local_change_end();
 }
 
 void param_table::link_groups_rebuild() {

@@ -20,6 +20,7 @@
 namespace vk {
 
 class param_observer;
+class store_listener;
 
 class param_table {
 public:
@@ -28,6 +29,8 @@ public:
     // Receives change notifications; nullptr for none. Not owned.
     void set_observer(param_observer* observer) { observer_ = observer; }
     const channel_model& channels() const { return channels_; }
+    // Hears every stored value by origin (the undo history); nullptr for none.
+    void set_store_listener(store_listener* l) { listener_ = l; }
 
     // ---- reading ----
     uint16_t param_get(uint16_t id) const; // 0 above 2618
@@ -104,6 +107,7 @@ public:
     uint16_t stereo_partner(uint16_t id) const;
 
 private:
+    void set_bracketed(uint16_t id, uint16_t raw, bool notify_self);
     void set_with_propagation(uint16_t id, uint16_t raw, bool notify_self);
     void pair_cleanup(uint16_t id);
     void link_follow(uint16_t id);
@@ -114,6 +118,7 @@ private:
 
     const channel_model& channels_;
     param_observer* observer_ = nullptr;
+    store_listener* listener_ = nullptr;
     std::array<uint16_t, param_count> values_{};
     std::array<uint16_t, param_count> defaults_{};
     change_set writes_;

@@ -92,6 +92,8 @@ nav_bar::nav_bar(QWidget* parent) : QWidget(parent) {
 
     auto* spacer = new QWidget(this);
     box(spacer).width(grow(1)).height(pct(100));
+    tools_ = new QWidget(this);
+    box(tools_).size(content, pct(100)).row(4, flex_align::start, flex_align::center);
     make_link_icon();
     retranslate();
 }

@@ -49,6 +49,8 @@ public:
     QLabel* caption(int tab) const { return captions_[static_cast<size_t>(tab)]; }
     mini_bar* level_bar(int layer, int bar) const;
     image_icon* link_icon() const { return link_icon_; }
+    // A row left of the link icon where the shell puts its tools (the undo button).
+    QWidget* tools() const { return tools_; }
     QWidget* checked_tab() const;
 
     void fader_changed(int cls, int index, double level_db);
@@ -67,6 +69,7 @@ private:
     std::array<QLabel*, nav_tab_count> captions_{};
     std::array<std::array<mini_bar*, nav_layer_bars>, nav_layers> bars_{};
     image_icon* link_icon_ = nullptr;
+    QWidget* tools_ = nullptr;
     radio_group group_;
 };
 

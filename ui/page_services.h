@@ -14,6 +14,7 @@ class engine_observer;
 class name_slots;
 class param_table;
 class protocol_engine;
+class undo_history;
 struct app_state;
 
 struct page_services {
@@ -28,6 +29,9 @@ struct page_services {
     engine_observer& observer;
     // The layer last chosen with a layer button of the navigation bar (0 ... 2).
     int last_layer = 0;
+    // The user's undo history, or null (tests): wrap an action that makes
+    // several writes in an undo_step on it so that it undoes as one.
+    undo_history* history = nullptr;
 };
 
 // Meters run only while the mixer is connected and the table has been read.

@@ -1,6 +1,7 @@
 #include "pages/settings/scene_file_flow.h"
 
 #include "model/protocol_engine.h"
+#include "model/scene_file.h"
 #include "model/scene_file_io.h"
 #include "pages/settings/scene_busy.h"
 #include "pages/settings/settings_env.h"
@@ -27,6 +28,13 @@ bool scene_file_flow::transfer_idle() {
 void scene_file_flow::export_from(int n) {
     if (exporting()) return;
     if (!transfer_idle()) return;
+    jobs_.export_start(n);
+    start_steps();
+}
+
+void scene_file_flow::read_for_preview(int n, std::function<void(const scene_buffer&)> done) {
+    if (!transfer_idle()) return;
+    preview_done_ = std::move(done);
     jobs_.export_start(n);
     start_steps();
 }
@@ -70,19 +78,34 @@ void scene_file_flow::save_to(const QString& path, const std::string& json) {
 }
 
 void scene_file_flow::show_busy(const std::string& text) {
-    busy_.hold(scene_busy::transfer, QString::fromStdString(text), theme::white);
+    const QString shown = preview_done_ ? QStringLiteral("Reading the scene from the mixer...")
+                                        : QString::fromStdString(text);
+    busy_.hold(scene_busy::transfer, shown, theme::white);
 }
 
 void scene_file_flow::hide_busy() {
     busy_.release(scene_busy::transfer);
 }
 
+// A preview read says only when it fails: the preview itself follows.
 void scene_file_flow::toast(const char* text, uint16_t color, uint32_t duration_ms) {
-    toast_show(ui_tr(text), color, duration_ms);
+    if (!preview_done_) {
+        toast_show(ui_tr(text), color, duration_ms);
+        return;
+    }
+    if (color != theme::red) return;
+    preview_done_ = nullptr;
+    toast_show(QStringLiteral("The scene could not be read from the mixer; nothing was recalled"),
+               theme::red, duration_ms);
 }
 
 // The scene was read; the file is written where the user says.
 void scene_file_flow::exported(const std::string& json) {
+    if (preview_done_) {
+        const scene_import_result read = scene_file_parse(json);
+        std::exchange(preview_done_, nullptr)(read.scene);
+        return;
+    }
     if (env_.dialogs == nullptr) return;
     env_.dialogs->ask_save_path(this, [this, json](const QString& path) { save_to(path, json); });
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <string>
 
 #include "model/scene_jobs.h"
@@ -32,6 +33,10 @@ public:
     // Asks for a scene file, checks it, then writes it into mode n.
     void import_to(int n);
 
+    // Reads mode n from the mixer for a recall preview and hands it to
+    // `done` instead of saving a file. Does nothing while a transfer runs.
+    void read_for_preview(int n, std::function<void(const scene_buffer&)> done);
+
     bool exporting() const { return jobs_.exporting(); }
     bool importing() const { return jobs_.importing(); }
 
@@ -55,6 +60,7 @@ private:
     scene_busy& busy_;
     scene_jobs jobs_;
     QTimer step_timer_;
+    std::function<void(const scene_buffer&)> preview_done_;
 };
 
 } // namespace vk

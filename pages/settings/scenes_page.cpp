@@ -4,12 +4,16 @@
 #include "model/param_table.h"
 #include "model/param_vocab.h"
 #include "model/protocol_engine.h"
+#include "model/recall_preview.h"
+#include "model/scene_file.h"
+#include "pages/settings/recall_preview_panel.h"
 #include "pages/settings/scene_desk.h"
 #include "ui/box.h"
 #include "ui/page_services.h"
 #include "ui/text_entry.h"
 #include "ui/theme.h"
 #include "ui/toast.h"
+#include "ui/ui_surface.h"
 #include "ui/ui_tr.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/widget_style.h"
@@ -127,11 +131,10 @@ void scenes_view::pressed(scene_button b) {
     case scene_rename:
         return rename(n);
     case scene_call:
-    case scene_save: {
-        const auto k = b == scene_call ? mode_call_save::kind::call : mode_call_save::kind::save;
-        if (!desk_.calls.start(k, n)) notice("请等待当前操作完成!");
+        return preview_call(n);
+    case scene_save:
+        if (!desk_.calls.start(mode_call_save::kind::save, n)) notice("请等待当前操作完成!");
         return;
-    }
     case scene_import:
         return desk_.files.import_to(n);
     case scene_export:
@@ -139,6 +142,22 @@ void scenes_view::pressed(scene_button b) {
     default:
         return;
     }
+}
+
+// The call reads the stored scene first and shows what it would change; the
+// recall goes out only when the user confirms. The panel's scene keys call
+// at once.
+void scenes_view::preview_call(int n) {
+    if (desk_.calls.pending()) return notice("请等待当前操作完成!");
+    desk_.files.read_for_preview(n, [this, n](const scene_buffer& scene) {
+        const recall_preview preview =
+            recall_preview_build(table_snapshot(services().table), scene.values);
+        preview_ = new recall_preview_panel(
+            ui_surface(), n, services().names.mode_name_text(n), preview, [this, n] {
+                if (!desk_.calls.start(mode_call_save::kind::call, n))
+                    notice("请等待当前操作完成!");
+            });
+    });
 }
 
 void scenes_view::rename(int n) {

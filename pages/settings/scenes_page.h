@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <array>
 
+#include "pages/settings/recall_preview_panel.h"
 #include "pages/settings/scene_tile.h"
 #include "ui/page_view.h"
 #include "ui/radio_group.h"
@@ -46,17 +48,21 @@ public:
     QLabel* number(int n) const { return numbers_[static_cast<size_t>(n - 1)]; }
     label_button* button(scene_button b) const { return buttons_[static_cast<size_t>(b)]; }
     scene_desk& desk() const { return desk_; }
+    // The recall preview while it shows, or null.
+    recall_preview_panel* preview() const { return preview_; }
 
 private:
     void build_grid(QWidget* column);
     QWidget* build_cell(QWidget* row, int n);
     void build_buttons(QWidget* column);
     void pressed(scene_button b);
+    void preview_call(int n);
     void rename(int n);
     void renamed(int n, const std::string& text);
     void show_name(int n, const std::string& text);
 
     scene_desk& desk_;
+    QPointer<recall_preview_panel> preview_;
     std::array<scene_tile*, scene_count> tiles_{};
     std::array<QLabel*, scene_count> numbers_{};
     std::array<label_button*, scene_button_count> buttons_{};

@@ -144,12 +144,17 @@ TEST_F(scenes_page_test, call_and_save_report_the_mixers_confirmation) {
         QString busy;
         QString done;
     };
+    // The call button previews first (settings_sim_test); the recall itself is
+    // the panel key's plain call.
     for (const mode_case& c : {mode_case{scene_call, 1, "Calling mode3...", "Call success!"},
                                mode_case{scene_save, 17, "Saving to mode3...", "Save success!"}}) {
         SCOPED_TRACE(c.done.toStdString());
         port->sent.clear();
         choose(3);
-        press(c.button);
+        if (c.button == scene_call)
+            desk().call_step(2);
+        else
+            press(c.button);
         step();
         ASSERT_EQ(sent_of(c.cmd).size(), 1u);
         EXPECT_EQ(sent_of(c.cmd)[0][3], 3);
@@ -163,8 +168,7 @@ TEST_F(scenes_page_test, call_and_save_report_the_mixers_confirmation) {
 
 TEST_F(scenes_page_test, an_unconfirmed_call_fails_and_the_overlay_goes) {
     desk().calls.set_tick_ms(5);
-    choose(6);
-    press(scene_call);
+    desk().call_step(5);
     EXPECT_TRUE(QTest::qWaitFor([&] { return busy_text() == "Call fail!"; }, wait_ms));
     EXPECT_EQ(busy_label()->palette().color(QPalette::WindowText), color565(theme::red));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !busy_shown(); }, wait_ms));

@@ -21,6 +21,7 @@
 #include "model/protocol_engine.h"
 #include "model/rx_frame.h"
 #include "model/scene_file.h"
+#include "pages/settings/recall_preview_panel.h"
 #include "pages/settings/scenes_page.h"
 #include "pages/settings/setting_page.h"
 #include "scripted_dialogs.h"
@@ -134,7 +135,11 @@ TEST_F(settings_sim_test, save_change_and_call_bring_the_fader_back) {
     ASSERT_TRUE(
         mixer_session::run_until([&] { return session->sim_value(fader_id) == moved; }, wait_ms));
 
+    // The call shows what it changes first; the recall goes out on confirm.
     press(scene_call);
+    ASSERT_TRUE(mixer_session::run_until([&] { return scenes()->preview() != nullptr; }, wait_ms));
+    EXPECT_EQ(scenes()->preview()->count_label()->text(), "1 parameter changes on 1 channel");
+    mixer_session::click(scenes()->preview()->confirm_button());
     ASSERT_TRUE(toast_shows("Call success!"));
     EXPECT_TRUE(mixer_session::run_until(
         [&] { return table.param_get(fader_id) == saved && session->sim_value(fader_id) == saved; },

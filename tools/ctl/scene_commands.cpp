@@ -1,56 +1,14 @@
 // scene export and scene import: one stored mode to or from a scene file,
 // through the same transfer jobs and file format as the scenes page.
-#include <QTimer>
-
-#include "model/admin_messages.h"
 #include "model/scene_file.h"
 #include "model/scene_file_io.h"
-#include "model/scene_jobs.h"
-#include "model/translation.h"
 #include "tools/ctl/ctl_commands.h"
 #include "tools/ctl/ctl_session.h"
+#include "tools/ctl/scene_command.h"
 
 namespace vk::ctl {
 
 namespace {
-
-// Enough for a whole transfer at its slowest pace; the jobs give up by
-// themselves after 3 s without an answer.
-constexpr int scene_timeout_ms = 20000;
-
-// The scene jobs with the run's session as their user: a failure toast ends
-// the run, the end of the job finishes it.
-class scene_command : public ctl_command, protected scene_job_sink {
-public:
-    int default_timeout() const override { return scene_timeout_ms; }
-
-    void start(ctl_session& s) override {
-        engine_host& host = *s.host();
-        scene_job_sink& sink = *this;
-        jobs_ = std::make_unique<scene_jobs>(host.engine().transfer(), host.clock(), sink);
-        step_timer_.setInterval(static_cast<int>(scene_step_ms));
-        QObject::connect(&step_timer_, &QTimer::timeout, [this] { jobs_->step(); });
-        step_timer_.start();
-        begin(*jobs_);
-        jobs_->step();
-    }
-    // A reply has just been dispatched: the next request goes out at once.
-    void after_step(ctl_session&) override {
-        if (jobs_) jobs_->step();
-    }
-
-protected:
-    virtual void begin(scene_jobs& jobs) = 0;
-
-    void toast(const char* text, uint16_t color, uint32_t) override {
-        if (color == color_red)
-            session_->fail(exit_timeout, std::string(tr(text)) + " (no answer from the mixer)");
-    }
-
-private:
-    std::unique_ptr<scene_jobs> jobs_;
-    QTimer step_timer_;
-};
 
 class scene_export : public scene_command {
 public:
@@ -102,8 +60,10 @@ private:
 } // namespace
 
 std::unique_ptr<ctl_command> make_scene(const command_args& args, std::string& error) {
-    const char* const usage = "usage: scene export N FILE | scene import FILE N";
+    const char* const usage =
+        "usage: scene export N FILE | scene import FILE N | scene show FILE | scene diff A B";
     int mode = 0;
+    if (args.size() == 2 && args[0] == "show") return make_scene_show(args[1]);
     if (args.size() != 3) {
         error = usage;
         return nullptr;
@@ -116,6 +76,7 @@ std::unique_ptr<ctl_command> make_scene(const command_args& args, std::string& e
         if (!read_mode_number(args[2], mode, error)) return nullptr;
         return std::make_unique<scene_import>(args[1], mode);
     }
+    if (args[0] == "diff") return make_scene_diff(args[1], args[2]);
     error = usage;
     return nullptr;
 }

@@ -6,9 +6,10 @@
 //                    [-scene mix|edges]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png and dca.png, and
-// DIR/settings_scenes_LANG.png, settings_system_LANG.png and
-// settings_language_LANG.png, and DIR/player_playing_LANG.png and
-// player_recording_LANG.png (DIR defaults to "."). With -scene edges the mix
+// DIR/settings_scenes_LANG.png, recall_preview_LANG.png, settings_system_LANG.png
+// and settings_language_LANG.png, DIR/player_playing_LANG.png and
+// player_recording_LANG.png, and with -pages all DIR/nav_undo.png (the bar after
+// a fader drag; DIR defaults to "."). With -scene edges the mix
 // is the one at the edges of what the pages show (tools/mixer_shot/
 // edge_scene.h) and the mixer pictures are DIR/home_edges_LANG.png,
 // layer1_edges_LANG.png (scrolled to its end, a pan selected for the wheel),
@@ -28,6 +29,7 @@
 #include "tools/mixer_shot/mixer_scene.h"
 #include "tools/mixer_shot/settings_shots.h"
 #include "tools/mixer_shot/shot_file.h"
+#include "tools/mixer_shot/undo_shot.h"
 #include "ui/nav_bar.h"
 #include "ui/page_ops.h"
 #include "ui/widgets/channel_strip.h"
@@ -175,5 +177,6 @@ int main(int argc, char** argv) {
     if ((all || o.pages == "settings") && !vk::shot::settings_shots(session, o.dir, o.lang))
         return 1;
     if ((all || o.pages == "media") && !vk::shot::media_shots(session, o.dir, o.lang)) return 1;
+    if (all && !vk::shot::undo_bar_shot(session, o.dir)) return 1;
     return 0;
 }

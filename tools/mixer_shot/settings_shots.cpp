@@ -7,6 +7,8 @@
 #include "app/settings_file.h"
 #include "model/param_vocab.h"
 #include "pages/settings/language_page.h"
+#include "pages/settings/recall_preview_panel.h"
+#include "pages/settings/scenes_page.h"
 #include "pages/settings/setting_page.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/shot_file.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr int view_settle_ms = 800;
 constexpr int entry_language = 3;
 constexpr int entry_system = 4;
+constexpr int preview_scene = 4;
+constexpr int preview_wait_ms = 20000;
 
 struct mode_names {
     int mode;
@@ -50,6 +54,27 @@ void show_entry(int index) {
     mixer_session::run_for(view_settle_ms);
 }
 
+scenes_view* scenes() {
+    return dynamic_cast<scenes_view*>(
+        view_page_ops::view_of(view_switcher_page(shell()->views(), page_set_mode)));
+}
+
+// The call button's preview of scene 4 against the mix in progress, then
+// cancelled.
+bool preview_shot(mixer_session& session, const std::string& dir, const std::string& lang) {
+    scenes_view* view = scenes();
+    if (view == nullptr) return false;
+    mixer_session::click(view->tile(preview_scene));
+    mixer_session::click(view->button(scene_call));
+    if (!mixer_session::run_until([&] { return view->preview() != nullptr; }, preview_wait_ms))
+        return false;
+    mixer_session::run_for(view_settle_ms);
+    const bool saved = save_shot(session, dir + "/recall_preview_" + lang + ".png");
+    mixer_session::click(view->preview()->cancel_button());
+    mixer_session::run_for(view_settle_ms);
+    return saved;
+}
+
 } // namespace
 
 std::vector<std::string> settings_scene_commands(const std::string& lang) {
@@ -77,6 +102,7 @@ bool settings_shots(mixer_session& session, const std::string& dir, const std::s
     mixer_session::run_for(view_settle_ms);
     if (shell() == nullptr) return false;
     if (!save_shot(session, dir + "/settings_scenes_" + lang + ".png")) return false;
+    if (!preview_shot(session, dir, lang)) return false;
 
     show_entry(entry_system);
     if (!save_shot(session, dir + "/settings_system_" + lang + ".png")) return false;

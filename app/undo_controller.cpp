@@ -1,0 +1,191 @@
+#include "app/undo_controller.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QShortcut>
+
+#include "model/app_state.h"
+#include "model/param_names.h"
+#include "model/param_table.h"
+#include "model/protocol_engine.h"
+#include "ui/box.h"
+#include "ui/busy_overlay.h"
+#include "ui/colors.h"
+#include "ui/theme.h"
+#include "ui/toast.h"
+#include "ui/widgets/label_button.h"
+#include "ui/widgets/widget_style.h"
+
+namespace vk {
+
+namespace {
+
+constexpr uint32_t done_toast_ms = 1500;
+constexpr uint32_t refused_toast_ms = 3000;
+constexpr int button_width = 300;
+constexpr int label_chars = 34;
+
+QString elided(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    return s.size() > label_chars ? s.left(label_chars - 1) + QChar(0x2026) : s;
+}
+
+int pending_writes(const param_table& t) {
+    int n = 0;
+    for (uint32_t w : t.write_set().words())
+        n += __builtin_popcount(w);
+    return n;
+}
+
+} // namespace
+
+undo_controller::undo_controller(param_table& table, protocol_engine& engine,
+                                 const app_state& state)
+    : table_(table), engine_(engine), state_(state), history_(table) {
+    history_.set_on_change([this] { refresh_button(); });
+    progress_.setInterval(progress_tick_ms);
+    connect(&progress_, &QTimer::timeout, this, [this] { progress_tick(); });
+    wheel_.setSingleShot(true);
+    wheel_.setInterval(wheel_step_ms);
+    connect(&wheel_, &QTimer::timeout, this, [this] { close_wheel(); });
+}
+
+undo_controller::~undo_controller() {
+    if (qApp != nullptr) qApp->removeEventFilter(this);
+}
+
+void undo_controller::attach(QWidget* window, QWidget* nav) {
+    qApp->installEventFilter(this);
+    auto key = [&](const QKeySequence& seq, void (undo_controller::*act)()) {
+        auto* s = new QShortcut(seq, window);
+        s->setContext(Qt::ApplicationShortcut);
+        connect(s, &QShortcut::activated, this, act);
+    };
+    key(QKeySequence(Qt::CTRL | Qt::Key_Z), &undo_controller::undo);
+    key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &undo_controller::redo);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Y), &undo_controller::redo);
+    if (nav == nullptr) return;
+    button_ = new label_button(nav);
+    button_->set_colors(theme::toggle, theme::control_pressed, theme::toggle);
+    button_->set_border(1, theme::control);
+    box(button_).size(button_width, pct(70));
+    button_->label()->setFont(font_16());
+    connect(button_, &QAbstractButton::clicked, this, &undo_controller::undo);
+    refresh_button();
+}
+
+// Everything the user changes from a press to its release is one step: a
+// fader or equaliser drag, a click on a button, a link or a reset. A press
+// whose release never came (the window lost the mouse) ends at the next press.
+// Only the window's copy of an event counts: Qt passes an ignored press on to
+// the parent widgets, and each pass comes through here again.
+bool undo_controller::eventFilter(QObject* watched, QEvent* e) {
+    if (!watched->isWindowType()) return false;
+    if (e->type() == QEvent::MouseButtonPress) {
+        close_wheel();
+        if (gesture_) history_.end_step();
+        gesture_ = true;
+        history_.begin_step();
+    } else if (e->type() == QEvent::MouseButtonRelease && gesture_) {
+        gesture_ = false;
+        history_.end_step();
+    }
+    return false;
+}
+
+void undo_controller::wheel_notch() {
+    if (gesture_) return; // turned while a button is held: part of that step
+    if (!wheel_open_) history_.begin_step();
+    wheel_open_ = true;
+    wheel_.start();
+}
+
+void undo_controller::close_wheel() {
+    wheel_.stop();
+    if (!wheel_open_) return;
+    wheel_open_ = false;
+    history_.end_step();
+}
+
+// While a recall waits for its confirmation, or the mixer's values are being
+// read (after a connection or a recall), the table is not yet the mixer's:
+// undo waits.
+bool undo_controller::busy_reading() const {
+    return engine_.mode_recall_pending() != 0 || (state_.connected && !engine_.table_loaded());
+}
+
+void undo_controller::undo() {
+    close_wheel();
+    if (busy_reading() && history_.can_undo()) {
+        toast_show(QStringLiteral("Undo waits until the mixer's values have been read"),
+                   theme::yellow, done_toast_ms);
+        return;
+    }
+    report(history_.undo(), true);
+}
+
+void undo_controller::redo() {
+    close_wheel();
+    if (busy_reading() && history_.can_redo()) return;
+    report(history_.redo(), false);
+}
+
+void undo_controller::recall_confirmed(int mode) {
+    history_.recall_started("Recall scene " + std::to_string(mode));
+}
+
+void undo_controller::report(const undo_outcome& out, bool undoing) {
+    switch (out.status) {
+    case undo_status::empty:
+        return;
+    case undo_status::refused:
+        toast_show(QString::fromStdString("Not undone: " + param_label(out.conflict) +
+                                          " was changed on the mixer since \"" + out.label + "\""),
+                   theme::red, refused_toast_ms);
+        return;
+    case undo_status::done:
+        if (out.writes >= progress_threshold) {
+            show_progress(out.writes);
+            return;
+        }
+        toast_show(QString::fromStdString((undoing ? "Undone: " : "Redone: ") + out.label),
+                   theme::green, done_toast_ms);
+        return;
+    }
+}
+
+void undo_controller::show_progress(size_t total) {
+    progress_total_ = total;
+    progress_tick();
+    busy_overlay_show();
+    progress_.start();
+}
+
+// The writes leave in the engine's batches; the overlay counts them down.
+void undo_controller::progress_tick() {
+    const int left = pending_writes(table_);
+    if (QLabel* label = busy_label()) {
+        const size_t sent = progress_total_ - std::min<size_t>(progress_total_, left);
+        label->setText(
+            QStringLiteral("Writing back %1 of %2 parameters...").arg(sent).arg(progress_total_));
+        label->setStyleSheet(QStringLiteral("color: white;"));
+    }
+    if (left > 0 || !progress_.isActive()) return;
+    progress_.stop();
+    busy_overlay_hide();
+    toast_show(QStringLiteral("Written back: %1 parameters").arg(progress_total_), theme::green,
+               done_toast_ms);
+}
+
+void undo_controller::refresh_button() {
+    if (button_ == nullptr) return;
+    const bool any = history_.can_undo();
+    button_->set_text(any ? "Undo: " + elided(history_.undo_label()) : QStringLiteral("Undo"));
+    button_->setEnabled(any);
+    set_text_color(button_, any ? theme::white : theme::grey);
+    button_->setToolTip(
+        history_.can_redo() ? QString::fromStdString("Redo: " + history_.redo_label()) : QString());
+}
+
+} // namespace vk

@@ -1,0 +1,125 @@
+#include "pages/settings/recall_preview_panel.h"
+
+#include <QScrollArea>
+
+#include "model/param_names.h"
+#include "ui/box.h"
+#include "ui/fonts.h"
+#include "ui/theme.h"
+#include "ui/toast.h"
+#include "ui/ui_tr.h"
+#include "ui/widgets/label_button.h"
+#include "ui/widgets/widget_style.h"
+
+namespace vk {
+
+namespace {
+
+constexpr uint8_t dim_opa = 204;
+constexpr int button_height = 64;
+constexpr int button_width = 200;
+
+QString escaped(const std::string& s) {
+    return QString::fromStdString(s).toHtmlEscaped();
+}
+
+} // namespace
+
+QString preview_count_text(const recall_preview& preview) {
+    const size_t channels = preview.groups.size();
+    return (preview.count == 1 ? QStringLiteral("1 parameter changes")
+                               : QStringLiteral("%1 parameters change").arg(preview.count)) +
+           (channels == 1 ? QStringLiteral(" on 1 channel")
+                          : QStringLiteral(" on %1 channels").arg(channels));
+}
+
+QString recall_preview_text(const recall_preview& preview) {
+    QString html;
+    for (const preview_group& g : preview.groups) {
+        html += QStringLiteral("<p style='margin-top:10px'><b>%1</b> (%2)</p>")
+                    .arg(escaped(g.channel))
+                    .arg(g.changes.size());
+        for (const param_change& c : g.changes)
+            html += QStringLiteral("<div style='margin-left:16px'>%1</div>")
+                        .arg(escaped(param_change_text(c)));
+    }
+    return html;
+}
+
+recall_preview_panel::recall_preview_panel(QWidget* surface, int mode, const std::string& name,
+                                           const recall_preview& preview,
+                                           std::function<void()> confirm)
+    : QWidget(surface), on_confirm_(std::move(confirm)) {
+    setGeometry(surface->rect());
+    box(this).bg(theme::black, dim_opa).column(0, flex_align::center, flex_align::center);
+    build_card(mode, name, preview);
+    ui_bring_to_front(this);
+    show();
+}
+
+QWidget* recall_preview_panel::build_card(int mode, const std::string& name,
+                                          const recall_preview& preview) {
+    auto* card = new QWidget(this);
+    box(card)
+        .size(card_width, card_height)
+        .pad(24)
+        .bg(theme::panel)
+        .radius(8)
+        .border(1, theme::control);
+    box(card).column(12);
+
+    auto* title = new QLabel(card);
+    title->setFont(font_24());
+    set_text_color(title, theme::white);
+    title->setText(ui_tr("调用模式") + QStringLiteral(" %1 · %2").arg(mode).arg(escaped(name)));
+
+    count_ = new QLabel(card);
+    count_->setFont(font_16());
+    set_text_color(count_, theme::yellow);
+    count_->setText(preview.count == 0
+                        ? QStringLiteral("The scene holds the same values as the mixer now")
+                        : preview_count_text(preview));
+
+    auto* scroll = new QScrollArea(card);
+    box(scroll).size(pct(100), grow());
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+        "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: #808080; border-radius: 4px; min-height: 40px; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
+    list_ = new QLabel;
+    list_->setFont(font_16());
+    set_text_color(list_, theme::white);
+    list_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    list_->setTextFormat(Qt::RichText);
+    list_->setText(recall_preview_text(preview));
+    scroll->setWidget(list_);
+
+    auto* row = new QWidget(card);
+    box(row).size(pct(100), button_height).row(16, flex_align::end);
+    cancel_ = add_button(row, "取消");
+    confirm_ = add_button(row, "确认");
+    QObject::connect(cancel_, &label_button::clicked, this, [this] { close_with(false); });
+    QObject::connect(confirm_, &label_button::clicked, this, [this] { close_with(true); });
+    return card;
+}
+
+label_button* recall_preview_panel::add_button(QWidget* row, const char* text) {
+    auto* button = new label_button(row);
+    button->set_colors(palette::blue_grey, palette::orange, palette::blue_grey);
+    set_text_color(button, theme::white);
+    button->set_text(ui_tr(text));
+    box(button).size(button_width, pct(100));
+    return button;
+}
+
+void recall_preview_panel::close_with(bool confirmed) {
+    hide();
+    deleteLater();
+    if (confirmed && on_confirm_) on_confirm_();
+}
+
+} // namespace vk

@@ -1,0 +1,41 @@
+#include "tools/mixer_shot/undo_shot.h"
+
+#include <cstdio>
+
+#include "pages/mixer/layer_page.h"
+#include "tools/mixer_session/mixer_session.h"
+#include "ui/nav_bar.h"
+#include "ui/page_ops.h"
+#include "ui/widgets/channel_strip.h"
+#include "ui/widgets/fader.h"
+
+namespace vk::shot {
+
+namespace {
+constexpr int settle_ms = 800;
+constexpr int drag_dy = -60;
+} // namespace
+
+bool undo_bar_shot(mixer_session& session, const std::string& dir) {
+    auto* bar = dynamic_cast<nav_bar*>(nav_bar_get());
+    if (bar == nullptr) return false;
+    mixer_session::click(bar->tab(nav_tab_layer1));
+    mixer_session::run_for(settle_ms);
+    layer_view* layers = layer_page::view(mixer_session::page(page_home_layer));
+    if (layers == nullptr) return false;
+    fader* f = layers->strip_of(kind_input, 2)->fader_control();
+    const QPoint knob = f->knob_rect().center();
+    mixer_session::drag(f, knob, knob + QPoint(0, drag_dy));
+    mixer_session::run_for(settle_ms);
+    const std::string path = dir + "/nav_undo.png";
+    if (!session.grab()
+             .copy(0, 0, bar->width(), nav_bar_height)
+             .save(QString::fromStdString(path), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("written: %s\n", path.c_str());
+    return true;
+}
+
+} // namespace vk::shot
