@@ -6,7 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "ui/channel_return.h"
 
 namespace vk {
 
@@ -28,6 +31,12 @@ struct page_services {
     engine_observer& observer;
     // The layer last chosen with a layer button of the navigation bar (0 ... 2).
     int last_layer = 0;
+    // The bus whose sends overlay opens a channel page, left for that page
+    // (ui/channel_return.h).
+    channel_return return_target;
+    // Shows a bus page with its sends overlay again, for a channel page's
+    // back image; false (or empty) while the shell has no such page.
+    std::function<bool(const channel_return&)> return_to_bus;
 };
 
 // Meters run only while the mixer is connected and the table has been read.
