@@ -11,6 +11,8 @@
 namespace vk {
 
 class press_timing : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr int long_press_ms = 400;
     static constexpr int repeat_ms = 100;

@@ -25,6 +25,8 @@ void strip_show_name(channel_strip* strip, const QString& text) {
     QLabel* name = strip->name_label();
     const bool two_lines = text_has_newline(text.toUtf8().constData());
     name->setFont(two_lines ? font_16() : font_22());
+    // A long name wraps inside the strip instead of widening it.
+    name->setWordWrap(true);
     box(name).pad(two_lines ? two_line_pad : one_line_pad);
     strip->set_name(text);
 }

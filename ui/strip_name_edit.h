@@ -12,7 +12,8 @@ class channel_strip;
 struct page_services;
 
 // A name holding a line break in the 16-pixel font with 2 px padding, any
-// other name in the 22-pixel font with 8 px padding.
+// other name in the 22-pixel font with 8 px padding; a name wider than the
+// strip wraps.
 void strip_show_name(channel_strip* strip, const QString& text);
 
 // Opens the text entry over the strip's name with the name shown; a click

@@ -167,9 +167,10 @@ void input_view::build_sends(QWidget* parent) {
         const int function = send_function(i);
         value_cell* cell = make_tile(row, function, "0.0dB");
         cell->setMinimumWidth(send_min_width);
-        if (i < main_left_tile)
-            new press_timing(cell, {nullptr, [this, function] { toggle_prefader(function); },
-                                    nullptr});
+        // The main sends time a long press too, and do nothing on it.
+        std::function<void()> long_press;
+        if (i < main_left_tile) long_press = [this, function] { toggle_prefader(function); };
+        new press_timing(cell, {nullptr, long_press, nullptr});
         sends_[static_cast<size_t>(i)] = cell;
     }
 }

@@ -1,10 +1,11 @@
-// vkm50-mixer-shot: the overview, the three layers and a group page, and the
-// settings views, of the program connected to a simulated mixer with a mix in
+// vkm50-mixer-shot: the overview, the three layers, a group page and the input
+// page, and the settings views, of the program connected to a simulated mixer with a mix in
 // progress, saved as PNG files of the 1280 x 800 surface.
 //
 //   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] [-pages all|mixer|settings]
 //
-// Writes DIR/home.png, layer1.png, layer2.png, layer3.png and dca.png, and
+// Writes DIR/home.png, layer1.png, layer2.png, layer3.png, dca.png,
+// input_mono.png and input_stereo.png, and
 // DIR/settings_scenes_LANG.png, settings_system_LANG.png and
 // settings_language_LANG.png (DIR defaults to "."). The simulator runs on a
 // free loopback port with moving meters; the program finds it through the
@@ -17,6 +18,7 @@
 
 #include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
+#include "tools/mixer_shot/input_shots.h"
 #include "tools/mixer_shot/mixer_scene.h"
 #include "tools/mixer_shot/settings_shots.h"
 #include "ui/nav_bar.h"
@@ -113,6 +115,8 @@ int main(int argc, char** argv) {
     QApplication qt_app(argc, argv);
     vk::mixer_session session({"--meters", meter_period_ms});
     std::vector<std::string> commands = vk::shot::mixer_scene_commands();
+    for (const std::string& c : vk::shot::input_scene_commands())
+        commands.push_back(c);
     for (const std::string& c : vk::shot::settings_scene_commands(o.lang))
         commands.push_back(c);
     for (const std::string& command : commands) {
@@ -128,6 +132,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (o.pages != "settings" && !mixer_shots(session, o.dir)) return 1;
+    if (o.pages != "settings" && !vk::shot::input_shots(session, o.dir)) return 1;
     if (o.pages != "mixer" && !vk::shot::settings_shots(session, o.dir, o.lang)) return 1;
     return 0;
 }

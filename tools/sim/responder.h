@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/sim/write_log.h"
 #include "tools/sim/admin_settings.h"
 #include "tools/sim/frame_util.h"
 #include "tools/sim/media_player.h"
@@ -50,6 +51,8 @@ public:
     responder_config& config() { return config_; }
     const panel_lights& lights() const { return lights_; }
     const responder_config& config() const { return config_; }
+    // The writes received from clients, in order.
+    write_log& writes() { return writes_; }
 
     std::vector<outgoing> handle(const sender_info& from, const uint8_t* frame, size_t size);
 
@@ -81,6 +84,7 @@ private:
     scene_transfer& scenes_;
     panel_lights& lights_;
     responder_config config_;
+    write_log writes_;
 };
 
 } // namespace vk::sim
