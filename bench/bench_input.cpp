@@ -86,8 +86,8 @@ std::vector<double> drags_to_mixer(vk::mixer_session& session, int count) {
     vk::mixer_session::show(vk::page_input, 2, 300);
     vk::eq_graph* graph = input()->graph();
     vk::eq_band* band = graph->band(1);
-    const int gain =
-        vk::param_id_of(vk::kind_input, 2, vk::eq_band_fn(vk::input_fn::band_first, 1, vk::band_gain));
+    const int gain = vk::param_id_of(vk::kind_input, 2,
+                                     vk::eq_band_fn(vk::input_fn::band_first, 1, vk::band_gain));
     std::vector<double> ms;
     for (int i = 0; i < count; ++i) {
         vk::mixer_session::run_for(1 + (i * 7) % 20);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/param_table.h"
+#include "model/translation.h"
 #include "model/value_convert.h"
 #include "model/value_text.h"
 #include "ui/box.h"
@@ -89,7 +90,7 @@ void eq_editor::bind_filter(param_bindings& b, int type_fn, int freq_fn, int tab
     band_tab* tab = tabs_[static_cast<size_t>(tab_index)];
     b.bind_function(type_fn, [this, tab, high](uint16_t param, uint16_t raw) {
         const std::string text = param_text(table_, param);
-        tab->set_line(1, filter_text_family(text));
+        tab->set_line(1, vk::tr(filter_text_family(text).c_str()));
         tab->set_line(2, filter_text_slope(text));
         eq_band_set_code(filter_band(high), raw);
     });
@@ -139,7 +140,8 @@ bool eq_editor::target_of(QWidget* member, adjust_target& out) const {
     out.entry_area = tab->line_area(line);
     if (index == hpf_tab || index == lpf_tab) {
         const bool high = index == hpf_tab;
-        out.id = id(line == 0 ? (high ? f_.hpf_freq : f_.lpf_freq) : (high ? f_.hpf_type : f_.lpf_type));
+        out.id =
+            id(line == 0 ? (high ? f_.hpf_freq : f_.lpf_freq) : (high ? f_.hpf_type : f_.lpf_type));
         out.mode = line == 2 ? adjust_slope_or_bit14 : adjust_value;
         out.entry = line == 0;
         return true;

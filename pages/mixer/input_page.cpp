@@ -44,7 +44,7 @@ constexpr int pan_glow_width = 12;
 constexpr int pan_glow_spread = 5;
 constexpr uint8_t pan_glow_opa = 153;
 
-constexpr eq_functions input_eq = {input_fn::hpf_type, input_fn::hpf_freq, input_fn::lpf_type,
+constexpr eq_functions input_eq = {input_fn::hpf_type, input_fn::hpf_freq,   input_fn::lpf_type,
                                    input_fn::lpf_freq, input_fn::band_first, input_fn::bands};
 
 // A framed button of the side column ("复位", "直通").
@@ -100,8 +100,10 @@ void input_view::build_upper(QWidget* main) {
 // The back image floats at the top left; the two buttons sit in the middle.
 void input_view::build_side(QWidget* upper) {
     auto* side = new QWidget(upper);
-    box(side).size(side_width, pct(100)).pad(side_pad).column(side_gap, flex_align::center,
-                                                              flex_align::center);
+    box(side)
+        .size(side_width, pct(100))
+        .pad(side_pad)
+        .column(side_gap, flex_align::center, flex_align::center);
     back_ = back_button_create(side);
     obj_set_ignore_layout(back_);
     back_->move(0, 0);
@@ -198,7 +200,12 @@ void input_view::build_strip() {
     box(strip_column_).size(pct(strip_share), pct(100));
     strip_column_->setMaximumWidth(strip_max_width);
     strip_ = new channel_strip(strip_column_);
-    box(strip_).size(pct(100), pct(100)).pad(strip_pad).bg(theme::channel_control).radius(0).border(0);
+    box(strip_)
+        .size(pct(100), pct(100))
+        .pad(strip_pad)
+        .bg(theme::channel_control)
+        .radius(0)
+        .border(0);
     set_text_color(strip_, theme::white);
     obj_set_hidden(strip_->enter_button(), true);
     strip_->pan_control()->set_checked_glow(pan_glow_color, pan_glow_width, pan_glow_spread,

@@ -60,9 +60,8 @@ void input_view::bind_controls() {
     }
     b.bind_function(input_fn::eq_on, [this](uint16_t v) { bypass_->setChecked(v == 0); });
     eq_.bind(b);
-    b.bind(id_input_links, [this](uint16_t) {
-        link_->setChecked(services().table.chan_link_get(kind_input, n_));
-    });
+    b.bind(id_input_links,
+           [this](uint16_t) { link_->setChecked(services().table.chan_link_get(kind_input, n_)); });
 }
 
 // Level text and the pre-fader badge (bit 15).
@@ -76,7 +75,8 @@ void input_view::param_changed(uint16_t id, uint16_t value, bool pushed) {
     if (stereo_ && id == send_id(input_fn::main_send_right))
         show_send(send_tile(main_right_tile), value);
     if (param_class(id) == kind_input && param_index(id) == n_)
-        overlay_->forward([=](page_ops& ops, QWidget* p) { ops.param_changed(p, id, value, pushed); });
+        overlay_->forward(
+            [=](page_ops& ops, QWidget* p) { ops.param_changed(p, id, value, pushed); });
 }
 
 // Every id of the channel asked for first, then each redrawn in id order;
@@ -110,8 +110,7 @@ void input_view::apply_look() {
 
 void input_view::bind_meters() {
     meter_bindings_.clear();
-    const std::vector<meter_source> sources =
-        strip_meter_sources(kind_input, n_, stereo_ ? 2 : 1);
+    const std::vector<meter_source> sources = strip_meter_sources(kind_input, n_, stereo_ ? 2 : 1);
     for (size_t i = 0; i < sources.size(); ++i)
         meter_bindings_.push_back({strip_->meter_widget(static_cast<int>(i)), sources[i]});
     meter_ids_ = meter_ids_of(meter_bindings_);

@@ -1,8 +1,9 @@
 // The input page of the program against a simulated mixer on loopback: opened
 // from a layer strip, a band dragged on the graph reaches the mixer frequency
 // first and gain second in one write frame, a change made on the mixer moves
-// the graph and the tab, and linking and unlinking a pair leave the mixer's
-// table as the page promises.
+// the graph and the tab, linking and unlinking a pair leave the mixer's table
+// as the page promises, and a name typed on the strip reaches the mixer.
+#include <QTest>
 #include <sstream>
 
 #include "app/application.h"
@@ -15,6 +16,7 @@
 #include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "ui/nav_bar.h"
+#include "ui/text_entry.h"
 #include "ui/ui_root.h"
 #include "ui/widgets/band_tab.h"
 #include "ui/widgets/channel_strip.h"
@@ -95,7 +97,8 @@ TEST_F(input_sim_test, a_band_dragged_on_the_graph_reaches_the_mixer_frequency_t
     ASSERT_GE(freq_at, 0);
     ASSERT_GE(gain_at, 0);
     EXPECT_LT(freq_at, gain_at);
-    EXPECT_EQ(writes[static_cast<size_t>(freq_at)].frame, writes[static_cast<size_t>(gain_at)].frame);
+    EXPECT_EQ(writes[static_cast<size_t>(freq_at)].frame,
+              writes[static_cast<size_t>(gain_at)].frame);
     EXPECT_EQ(input()->selection().selected(), input()->tab(eq_editor::first_band_tab + 1));
 }
 
@@ -104,8 +107,8 @@ TEST_F(input_sim_test, a_change_on_the_mixer_moves_the_graph_and_the_tab) {
     open_input(3);
     const uint16_t freq = in(3, eq_band_fn(input_fn::band_first, 1, band_freq));
     const uint16_t gain = in(3, eq_band_fn(input_fn::band_first, 1, band_gain));
-    ASSERT_EQ(session->sim_command("set " + std::to_string(freq) + " 2500 " +
-                                   std::to_string(gain) + " 440"),
+    ASSERT_EQ(session->sim_command("set " + std::to_string(freq) + " 2500 " + std::to_string(gain) +
+                                   " 440"),
               "ok");
     const eq_band* band = input()->graph()->band(1);
     band_tab* tab = input()->tab(eq_editor::first_band_tab + 1);
@@ -118,10 +121,11 @@ TEST_F(input_sim_test, a_change_on_the_mixer_moves_the_graph_and_the_tab) {
 
 TEST_F(input_sim_test, linking_and_unlinking_a_pair_leave_the_mixers_table_as_expected) {
     // Input 3 set apart from input 2 in a few places, input 2 panned.
-    const std::pair<int, int> own[] = {{input_fn::fader, 700},     {input_fn::preamp_gain, 30},
-                                       {input_fn::phase, 1},       {input_fn::aux_send_first, 0x8000 | 900},
-                                       {input_fn::hpf_freq, 120},  {input_fn::band_first + 2, 640},
-                                       {input_fn::balance, 150}};
+    const std::pair<int, int> own[] = {
+        {input_fn::fader, 700},    {input_fn::preamp_gain, 30},
+        {input_fn::phase, 1},      {input_fn::aux_send_first, 0x8000 | 900},
+        {input_fn::hpf_freq, 120}, {input_fn::band_first + 2, 640},
+        {input_fn::balance, 150}};
     std::vector<std::string> commands;
     for (const auto& [f, v] : own)
         commands.push_back(set_command(in(3, f), v));
@@ -154,6 +158,20 @@ TEST_F(input_sim_test, linking_and_unlinking_a_pair_leave_the_mixers_table_as_ex
         },
         wait_ms));
     EXPECT_FALSE(input()->link_button()->isChecked());
+}
+
+TEST_F(input_sim_test, a_name_typed_on_the_strip_reaches_the_mixer) {
+    start({"--meters", "0"});
+    open_input(3);
+    QLabel* name = input()->strip()->name_label();
+    mixer_session::click(name);
+    ASSERT_TRUE(text_entry_is_open());
+    text_entry_box()->setText(QStringLiteral("Overhead R"));
+    QTest::keyClick(text_entry_box(), Qt::Key_Return);
+    const std::string slot = std::to_string(chan_strip(kind_input, 3));
+    EXPECT_TRUE(mixer_session::run_until(
+        [&] { return session->sim_command("chname " + slot) == "ok name=Overhead R"; }, wait_ms));
+    EXPECT_EQ(name->text(), QStringLiteral("Overhead R"));
 }
 
 } // namespace

@@ -27,7 +27,7 @@ namespace vk::test {
 // the changes the shown page heard, in order.
 class page_observer : public shell_observer {
 public:
-    std::vector<std::pair<int, int>> nav_faders;            // (kind, n)
+    std::vector<std::pair<int, int>> nav_faders;             // (kind, n)
     std::vector<std::pair<uint16_t, uint16_t>> page_changes; // (id, value)
     void nav_fader(int kind, int n, double) override { nav_faders.emplace_back(kind, n); }
     void param_changed(uint16_t id, uint16_t value, bool pushed) override {

@@ -93,10 +93,10 @@ TEST(value_parse_reads, tells_understood_text_from_the_fallback) {
         bool reads;
     };
     const read_case cases[] = {
-        {20, "2k", 0, true},     {20, "1.5kHz", 0, true}, {18, "off", 0, true},
-        {2, "L 30%", 0, true},   {2, "l=r", 0, true},     {15, "-6dB", 0, true},
-        {3, "99", 0, true},      {21, "12 volts", 0, false}, {20, "abc", 0, false},
-        {22, "", 0, false},      {14, "-6dB", 1, false},  {14, "7", 1, true},
+        {20, "2k", 0, true},   {20, "1.5kHz", 0, true},    {18, "off", 0, true},
+        {2, "L 30%", 0, true}, {2, "l=r", 0, true},        {15, "-6dB", 0, true},
+        {3, "99", 0, true},    {21, "12 volts", 0, false}, {20, "abc", 0, false},
+        {22, "", 0, false},    {14, "-6dB", 1, false},     {14, "7", 1, true},
     };
     for (const read_case& c : cases)
         EXPECT_EQ(vk::value_parse_reads(c.text, c.type, c.mode), c.reads)

@@ -11,6 +11,8 @@
 #include "ui/ui_root.h"
 #include "ui/widgets/band_tab.h"
 #include "ui/widgets/channel_strip.h"
+#include "ui/widgets/image_button.h"
+#include "ui/widgets/label_button.h"
 
 namespace vk::shot {
 
@@ -29,6 +31,7 @@ struct band_setting {
 struct input_setting {
     int n;
     int layer_tab;
+    bool scroll_to_end; // the strip is among the layer's last ones
     int hpf_type;
     int hpf_hz;
     int lpf_type;
@@ -46,12 +49,34 @@ struct input_setting {
 // 21 (stereo): a gentle smile curve. The sends reach from -120 dB (the
 // widest text) to 0 dB, some taken before the fader.
 const input_setting inputs[] = {
-    {5, vk::nav_tab_layer1, 0x14, 100, 0x1D, 16000,
+    {5,
+     vk::nav_tab_layer1,
+     false,
+     0x14,
+     100,
+     0x1D,
+     16000,
      {{120, -3.5, 0.7}, {300, -6.0, 2.0}, {3200, 4.5, 1.5}, {10000, 3.0, 0.8}},
-     32, 0, {-10, -120, -6, 0, -35, -20, -18, -12}, 0, eq_editor::first_band_tab + 2, 1},
-    {20, vk::nav_tab_layer2, 0x08, 40, 0x09, 18000,
+     32,
+     0,
+     {-10, -120, -6, 0, -35, -20, -18, -12},
+     0,
+     eq_editor::first_band_tab + 2,
+     1},
+    {20,
+     vk::nav_tab_layer2,
+     true,
+     0x08,
+     40,
+     0x09,
+     18000,
      {{80, 4.0, 0.9}, {500, -2.5, 1.2}, {2500, 1.5, 1.0}, {12000, 5.0, 0.7}},
-     0, 1, {-15, -15, -120, -120, -40, -60, -24, -30}, -3, eq_editor::hpf_tab, 0},
+     0,
+     1,
+     {-15, -15, -120, -120, -40, -60, -24, -30},
+     -3,
+     eq_editor::hpf_tab,
+     0},
 };
 
 std::string set(int id, int value) {
@@ -83,8 +108,9 @@ void add_input(std::vector<std::string>& out, const input_setting& s) {
     out.push_back(set(in(s.n, input_fn::preamp_gain), s.preamp_gain));
     out.push_back(set(in(s.n, input_fn::phase), s.phase));
     for (int i = 0; i < input_fn::aux_sends + input_fn::effect_sends; ++i) {
-        const int f = i < input_fn::aux_sends ? input_fn::aux_send_first + i
-                                              : input_fn::effect_send_first + i - input_fn::aux_sends;
+        const int f = i < input_fn::aux_sends
+                          ? input_fn::aux_send_first + i
+                          : input_fn::effect_send_first + i - input_fn::aux_sends;
         out.push_back(set(in(s.n, f), send_raw(s.sends_db[i], i % 3 == 0)));
     }
     out.push_back(set(in(s.n, input_fn::main_send_left), send_raw(s.main_db, false)));
@@ -92,7 +118,8 @@ void add_input(std::vector<std::string>& out, const input_setting& s) {
     out.push_back(set(in(s.n, input_fn::main_send_right), send_raw(s.main_db, false)));
 }
 
-// Through the navigation bar to the strip's layer, then its ENTER button.
+// Through the navigation bar to the strip's layer (scrolled to its end when
+// needed), then its ENTER button.
 input_view* open_input(const input_setting& s) {
     auto* bar = dynamic_cast<nav_bar*>(nav_bar_get());
     if (bar == nullptr) return nullptr;
@@ -100,6 +127,10 @@ input_view* open_input(const input_setting& s) {
     mixer_session::run_for(page_settle_ms);
     QWidget* page = mixer_session::page(page_home_layer);
     layer_view* layers = page != nullptr ? layer_page::view(page) : nullptr;
+    if (layers != nullptr && s.scroll_to_end) {
+        mixer_session::click(layers->right_arrow());
+        mixer_session::run_for(page_settle_ms);
+    }
     channel_strip* strip = layers != nullptr ? layers->strip_of(kind_input, s.n) : nullptr;
     if (strip == nullptr) return nullptr;
     mixer_session::click(strip->enter_button());

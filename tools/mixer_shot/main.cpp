@@ -2,7 +2,7 @@
 // page, and the settings views, of the program connected to a simulated mixer with a mix in
 // progress, saved as PNG files of the 1280 x 800 surface.
 //
-//   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] [-pages all|mixer|settings]
+//   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] [-pages all|mixer|input|settings]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png, dca.png,
 // input_mono.png and input_stereo.png, and
@@ -86,7 +86,8 @@ bool read_options(int argc, char** argv, options& o) {
         else
             return false;
     }
-    return argc % 2 == 1 && (o.pages == "all" || o.pages == "mixer" || o.pages == "settings");
+    return argc % 2 == 1 &&
+           (o.pages == "all" || o.pages == "mixer" || o.pages == "input" || o.pages == "settings");
 }
 
 bool mixer_shots(vk::mixer_session& session, const std::string& dir) {
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
     options o;
     if (!read_options(argc, argv, o)) {
         std::fprintf(stderr, "usage: vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] "
-                             "[-pages all|mixer|settings]\n");
+                             "[-pages all|mixer|input|settings]\n");
         return 2;
     }
     QApplication qt_app(argc, argv);
@@ -131,8 +132,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    if (o.pages != "settings" && !mixer_shots(session, o.dir)) return 1;
-    if (o.pages != "settings" && !vk::shot::input_shots(session, o.dir)) return 1;
-    if (o.pages != "mixer" && !vk::shot::settings_shots(session, o.dir, o.lang)) return 1;
+    const bool all = o.pages == "all";
+    if ((all || o.pages == "mixer") && !mixer_shots(session, o.dir)) return 1;
+    if ((all || o.pages == "mixer" || o.pages == "input") && !vk::shot::input_shots(session, o.dir))
+        return 1;
+    if ((all || o.pages == "settings") && !vk::shot::settings_shots(session, o.dir, o.lang))
+        return 1;
     return 0;
 }

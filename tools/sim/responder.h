@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/sim/write_log.h"
 #include "tools/sim/admin_settings.h"
 #include "tools/sim/frame_util.h"
 #include "tools/sim/media_player.h"
@@ -15,6 +14,7 @@
 #include "tools/sim/panel_lights.h"
 #include "tools/sim/protocol_ids.h"
 #include "tools/sim/scene_transfer.h"
+#include "tools/sim/write_log.h"
 
 namespace vk::sim {
 
