@@ -17,7 +17,6 @@ constexpr int panel_radius = 12;
 constexpr int close_side = 48;
 constexpr int close_font_px = 24;
 constexpr uint16_t close_color = 0xC618;
-constexpr uint16_t close_border = 0x52CB;
 
 } // namespace
 
@@ -39,7 +38,7 @@ charts_placeholder_view::charts_placeholder_view(page_services& s, QWidget* host
     close_->set_text(QStringLiteral("\u00D7"));
     close_->label()->setFont(font_get(close_font_px));
     close_->set_colors(theme::black, theme::red, theme::black);
-    close_->set_border(2, close_border);
+    close_->set_border(2, theme::channel_control_border);
     close_->set_radius(close_side / 2);
     set_text_color(close_, close_color);
     close_->setFixedSize(close_side, close_side);

@@ -38,11 +38,6 @@ constexpr int gap = 8;
 constexpr int button_radius = 6;
 constexpr int title_px = 20;
 constexpr int value_px = 24;
-constexpr uint16_t separator_color = 0x630C;
-constexpr uint16_t pan_glow_color = 0x24BE;
-constexpr int pan_glow_width = 12;
-constexpr int pan_glow_spread = 5;
-constexpr uint8_t pan_glow_opa = 153;
 
 constexpr eq_functions input_eq = {input_fn::hpf_type, input_fn::hpf_freq,   input_fn::lpf_type,
                                    input_fn::lpf_freq, input_fn::band_first, input_fn::bands};
@@ -129,7 +124,7 @@ void input_view::build_lower(QWidget* main) {
     box(row).size(pct(100), grow()).row(gap);
     build_controls(row);
     auto* line = new QWidget(row);
-    box(line).size(1, pct(100)).bg(separator_color);
+    box(line).size(1, pct(100)).bg(theme::control);
     build_sends(row);
     adjust_ = new adjust_column(lower);
     box(adjust_).size(adjust_width, pct(100));
@@ -208,8 +203,7 @@ void input_view::build_strip() {
         .border(0);
     set_text_color(strip_, theme::white);
     obj_set_hidden(strip_->enter_button(), true);
-    strip_->pan_control()->set_checked_glow(pan_glow_color, pan_glow_width, pan_glow_spread,
-                                            pan_glow_opa);
+    strip_->pan_control()->set_selection_glow();
     QObject::connect(strip_->pan_control(), &pan_slider::pressed, this,
                      [this] { selection_.choose(strip_->pan_control()); });
     QObject::connect(strip_, &channel_strip::event_happened, this,

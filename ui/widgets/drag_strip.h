@@ -9,14 +9,16 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "ui/theme.h"
+
 namespace vk {
 
 class drag_strip : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr uint16_t background = 0x39E8;
-    static constexpr uint16_t lit_color = 0x07E0;
+    static constexpr uint16_t background = theme::channel_control;
+    static constexpr uint16_t lit_color = theme::green;
     static constexpr uint8_t idle_opa = 76;
     static constexpr int arrow_margin = 8;
 

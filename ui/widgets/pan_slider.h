@@ -26,6 +26,9 @@ public:
 
     // The glow drawn while the slider is checked (obj_set_checked).
     void set_checked_glow(uint16_t color, int width, int spread, uint8_t opa);
+    // The glow of a pan slider that takes part in a page's selection (the
+    // layer and channel pages): blue, 12 px wide, spread 5, 60 % opaque.
+    void set_selection_glow();
 
     QSize sizeHint() const override;
 
