@@ -6,6 +6,7 @@
 #include "app/settings_file.h"
 #include "base/console_log.h"
 #include "link/link_config.h"
+#include "platform/input_map.h"
 #include "platform/surface_window.h"
 #include "ui/loading_overlay.h"
 #include "ui/nav_bar.h"
@@ -45,6 +46,7 @@ void application::setup(surface_window& window, bool supervise) {
     connect(&window, &surface_window::encoder_step, this, &application::on_encoder_step);
     auto* bar = dynamic_cast<nav_bar*>(nav_bar_get());
     undo_.attach(&window, bar != nullptr ? bar->tools() : nullptr);
+    connect(&window, &surface_window::ui_key, this, &application::on_surface_key);
     // A layer tab of the navigation bar is the layer page's last chosen layer.
     nav_bar_set_layer_memory([this](int layer) { services_.last_layer = layer; });
     device_list_set_hooks(this);
@@ -63,6 +65,11 @@ void application::probe_then_supervise() {
 void application::on_encoder_step(int step) {
     undo_.wheel_notch();
     engine().keys().encoder_event(0, step);
+}
+
+void application::on_surface_key(uint32_t key) {
+    if (vk::device_list_shown() || loading_overlay() != nullptr) return;
+    ui_notify_key(key | desktop_key_flag);
 }
 
 bool application::device_list_shown() {

@@ -52,6 +52,9 @@ public:
 
     // One wheel notch of the surface: the encoder event of encoder 0.
     void on_encoder_step(int step);
+    // A key of the surface for the shown page, marked as a desktop key;
+    // nothing while the device list or the loading overlay covers the pages.
+    void on_surface_key(uint32_t key);
 
     // Milliseconds since an arbitrary start, wrapping like a 32-bit tick count.
     static uint32_t now_ms();

@@ -77,6 +77,10 @@ enum : int {
     count = 58,
 };
 constexpr int bands = 4;
+constexpr int aux_sends = 6;
+constexpr int effect_sends = 2;
+// The equaliser's reset writes the factory value of eq_on ... count - 1.
+constexpr int eq_reset_first = eq_on;
 } // namespace input_fn
 
 // Effect return block (45 functions).

@@ -39,6 +39,7 @@ const phrase phrases_en[] = {
     {"效果(用户%d)", "EFF(USER%d)"},
     {"效果%d", "EFF%d"},
     {"链接%d&%d", "LINK%d&%d"},
+    {"无法识别的数值", "Value not recognised"},
     {"噪声门／限幅", "GATE/COMP"},
     {"前置增益", "GAIN"},
     {"平衡", "PAN"},

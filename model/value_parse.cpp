@@ -174,6 +174,10 @@ int value_parse(std::string_view text, int type, uint16_t current, int mode) {
     return clamp_raw(raw_of(type, d, current));
 }
 
+bool value_parse_reads(std::string_view text, int type, int mode) {
+    return read_number(type, text, mode).ok || forms().integer.match(text, nullptr, 0);
+}
+
 int value_parse(const param_table& table, std::string_view text, uint16_t id, int mode) {
     return value_parse(text, param_type(id), table.param_get(id), mode);
 }

@@ -18,4 +18,9 @@ int value_parse(std::string_view text, int type, uint16_t current, int mode);
 // The same for the id's type and current value.
 int value_parse(const param_table& table, std::string_view text, uint16_t id, int mode);
 
+// True when `text` is in one of the forms value_parse reads for `type` in
+// `mode` (a plain integer always is); false when it would fall back to the
+// current value because nothing in it was understood.
+bool value_parse_reads(std::string_view text, int type, int mode);
+
 } // namespace vk

@@ -21,6 +21,10 @@ enum ui_key : uint32_t {
     ui_key_delete = 127,
 };
 
+// The surface's keys reach the shown page's key operation as ui_key codes
+// with this bit set, apart from the panel's 16-bit key codes.
+constexpr uint32_t desktop_key_flag = 0x10000;
+
 // Windows-style virtual-key code of a Qt key (letters, digits, function keys,
 // navigation keys); 0 when the key has none.
 uint32_t virtual_key_from_qt(int qt_key);

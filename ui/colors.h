@@ -3,10 +3,14 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <cstdint>
 
 namespace vk {
 
 QColor color565(uint16_t rgb565);
+
+// `image` painted in one colour: its alpha filled with `rgb565`.
+QImage image_recolored(const QImage& image, uint16_t rgb565);
 
 } // namespace vk

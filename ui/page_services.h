@@ -6,7 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "ui/channel_return.h"
 
 namespace vk {
 
@@ -32,6 +35,12 @@ struct page_services {
     // The user's undo history, or null (tests): wrap an action that makes
     // several writes in an undo_step on it so that it undoes as one.
     undo_history* history = nullptr;
+    // The bus whose sends overlay opens a channel page, left for that page
+    // (ui/channel_return.h).
+    channel_return return_target;
+    // Shows a bus page with its sends overlay again, for a channel page's
+    // back image; false (or empty) while the shell has no such page.
+    std::function<bool(const channel_return&)> return_to_bus;
 };
 
 // Meters run only while the mixer is connected and the table has been read.

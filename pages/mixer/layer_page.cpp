@@ -21,9 +21,6 @@ namespace vk {
 namespace {
 
 constexpr int strip_gap = 2;
-constexpr int pan_glow_width = 12;
-constexpr int pan_glow_spread = 5;
-constexpr uint8_t pan_glow_opa = 153;
 constexpr int meter_max = 120;
 constexpr char left_arrow_image[] = "res/common/img_arrow_left.png";
 constexpr char right_arrow_image[] = "res/common/img_arrow_right.png";
@@ -80,8 +77,7 @@ channel_strip* layer_view::make_strip(layer& l, int index, int slot) {
     s->set_meter(channel_strip::all_meters, 0);
     s->set_tag(strip_tag_pack(c));
     QObject::connect(s, &channel_strip::event_happened, this, &layer_view::strip_event);
-    s->pan_control()->set_checked_glow(pan_glow_color, pan_glow_width, pan_glow_spread,
-                                       pan_glow_opa);
+    s->pan_control()->set_selection_glow();
     if (c.kind == kind_input) {
         QObject::connect(s->pan_control(), &pan_slider::pressed, this,
                          [this, s] { pan_group_.select(s->pan_control()); });

@@ -35,7 +35,6 @@ class layer_view : public page_view {
 public:
     static constexpr int page = page_home_layer;
     static constexpr const char* name = "home_layer";
-    static constexpr uint16_t pan_glow_color = 0x24BE;
     static constexpr uint8_t arrow_opacity = 127;
 
     layer_view(page_services& s, QWidget* host);

@@ -9,8 +9,9 @@ namespace vk {
 class page_registry;
 struct page_services;
 
-// Registers the overview (0), the layer page (1) and the group page (5),
-// working with `s`, in place of whatever was registered under those ids.
+// Registers the overview (0), the layer page (1), the input page (2), the
+// group page (5) and the input page's dynamics overlay (16), working with
+// `s`, in place of whatever was registered under those ids.
 void mixer_pages_register(page_registry& registry, page_services& s);
 
 // The following act on the pages of the root switcher, and do nothing for a

@@ -23,11 +23,17 @@
 
 namespace vk::test {
 
-// The UI's observer, also remembering the navigation bar's fader updates.
+// The UI's observer, also remembering the navigation bar's fader updates and
+// the changes the shown page heard, in order.
 class page_observer : public shell_observer {
 public:
-    std::vector<std::pair<int, int>> nav_faders; // (kind, n)
+    std::vector<std::pair<int, int>> nav_faders;             // (kind, n)
+    std::vector<std::pair<uint16_t, uint16_t>> page_changes; // (id, value)
     void nav_fader(int kind, int n, double) override { nav_faders.emplace_back(kind, n); }
+    void param_changed(uint16_t id, uint16_t value, bool pushed) override {
+        page_changes.emplace_back(id, value);
+        shell_observer::param_changed(id, value, pushed);
+    }
 };
 
 // A floating icon lies inside its parent and across the right edge of

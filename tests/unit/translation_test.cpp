@@ -61,7 +61,7 @@ TEST(translation_setup, english_table_has_every_row) {
         ++rows;
     // The UI's 180 texts, the six scene-file refusal reasons and the settings
     // pages' 18 (scene transfer results, scene files on disk, refusals).
-    EXPECT_EQ(rows, 180 + 6 + 18);
+    EXPECT_EQ(rows, 180 + 6 + 18 + 1);
 }
 
 TEST(translation_setup, language_without_table_uses_the_fallback) {

@@ -84,6 +84,25 @@ TEST(value_parse_table, uses_the_ids_type_and_value) {
     EXPECT_EQ(vk::value_parse(table, "nonsense", balance, 0), 100);
 }
 
+// Whether the text was understood at all, as the value entry tells the user.
+TEST(value_parse_reads, tells_understood_text_from_the_fallback) {
+    struct read_case {
+        int type;
+        const char* text;
+        int mode;
+        bool reads;
+    };
+    const read_case cases[] = {
+        {20, "2k", 0, true},   {20, "1.5kHz", 0, true},    {18, "off", 0, true},
+        {2, "L 30%", 0, true}, {2, "l=r", 0, true},        {15, "-6dB", 0, true},
+        {3, "99", 0, true},    {21, "12 volts", 0, false}, {20, "abc", 0, false},
+        {22, "", 0, false},    {14, "-6dB", 1, false},     {14, "7", 1, true},
+    };
+    for (const read_case& c : cases)
+        EXPECT_EQ(vk::value_parse_reads(c.text, c.type, c.mode), c.reads)
+            << "type " << c.type << " text \"" << c.text << "\" mode " << c.mode;
+}
+
 TEST(text_pattern, captures_and_anchoring) {
     vk::text_pattern p("^\\s*([lLrR]+)\\s*(\\d+)\\s*%?\\s*$");
     ASSERT_TRUE(p.valid());

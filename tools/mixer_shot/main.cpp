@@ -1,13 +1,15 @@
-// vkm50-mixer-shot: the overview, the three layers and a group page, and the
-// settings views, of the program connected to a simulated mixer with a mix in
+// vkm50-mixer-shot: the overview, the three layers, a group page and the input
+// page, the settings views and the media player, of the program connected to a
+// simulated mixer with a mix in
 // progress, saved as PNG files of the 1280 x 800 surface.
 //
-//   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] [-pages all|mixer|settings|media]
-//                    [-scene mix|edges]
+//   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn]
+//                    [-pages all|mixer|input|settings|media] [-scene mix|edges]
 //
-// Writes DIR/home.png, layer1.png, layer2.png, layer3.png and dca.png, and
-// DIR/settings_scenes_LANG.png, recall_preview_LANG.png, settings_system_LANG.png
-// and settings_language_LANG.png, DIR/player_playing_LANG.png and
+// Writes DIR/home.png, layer1.png, layer2.png, layer3.png, dca.png,
+// input_mono.png and input_stereo.png, and DIR/settings_scenes_LANG.png,
+// recall_preview_LANG.png, settings_system_LANG.png and
+// settings_language_LANG.png, DIR/player_playing_LANG.png and
 // player_recording_LANG.png, and with -pages all DIR/nav_undo.png (the bar after
 // a fader drag; DIR defaults to "."). With -scene edges the mix
 // is the one at the edges of what the pages show (tools/mixer_shot/
@@ -25,6 +27,7 @@
 #include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/edge_scene.h"
+#include "tools/mixer_shot/input_shots.h"
 #include "tools/mixer_shot/media_shots.h"
 #include "tools/mixer_shot/mixer_scene.h"
 #include "tools/mixer_shot/settings_shots.h"
@@ -116,7 +119,7 @@ bool read_options(int argc, char** argv, options& o) {
             return false;
     }
     return argc % 2 == 1 &&
-           (o.pages == "all" || o.pages == "mixer" || o.pages == "settings" ||
+           (o.pages == "all" || o.pages == "mixer" || o.pages == "input" || o.pages == "settings" ||
             o.pages == "media") &&
            (o.scene == "mix" || o.scene == "edges");
 }
@@ -144,7 +147,7 @@ int main(int argc, char** argv) {
     options o;
     if (!read_options(argc, argv, o)) {
         std::fprintf(stderr, "usage: vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] "
-                             "[-pages all|mixer|settings|media] [-scene mix|edges]\n");
+                             "[-pages all|mixer|input|settings|media] [-scene mix|edges]\n");
         return 2;
     }
     QApplication qt_app(argc, argv);
@@ -152,6 +155,9 @@ int main(int argc, char** argv) {
     const bool edges = o.scene == "edges";
     std::vector<std::string> commands =
         edges ? vk::shot::edge_scene_commands() : vk::shot::mixer_scene_commands();
+    if (!edges)
+        for (const std::string& c : vk::shot::input_scene_commands())
+            commands.push_back(c);
     for (const std::string& c : vk::shot::settings_scene_commands(o.lang))
         commands.push_back(c);
     for (const std::string& c : vk::shot::media_scene_commands())
@@ -174,6 +180,9 @@ int main(int argc, char** argv) {
             edges ? mixer_shots(session, edge_shots, o) : mixer_shots(session, mix_shots, o);
         if (!mixer_ok) return 1;
     }
+    if (!edges && (all || o.pages == "mixer" || o.pages == "input") &&
+        !vk::shot::input_shots(session, o.dir))
+        return 1;
     if ((all || o.pages == "settings") && !vk::shot::settings_shots(session, o.dir, o.lang))
         return 1;
     if ((all || o.pages == "media") && !vk::shot::media_shots(session, o.dir, o.lang)) return 1;

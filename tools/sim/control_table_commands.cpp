@@ -52,6 +52,15 @@ void control_commands::add_table_commands() {
             p_.hub.dispatch({{route::all, {}, pairs}}, nullptr);
             return std::string(reply_ok);
         });
+    add("writes", "writes [clear] (client writes received: FRAME:ID=VALUE ...)",
+        [this](const command_line& l) {
+            if (l.words.size() > 1 && l.words[1] == "clear") {
+                p_.protocol.writes().clear();
+                return std::string(reply_ok);
+            }
+            const std::string text = p_.protocol.writes().text();
+            return text.empty() ? std::string(reply_ok) : "ok " + text;
+        });
     add("recall", "recall N (as from the panel)", [this](const command_line& l) {
         long n = 0;
         if (!arg_number(l, 1, 1, mode_count, n)) return error_reply("usage: recall 1..16");

@@ -120,7 +120,9 @@ std::vector<outgoing> responder::write(const sender_info& from, const bytes& pay
     std::vector<id_value> acks, changed;
     uint16_t reset_code = 0;
     bool reset = false;
+    writes_.begin_frame();
     for (const id_value& p : parse_pairs(payload)) {
+        writes_.add(p.id, p.value);
         if (p.id == id_factory_reset) {
             reset = true;
             reset_code = p.value;

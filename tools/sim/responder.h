@@ -14,6 +14,7 @@
 #include "tools/sim/panel_lights.h"
 #include "tools/sim/protocol_ids.h"
 #include "tools/sim/scene_transfer.h"
+#include "tools/sim/write_log.h"
 
 namespace vk::sim {
 
@@ -50,6 +51,8 @@ public:
     responder_config& config() { return config_; }
     const panel_lights& lights() const { return lights_; }
     const responder_config& config() const { return config_; }
+    // The writes received from clients, in order.
+    write_log& writes() { return writes_; }
 
     std::vector<outgoing> handle(const sender_info& from, const uint8_t* frame, size_t size);
 
@@ -82,6 +85,7 @@ private:
     scene_transfer& scenes_;
     panel_lights& lights_;
     responder_config config_;
+    write_log writes_;
 };
 
 } // namespace vk::sim

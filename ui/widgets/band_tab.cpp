@@ -55,6 +55,11 @@ const std::string& band_tab::line(int index) const {
     return index >= 0 && index < line_count ? lines_[static_cast<size_t>(index)] : none;
 }
 
+void band_tab::set_line_font(const QFont& font) {
+    line_font_ = font;
+    update();
+}
+
 void band_tab::select_line(int index) {
     selected_ = std::clamp(index, -1, line_count - 1);
     update();
@@ -126,13 +131,14 @@ void band_tab::paintEvent(QPaintEvent*) {
 
     const QColor text = palette().color(QPalette::WindowText);
     p.setPen(text);
-    const auto draw = [&](const QRect& r, const std::string& s) {
-        p.setFont(has_line_break(s) ? font_get(multiline_font_px) : font());
+    const auto draw = [&](const QRect& r, const std::string& s, const QFont& f) {
+        p.setFont(has_line_break(s) ? font_get(multiline_font_px) : f);
         p.drawText(r, Qt::AlignCenter, display_text(s));
     };
-    draw(title_rect(), title_);
+    draw(title_rect(), title_, font());
+    const QFont line_font = line_font_ ? *line_font_ : font();
     for (int i = 0; i < line_count; ++i)
-        draw(line_rect(i), lines_[static_cast<size_t>(i)]);
+        draw(line_rect(i), lines_[static_cast<size_t>(i)], line_font);
 }
 
 } // namespace vk

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QFont>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vk {
@@ -36,6 +38,9 @@ public:
     const std::string& title() const { return title_; }
     const std::string& line(int index) const;
 
+    // The font of the three lines (the title keeps the widget's font).
+    void set_line_font(const QFont& font);
+
     // -1 until a line is pressed or selected.
     int selected_line() const { return selected_; }
     // Clamped to -1 ... 2 (-1 clears the selection).
@@ -61,6 +66,7 @@ private:
     std::string title_ = "title";
     std::array<std::string, line_count> lines_{"value", "value", "value"};
     int selected_ = -1;
+    std::optional<QFont> line_font_;
 };
 
 } // namespace vk

@@ -62,6 +62,12 @@ int eq_graph::add_band(double hz, double gain_db, double q) {
     return response_.add_band(hz, gain_db, q);
 }
 
+void eq_graph::set_background(uint16_t rgb565) {
+    background_ = rgb565;
+    box(this).bg(rgb565);
+    relayout();
+}
+
 void eq_graph::set_curve_color(uint16_t rgb565) {
     curve_.color = rgb565;
     plot_valid_ = false;
@@ -115,7 +121,8 @@ void eq_graph::relayout() {
     eq_place_db_grid(db_grid_, geometry_);
     response_.set_width(geometry_.plot_w);
     timer_.stop(); // every band is fresh now
-    grid_ = eq_grid_image(geometry_, freq_grid_, db_grid_, grid_frame_color, grid_inner_color);
+    grid_ = eq_grid_image(geometry_, freq_grid_, db_grid_, grid_frame_color, grid_inner_color,
+                          background_);
     markers_.clear();
     take_response();
     update();

@@ -51,6 +51,9 @@ public:
     eq_band* band(int index) const { return response_.band(index); }
     int band_count() const { return response_.band_count(); }
 
+    // The graph's background, also under the plot (black unless set).
+    void set_background(uint16_t rgb565);
+    uint16_t background() const { return background_; }
     void set_curve_color(uint16_t rgb565);
     uint16_t curve_color() const { return curve_.color; }
     void set_line(bool on);
@@ -111,6 +114,7 @@ private:
     eq_geometry geometry_;
     QSize label_;
     eq_curve_style curve_;
+    uint16_t background_ = 0x0000;
     std::vector<int> sum_heights_;
     std::vector<int> held_heights_;
     eq_band* held_ = nullptr;

@@ -61,10 +61,11 @@ uint16_t pixel_rgb565(uint32_t p) {
 }
 
 QImage eq_grid_image(const eq_geometry& g, const std::vector<eq_grid_line>& freq_lines,
-                     const std::vector<eq_grid_line>& db_lines, uint16_t frame, uint16_t inner) {
+                     const std::vector<eq_grid_line>& db_lines, uint16_t frame, uint16_t inner,
+                     uint16_t background) {
     if (g.plot_w <= 0 || g.plot_h <= 0) return {};
     QImage image(g.plot_w + 2, g.plot_h + 2, QImage::Format_RGB32);
-    image.fill(rgb565_pixel(0));
+    image.fill(rgb565_pixel(background));
     auto* pixels = reinterpret_cast<uint32_t*>(image.bits());
     const int stride = static_cast<int>(image.bytesPerLine() / 4);
     const int width = image.width();

@@ -21,10 +21,12 @@ uint16_t rgb565_blend(uint16_t src, uint16_t dst, uint8_t opa);
 uint32_t rgb565_pixel(uint16_t c);
 uint16_t pixel_rgb565(uint32_t p);
 
-// A black plot image for `g` with the grid: the first and last line of each
-// grid solid in `frame`, the others dashed (4 on, 5 off) in `inner`.
+// A plot image for `g` on `background` (black unless given) with the grid:
+// the first and last line of each grid solid in `frame`, the others dashed
+// (4 on, 5 off) in `inner`.
 QImage eq_grid_image(const eq_geometry& g, const std::vector<eq_grid_line>& freq_lines,
-                     const std::vector<eq_grid_line>& db_lines, uint16_t frame, uint16_t inner);
+                     const std::vector<eq_grid_line>& db_lines, uint16_t frame, uint16_t inner,
+                     uint16_t background = 0x0000);
 
 struct eq_curve_style {
     uint16_t color;

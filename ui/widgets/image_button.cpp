@@ -12,14 +12,6 @@ namespace {
 
 constexpr int empty_side = 32;
 
-QImage recolor(const QImage& image, uint16_t rgb565) {
-    QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&out);
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(out.rect(), color565(rgb565));
-    return out;
-}
-
 } // namespace
 
 image_button::image_button(const std::string& path, QWidget* parent)
@@ -35,7 +27,7 @@ void image_button::set_opacity(uint8_t normal, uint8_t pressed) {
 
 void image_button::set_pressed_recolor(uint16_t rgb565) {
     recolor_ = rgb565;
-    recolored_ = image_.isNull() ? QImage() : recolor(image_, rgb565);
+    recolored_ = image_.isNull() ? QImage() : image_recolored(image_, rgb565);
     update();
 }
 

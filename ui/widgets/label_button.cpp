@@ -9,13 +9,12 @@ namespace vk {
 
 namespace {
 constexpr int default_pad = 8;
-constexpr int default_radius = 4;
 } // namespace
 
 label_button::label_button(QWidget* parent) : QAbstractButton(parent), label_(new QLabel(this)) {
     label_->setAlignment(Qt::AlignCenter);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    box(this).size(content, content).pad(default_pad).radius(default_radius);
+    box(this).size(content, content).pad(default_pad).radius(radius_);
 }
 
 void label_button::set_text(const QString& text) {
@@ -34,6 +33,11 @@ void label_button::set_colors(uint16_t normal, uint16_t pressed, uint16_t checke
 void label_button::set_border(int width, uint16_t color) {
     border_width_ = width;
     border_color_ = color;
+    update();
+}
+
+void label_button::set_radius(int px) {
+    radius_ = px;
     update();
 }
 
@@ -62,13 +66,12 @@ void label_button::paintEvent(QPaintEvent*) {
     const QRectF r = QRectF(rect());
     p.setPen(Qt::NoPen);
     p.setBrush(color565(current_color()));
-    p.drawRoundedRect(r, default_radius, default_radius);
+    p.drawRoundedRect(r, radius_, radius_);
     if (border_width_ <= 0) return;
     const qreal half = border_width_ / 2.0;
     p.setPen(QPen(color565(border_color_), border_width_));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r.adjusted(half, half, -half, -half), default_radius - half,
-                      default_radius - half);
+    p.drawRoundedRect(r.adjusted(half, half, -half, -half), radius_ - half, radius_ - half);
 }
 
 void label_button_set_text(label_button* button, const QString& text) {

@@ -18,6 +18,8 @@ public:
     // Background colours of the normal, pressed and checked states.
     void set_colors(uint16_t normal, uint16_t pressed, uint16_t checked);
     void set_border(int width, uint16_t color);
+    // Corner radius of the background (4 unless set).
+    void set_radius(int px);
     uint16_t current_color() const;
 
     QSize sizeHint() const override;
@@ -32,6 +34,7 @@ private:
     uint16_t normal_ = 0xFFFF;
     uint16_t pressed_ = 0xFFFF;
     uint16_t checked_ = 0xFFFF;
+    int radius_ = 4;
     int border_width_ = 0;
     uint16_t border_color_ = 0x0000;
 };

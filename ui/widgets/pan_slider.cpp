@@ -64,6 +64,14 @@ void pan_slider::resizeEvent(QResizeEvent* e) {
     if (glow_ != nullptr) glow_->set_shape(bar_rect(), bar_height / 2.0);
 }
 
+void pan_slider::set_selection_glow() {
+    constexpr uint16_t color = 0x24BE;
+    constexpr int width = 12;
+    constexpr int spread = 5;
+    constexpr uint8_t opa = 153;
+    set_checked_glow(color, width, spread, opa);
+}
+
 // The bar leaves room at both ends for half the knob.
 QRectF pan_slider::bar_rect() const {
     const qreal inset = (bar_height + 2 * knob_overhang) / 2.0;

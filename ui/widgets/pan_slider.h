@@ -34,6 +34,9 @@ public:
     void set_checked_glow(uint16_t color, int width, int spread, uint8_t opa);
     // The glow, once set (null before).
     const shadow_behind* glow() const { return glow_; }
+    // The glow of a pan slider that takes part in a page's selection (the
+    // layer and channel pages): blue, 12 px wide, spread 5, 60 % opaque.
+    void set_selection_glow();
 
     QSize sizeHint() const override;
 

@@ -1,0 +1,171 @@
+#include "tools/mixer_shot/input_shots.h"
+
+#include <cstdio>
+
+#include "model/param_vocab.h"
+#include "model/value_convert.h"
+#include "pages/mixer/input_page.h"
+#include "pages/mixer/layer_page.h"
+#include "tools/mixer_session/mixer_session.h"
+#include "tools/mixer_shot/shot_file.h"
+#include "ui/nav_bar.h"
+#include "ui/ui_root.h"
+#include "ui/widgets/band_tab.h"
+#include "ui/widgets/channel_strip.h"
+#include "ui/widgets/image_button.h"
+#include "ui/widgets/label_button.h"
+
+namespace vk::shot {
+
+namespace {
+
+constexpr int page_settle_ms = 1200;
+constexpr int eq_gain_zero = 500; // raw of 0 dB
+constexpr int send_zero_db = 1200;
+
+struct band_setting {
+    int hz;
+    double db;
+    double q;
+};
+
+struct input_setting {
+    int n;
+    int layer_tab;
+    bool scroll_to_end; // the strip is among the layer's last ones
+    int hpf_type;
+    int hpf_hz;
+    int lpf_type;
+    int lpf_hz;
+    band_setting bands[input_fn::bands];
+    int preamp_gain;
+    int phase;
+    int sends_db[input_fn::aux_sends + input_fn::effect_sends]; // aux 1-6, effects 1-2
+    int main_db;
+    int selected_tab; // tab and line shown selected
+    int selected_line;
+};
+
+// Input 6 ("Vocal 1"): low cut, a cut at 300 Hz, presence and air. Input
+// 21 (stereo): a gentle smile curve. The sends reach from -120 dB (the
+// widest text) to 0 dB, some taken before the fader.
+const input_setting inputs[] = {
+    {5,
+     vk::nav_tab_layer1,
+     false,
+     0x14,
+     100,
+     0x1D,
+     16000,
+     {{120, -3.5, 0.7}, {300, -6.0, 2.0}, {3200, 4.5, 1.5}, {10000, 3.0, 0.8}},
+     32,
+     0,
+     {-10, -120, -6, 0, -35, -20, -18, -12},
+     0,
+     eq_editor::first_band_tab + 2,
+     1},
+    {20,
+     vk::nav_tab_layer2,
+     true,
+     0x08,
+     40,
+     0x09,
+     18000,
+     {{80, 4.0, 0.9}, {500, -2.5, 1.2}, {2500, 1.5, 1.0}, {12000, 5.0, 0.7}},
+     0,
+     1,
+     {-15, -15, -120, -120, -40, -60, -24, -30},
+     -3,
+     eq_editor::hpf_tab,
+     0},
+};
+
+std::string set(int id, int value) {
+    return "set " + std::to_string(id) + " " + std::to_string(value);
+}
+
+int in(int n, int f) {
+    return param_id_of(kind_input, n, f);
+}
+
+int send_raw(int db, bool pre_fader) {
+    return (send_zero_db + 10 * db) | (pre_fader ? level_bit15 : 0);
+}
+
+void add_input(std::vector<std::string>& out, const input_setting& s) {
+    out.push_back(set(in(s.n, input_fn::hpf_type), s.hpf_type));
+    out.push_back(set(in(s.n, input_fn::hpf_freq), s.hpf_hz));
+    out.push_back(set(in(s.n, input_fn::lpf_type), s.lpf_type));
+    out.push_back(set(in(s.n, input_fn::lpf_freq), s.lpf_hz));
+    for (int b = 0; b < input_fn::bands; ++b) {
+        const band_setting& band = s.bands[b];
+        out.push_back(set(in(s.n, eq_band_fn(input_fn::band_first, b, band_freq)), band.hz));
+        out.push_back(set(in(s.n, eq_band_fn(input_fn::band_first, b, band_gain)),
+                          eq_gain_zero + static_cast<int>(band.db * 10)));
+        out.push_back(set(in(s.n, eq_band_fn(input_fn::band_first, b, band_q)),
+                          static_cast<int>(band.q * 100)));
+    }
+    out.push_back(set(in(s.n, input_fn::eq_on), 1));
+    out.push_back(set(in(s.n, input_fn::preamp_gain), s.preamp_gain));
+    out.push_back(set(in(s.n, input_fn::phase), s.phase));
+    for (int i = 0; i < input_fn::aux_sends + input_fn::effect_sends; ++i) {
+        const int f = i < input_fn::aux_sends
+                          ? input_fn::aux_send_first + i
+                          : input_fn::effect_send_first + i - input_fn::aux_sends;
+        out.push_back(set(in(s.n, f), send_raw(s.sends_db[i], i % 3 == 0)));
+    }
+    out.push_back(set(in(s.n, input_fn::main_send_left), send_raw(s.main_db, false)));
+    out.push_back(set(in(s.n + 1, input_fn::main_send_right), send_raw(s.main_db, false)));
+    out.push_back(set(in(s.n, input_fn::main_send_right), send_raw(s.main_db, false)));
+}
+
+// Through the navigation bar to the strip's layer (scrolled to its end when
+// needed), then its ENTER button.
+input_view* open_input(const input_setting& s) {
+    auto* bar = dynamic_cast<nav_bar*>(nav_bar_get());
+    if (bar == nullptr) return nullptr;
+    mixer_session::click(bar->tab(s.layer_tab));
+    mixer_session::run_for(page_settle_ms);
+    QWidget* page = mixer_session::page(page_home_layer);
+    layer_view* layers = page != nullptr ? layer_page::view(page) : nullptr;
+    if (layers != nullptr && s.scroll_to_end) {
+        mixer_session::click(layers->right_arrow());
+        mixer_session::run_for(page_settle_ms);
+    }
+    channel_strip* strip = layers != nullptr ? layers->strip_of(kind_input, s.n) : nullptr;
+    if (strip == nullptr) return nullptr;
+    mixer_session::click(strip->enter_button());
+    mixer_session::run_for(page_settle_ms);
+    QWidget* input = mixer_session::page(page_input);
+    return input != nullptr ? input_page::view(input) : nullptr;
+}
+
+} // namespace
+
+std::vector<std::string> input_scene_commands() {
+    std::vector<std::string> out;
+    for (const input_setting& s : inputs)
+        add_input(out, s);
+    return out;
+}
+
+bool input_shots(mixer_session& session, const std::string& dir) {
+    const char* files[] = {"input_mono.png", "input_stereo.png"};
+    for (size_t i = 0; i < std::size(inputs); ++i) {
+        input_view* view = open_input(inputs[i]);
+        if (view == nullptr) {
+            std::fprintf(stderr, "input %d: page not reached\n", inputs[i].n + 1);
+            return false;
+        }
+        band_tab* tab = view->tab(inputs[i].selected_tab);
+        // A tap on the line: press and release at one point.
+        const QPoint line =
+            tab->mapFrom(tab->window(), tab->line_area(inputs[i].selected_line).center());
+        mixer_session::drag(tab, line, line);
+        mixer_session::run_for(page_settle_ms);
+        if (!save_shot(session, dir + "/" + files[i])) return false;
+    }
+    return true;
+}
+
+} // namespace vk::shot
