@@ -11,4 +11,7 @@ namespace vk {
 // single characters, so 8-bit text is cut at exactly `max_bytes`.
 std::string utf8_cut(const std::string& text, size_t max_bytes);
 
+// The number of characters of `text`: every byte but UTF-8 continuation bytes.
+size_t utf8_length(const std::string& text);
+
 } // namespace vk

@@ -5,8 +5,9 @@
 //   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] [-pages all|mixer|settings]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png and dca.png, and
-// DIR/settings_scenes_LANG.png, settings_system_LANG.png and
-// settings_language_LANG.png (DIR defaults to "."). The simulator runs on a
+// DIR/settings_scenes_LANG.png, settings_system_LANG.png,
+// settings_language_LANG.png, the network, copy and dialog pictures of
+// admin_shots.h (DIR defaults to "."). The simulator runs on a
 // free loopback port with moving meters; the program finds it through the
 // device list, and each page is reached through the navigation bar, the
 // strips and the settings menu.
@@ -17,6 +18,7 @@
 
 #include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
+#include "tools/mixer_shot/admin_shots.h"
 #include "tools/mixer_shot/mixer_scene.h"
 #include "tools/mixer_shot/settings_shots.h"
 #include "ui/nav_bar.h"
@@ -111,9 +113,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication qt_app(argc, argv);
-    vk::mixer_session session({"--meters", meter_period_ms});
+    // A reset code the program never sends: the reset dialog's picture shows
+    // its counter instead of a reset simulator.
+    vk::mixer_session session({"--meters", meter_period_ms, "--reset-code", "1"});
     std::vector<std::string> commands = vk::shot::mixer_scene_commands();
     for (const std::string& c : vk::shot::settings_scene_commands(o.lang))
+        commands.push_back(c);
+    for (const std::string& c : vk::shot::admin_scene_commands(o.lang))
         commands.push_back(c);
     for (const std::string& command : commands) {
         const std::string answer = session.sim_command(command);
@@ -129,5 +135,6 @@ int main(int argc, char** argv) {
     }
     if (o.pages != "settings" && !mixer_shots(session, o.dir)) return 1;
     if (o.pages != "mixer" && !vk::shot::settings_shots(session, o.dir, o.lang)) return 1;
+    if (o.pages != "mixer" && !vk::shot::admin_shots(session, o.dir, o.lang)) return 1;
     return 0;
 }

@@ -4,12 +4,15 @@
 
 #include "ui/box.h"
 #include "ui/colors.h"
+#include "ui/widgets/palette.h"
+#include "ui/widgets/widget_style.h"
 
 namespace vk {
 
 namespace {
 constexpr int default_pad = 8;
 constexpr int default_radius = 4;
+constexpr uint16_t default_pressed = rgb565_of(0x1976D2); // the blue, darkened
 } // namespace
 
 label_button::label_button(QWidget* parent) : QAbstractButton(parent), label_(new QLabel(this)) {
@@ -73,6 +76,14 @@ void label_button::paintEvent(QPaintEvent*) {
 
 void label_button_set_text(label_button* button, const QString& text) {
     button->set_text(text);
+}
+
+label_button* label_button_default(QWidget* parent, const QString& text) {
+    auto* b = new label_button(parent);
+    b->set_text(text);
+    b->set_colors(palette::blue, default_pressed, palette::blue);
+    set_text_color(b, 0xFFFF);
+    return b;
 }
 
 } // namespace vk

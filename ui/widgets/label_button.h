@@ -38,4 +38,7 @@ private:
 
 void label_button_set_text(label_button* button, const QString& text);
 
+// A button in the UI's default look: blue, darker while pressed, white text.
+label_button* label_button_default(QWidget* parent, const QString& text);
+
 } // namespace vk
