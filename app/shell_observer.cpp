@@ -56,8 +56,11 @@ void shell_observer::network_result(const std::string& text) {
     network_page_result(text);
 }
 
+// Unlocked: the shown layer asks again for what it shows, which the mixer
+// may have changed while the program was held back.
 void shell_observer::lock_state_changed(bool locked) {
     settings_lock_state_changed(locked);
+    if (!locked) layer_page_refresh();
 }
 
 void shell_observer::password_form_close() {

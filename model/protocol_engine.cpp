@@ -168,9 +168,9 @@ void protocol_engine::run_edges() {
 }
 
 bool protocol_engine::edge_waiting() const {
-    return reads_were_pending_ != table_.read_set().pending() ||
-           writes_were_pending_ != table_.write_set().pending() ||
-           chan_names_were_pending_ != names_.chan_names_pending();
+    return (reads_were_pending_ && !table_.read_set().pending()) ||
+           (writes_were_pending_ && !table_.write_set().pending()) ||
+           (chan_names_were_pending_ && !names_.chan_names_pending());
 }
 
 void protocol_engine::read_complete() {

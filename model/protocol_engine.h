@@ -121,7 +121,7 @@ private:
     void receive(uint32_t now);
     void parse_pass(bool scan, uint32_t now);
     void run_edges();
-    // A pending flag changed since the last step and its edge has not run yet.
+    // A pending flag fell since the last step and its edge has not run yet.
     bool edge_waiting() const;
     void read_complete();
     void send_read_requests();

@@ -53,7 +53,8 @@ bool text_is_dotted_quad(const std::string& text) {
     for (;;) {
         size_t end = pos;
         int value = 0;
-        while (end < text.size() && end - pos < 3 && std::isdigit(static_cast<unsigned char>(text[end])))
+        while (end < text.size() && end - pos < 3 &&
+               std::isdigit(static_cast<unsigned char>(text[end])))
             value = value * 10 + (text[end++] - '0');
         if (end == pos || value > 255) return false;
         ++parts;

@@ -139,7 +139,7 @@ void text_entry_open(text_entry_done done, const QRect* area, QWidget* target, i
     ui_bring_to_front(s.layer);
     s.box->setGeometry(area != nullptr ? *area : target_rect(surface, target));
     s.box->setEchoMode((flags & text_entry_password) != 0 ? QLineEdit::Password
-                                                            : QLineEdit::Normal);
+                                                          : QLineEdit::Normal);
     s.box->setText(QString::fromUtf8(initial_text != nullptr ? initial_text : ""));
     s.box->selectAll();
     s.box->show();

@@ -94,18 +94,27 @@ QWidget* copy_view::build_row(QWidget* parent, section& s, const char* caption) 
     return row;
 }
 
-// Cells in a grid of eight equal columns; cells past the channels are hidden
-// and keep their place.
+// The input cells fill a grid of eight equal columns (cells past the channels
+// are hidden and keep their place); the six output cells sit in one line,
+// each as wide as its name.
 void copy_view::build_cells(QWidget* row, section& s, int channels, int cells) {
-    auto* grid = new QWidget(row);
-    box(grid).size(grow(), content);
-    auto* layout = new QGridLayout(grid);
+    auto* area = new QWidget(row);
+    box(area).size(grow(), content);
+    if (cells <= grid_columns) {
+        box(area).row(cell_gap);
+        for (int i = 0; i < cells; ++i)
+            s.cells.push_back(toggle_cell(area));
+        return;
+    }
+    auto* layout = new QGridLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(cell_gap);
     for (int c = 0; c < grid_columns; ++c)
         layout->setColumnStretch(c, 1);
     for (int i = 0; i < cells; ++i) {
-        label_button* cell = toggle_cell(grid);
+        label_button* cell = toggle_cell(area);
+        box(cell).width(grow()); // its column's width, whatever its name
+        cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         layout->addWidget(cell, i / grid_columns, i % grid_columns);
         cell->setHidden(i >= channels);
         s.cells.push_back(cell);

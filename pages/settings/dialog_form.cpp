@@ -15,6 +15,9 @@ constexpr int box_pad = 12;
 constexpr int box_radius = 12;
 constexpr uint32_t refusal_ms = 3000;
 constexpr int refusal_font_px = 20;
+constexpr int buttons_pad = 8;
+constexpr int buttons_gap = 24;
+constexpr int button_height = 48;
 
 } // namespace
 
@@ -46,6 +49,14 @@ QLabel* dialog_caption(QWidget* row, const char* text, int width) {
 
 label_button* dialog_button(QWidget* row, const char* text) {
     return label_button_default(row, ui_tr(text));
+}
+
+dialog_buttons dialog_button_row(QWidget* parent, const char* action, int button_width) {
+    QWidget* row = dialog_row(parent, buttons_pad, buttons_gap);
+    dialog_buttons b{row, dialog_button(row, action), dialog_button(row, "取消")};
+    for (label_button* button : {b.action, b.cancel})
+        box(button).size(button_width, button_height);
+    return b;
 }
 
 void dialog_refuse(const char* text) {

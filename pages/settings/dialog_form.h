@@ -21,6 +21,15 @@ QWidget* dialog_box(cover* c, int gap);
 QWidget* dialog_row(QWidget* parent, int pad, int gap);
 QLabel* dialog_caption(QWidget* row, const char* text, int width);
 label_button* dialog_button(QWidget* row, const char* text);
+
+// The row at the foot of a dialog: its action button and "取消", 48 high and
+// `button_width` wide (grow() to share the row), padding 8, gap 24.
+struct dialog_buttons {
+    QWidget* row;
+    label_button* action;
+    label_button* cancel;
+};
+dialog_buttons dialog_button_row(QWidget* parent, const char* action, int button_width);
 // Refuses typed text with `text` (translated here).
 void dialog_refuse(const char* text);
 

@@ -3,7 +3,6 @@
 #include "base/utf8_text.h"
 #include "model/param_table.h"
 #include "model/protocol_engine.h"
-#include "pages/mixer/mixer_pages.h"
 #include "pages/settings/dialog_form.h"
 #include "ui/box.h"
 #include "ui/page_services.h"
@@ -18,10 +17,7 @@ namespace {
 constexpr int column_gap = 16;
 constexpr int field_gap = 8;
 constexpr int field_width = 272;
-constexpr int buttons_pad = 8;
-constexpr int buttons_gap = 24;
 constexpr int button_width = 160;
-constexpr int button_height = 48;
 
 } // namespace
 
@@ -34,12 +30,10 @@ void lock_dialog::build(QWidget* surface) {
     password_ = new text_field(field_row, text_field::kind::secret);
     box(password_).width(field_width);
     password_->set_on_entered([this](const std::string& text) { entered(text); });
-    QWidget* buttons = dialog_row(cover_, buttons_pad, buttons_gap);
-    box(buttons).width(content);
-    action_ = dialog_button(buttons, "锁定");
-    cancel_ = dialog_button(buttons, "取消");
-    for (label_button* b : {action_, cancel_})
-        box(b).size(button_width, button_height);
+    const dialog_buttons buttons = dialog_button_row(cover_, "锁定", button_width);
+    box(buttons.row).width(content);
+    action_ = buttons.action;
+    cancel_ = buttons.cancel;
     QObject::connect(action_, &label_button::clicked, [this] { act(); });
     QObject::connect(cancel_, &label_button::clicked, [this] { close(); });
 }
@@ -69,7 +63,6 @@ void lock_dialog::lock_state_changed(bool locked) {
     }
     close();
     unlock_mode_ = false;
-    layer_page_refresh();
 }
 
 void lock_dialog::entered(const std::string& text) {

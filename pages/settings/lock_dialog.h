@@ -33,7 +33,7 @@ public:
 
     // The mixer's lock state changed: locking opens the unlock form (any open
     // text entry is closed first, so nothing typed lands behind the cover);
-    // unlocking closes the dialog and refreshes the shown layer.
+    // unlocking closes the dialog.
     void lock_state_changed(bool locked);
 
     cover* layer() const { return cover_; }

@@ -145,13 +145,16 @@ void network_view::build_station_view() {
     panel_stack_add(views_, station_view_);
     box(station_view_).column(panel_gap);
     auto* row = new QWidget(station_view_);
-    box(row).size(pct(100), content).pad(network_row.pad).row(network_row.gap, flex_align::start,
-                                                              flex_align::center);
+    box(row)
+        .size(pct(100), content)
+        .pad(network_row.pad)
+        .row(network_row.gap, flex_align::start, flex_align::center);
     QLabel* caption = plain_label(row, ui_tr("WIFI名称:"), theme::white);
     box(caption).size(network_row.caption_width, content);
     station_ssid_ = plain_label(row, QString(), theme::white);
     box(station_ssid_).size(grow(), content).pad(4);
-    station_ = std::make_unique<address_block>(station_view_, "WIFI_", [this] { refresh_states(); });
+    station_ =
+        std::make_unique<address_block>(station_view_, "WIFI_", [this] { refresh_states(); });
     station_ok_ = ok_row(station_view_);
     QObject::connect(station_ok_, &label_button::clicked, this, [this] { send_station(); });
 }
@@ -196,9 +199,9 @@ bool network_view::take_wireless_answer(const std::string& key, const std::strin
     else if (key == "APIP")
         ap_address_->setText(QStringLiteral("IP: ") + QString::fromStdString(value));
     else if (key == "DOMAIN")
-        ap_url_->setText(value.empty() ? QStringLiteral("URL: ")
-                                       : QStringLiteral("URL: http://%1/").arg(
-                                             QString::fromStdString(value)));
+        ap_url_->setText(
+            value.empty() ? QStringLiteral("URL: ")
+                          : QStringLiteral("URL: http://%1/").arg(QString::fromStdString(value)));
     else
         return key == "STA_KEY"; // never kept
     return true;

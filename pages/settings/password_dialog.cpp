@@ -18,9 +18,6 @@ namespace {
 constexpr int box_gap = 16;
 constexpr int row_gap = 8;
 constexpr int caption_width = 200;
-constexpr int buttons_pad = 8;
-constexpr int buttons_gap = 24;
-constexpr int button_height = 48;
 
 constexpr const char* captions[] = {"当前密码:", "新密码:", "确认密码:"};
 
@@ -46,11 +43,9 @@ void password_dialog::build(QWidget* parent) {
             [this, f](const std::string& text) { entered(static_cast<field>(f), text); });
         fields_[static_cast<size_t>(f)] = input;
     }
-    QWidget* buttons = dialog_row(panel, buttons_pad, buttons_gap);
-    change_ = dialog_button(buttons, "修改密码");
-    cancel_ = dialog_button(buttons, "取消");
-    for (label_button* b : {change_, cancel_})
-        box(b).size(grow(), button_height);
+    const dialog_buttons buttons = dialog_button_row(panel, "修改密码", grow());
+    change_ = buttons.action;
+    cancel_ = buttons.cancel;
     QObject::connect(change_, &label_button::clicked, [this] { change(); });
     QObject::connect(cancel_, &label_button::clicked, [this] { close(); });
 }

@@ -14,9 +14,6 @@ namespace vk {
 namespace {
 
 constexpr int box_gap = 32;
-constexpr int buttons_pad = 8;
-constexpr int buttons_gap = 24;
-constexpr int button_height = 48;
 
 QLabel* big_label(QWidget* parent, const char* text) {
     QLabel* label = dialog_caption(parent, text, 0);
@@ -38,12 +35,10 @@ void reset_dialog::build(QWidget* surface) {
     QWidget* panel = dialog_box(cover_, box_gap);
     question_ = big_label(panel, "确认要恢复出厂设置?");
     progress_ = big_label(panel, "正在恢复出厂设置.\n请稍候.");
-    QWidget* buttons = dialog_row(panel, buttons_pad, buttons_gap);
-    box(buttons).width(pct(80));
-    confirm_ = dialog_button(buttons, "确认");
-    cancel_ = dialog_button(buttons, "取消");
-    for (label_button* b : {confirm_, cancel_})
-        box(b).size(grow(), button_height);
+    const dialog_buttons buttons = dialog_button_row(panel, "确认", grow());
+    box(buttons.row).width(pct(80));
+    confirm_ = buttons.action;
+    cancel_ = buttons.cancel;
     QObject::connect(confirm_, &label_button::clicked, [this] { confirm(); });
     QObject::connect(cancel_, &label_button::clicked, [this] { close(); });
 }

@@ -43,9 +43,7 @@ public:
         : view_page_ops(copy_view::page, copy_view::name), services_(s),
           copier_(s.table, [&s](uint16_t id) { nav_fader_follow(s, id); }) {}
 
-    void create(QWidget* page, int) override {
-        (new copy_view(services_, page, copier_))->show();
-    }
+    void create(QWidget* page, int) override { (new copy_view(services_, page, copier_))->show(); }
     channel_copy& copier() { return copier_; }
 
 private:

@@ -1,15 +1,17 @@
 // The system view's dialogs over the real engine: the password rules and the
 // change command, lock and unlock following the mixer's lock state, the
 // locked program holding everything back, and the factory reset's counter.
-#include <QElapsedTimer>
-
 #include "model/admin_messages.h"
 #include "pages/settings/admin_dialogs.h"
 #include "settings_page_support.h"
+#include "ui/widgets/channel_strip.h"
 #include "ui/widgets/text_field.h"
 
 namespace vk {
 namespace {
+
+using test::click;
+using test::settle;
 
 class admin_dialogs_test : public test::settings_page_test {
 protected:
@@ -19,6 +21,7 @@ protected:
         open_settings();
         show_entry(4);
         ASSERT_NE(dialogs(), nullptr);
+        env.system = dialogs(); // the system view's buttons open the real dialogs
         port->sent.clear();
     }
     admin_dialogs* dialogs() const { return settings_admin_dialogs(); }
@@ -26,16 +29,6 @@ protected:
     lock_dialog& lock() const { return dialogs()->lock(); }
     reset_dialog& reset() const { return dialogs()->reset(); }
     void result(const std::string& text) { receive(vk_test::text_frame(58, text)); }
-    // Waits (running the event loop) until `done` holds; false after wait_ms.
-    bool wait_until(const std::function<bool()>& done) {
-        QElapsedTimer t;
-        t.start();
-        while (!done()) {
-            if (t.elapsed() > wait_ms) return false;
-            QTest::qWait(10);
-        }
-        return true;
-    }
 };
 
 // Each field takes at most 8 characters and no blank; the entry opens empty
@@ -69,10 +62,10 @@ TEST_F(admin_dialogs_test, password_fields_refuse_long_and_blank_passwords) {
             type_and_enter(c.typed);
             EXPECT_EQ(test::toast_text(), c.refusal);
             EXPECT_EQ(field->value(), c.refusal.isEmpty() ? c.typed.toStdString() : "before");
-            EXPECT_EQ(field->text(), QString(static_cast<int>(QString::fromStdString(field->value())
-                                                                  .toUcs4()
-                                                                  .size()),
-                                             '*'));
+            EXPECT_EQ(
+                field->text(),
+                QString(static_cast<int>(QString::fromStdString(field->value()).toUcs4().size()),
+                        '*'));
         }
     }
     EXPECT_TRUE(sent_texts(58).empty());
@@ -120,9 +113,12 @@ TEST_F(admin_dialogs_test, dialogs_open_empty_and_close_on_entering_the_system_v
     EXPECT_EQ(password().at(password_dialog::current)->value(), "");
     EXPECT_EQ(password().at(password_dialog::current)->text(), QString());
 
+    // The reset dialog covers the whole surface: the panel's home key leaves.
     dialogs()->factory_reset_open();
     ASSERT_TRUE(reset().is_open());
-    show_entry(0);
+    receive(vk_test::pairs_frame(96, {{1, 6}}));
+    ASSERT_EQ(ui_current_page_id(), page_home);
+    open_settings();
     show_entry(4);
     EXPECT_FALSE(password().is_open());
     EXPECT_FALSE(reset().is_open());
@@ -183,7 +179,8 @@ TEST_F(admin_dialogs_test, the_lock_password_takes_at_most_11_characters_on_one_
         lock().password()->set_value("before");
         enter_text(lock().password(), c.typed);
         EXPECT_EQ(test::toast_text(), c.refusal);
-        EXPECT_EQ(lock().password()->value(), c.refusal.isEmpty() ? c.typed.toStdString() : "before");
+        EXPECT_EQ(lock().password()->value(),
+                  c.refusal.isEmpty() ? c.typed.toStdString() : "before");
     }
 }
 
@@ -225,7 +222,8 @@ TEST_F(admin_dialogs_test, the_factory_reset_counts_seconds_until_the_mixer_answ
     EXPECT_TRUE(reset().cancel_button()->isVisible());
     const QString waiting = "Factory reset in progress...\nPlease wait for a few seconds.(%1)";
     for (int second = 0; second <= 2; ++second)
-        EXPECT_TRUE(wait_until([&] { return reset().progress()->text() == waiting.arg(second); }))
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return reset().progress()->text() == waiting.arg(second); }, wait_ms))
             << reset().progress()->text().toStdString();
     result("CMD=RESET\nRESULT=OK\n");
     EXPECT_FALSE(reset().is_open());
@@ -234,13 +232,16 @@ TEST_F(admin_dialogs_test, the_factory_reset_counts_seconds_until_the_mixer_answ
               QString("Factory settings restored successfully!\nThe device will restart "
                       "automatically."));
 
-    // A refusal ends it too; so does "取消" while it waits.
+    // A refusal ends it too; so does "取消" while it waits (each once the
+    // modal toast before it is gone).
+    toast_hide();
     dialogs()->factory_reset_open();
     click(reset().confirm_button());
     EXPECT_EQ(reset().progress()->text(), waiting.arg(0));
     result("CMD=RESET\nRESULT=ERR\n");
     EXPECT_FALSE(reset().is_open());
     EXPECT_EQ(test::toast_text(), QString("Factory reset failed!"));
+    toast_hide();
     dialogs()->factory_reset_open();
     click(reset().confirm_button());
     click(reset().cancel_button());

@@ -10,8 +10,8 @@
 
 #include "app/application.h"
 #include "app/options.h"
-#include "model/app_state.h"
 #include "mixer_sim_support.h"
+#include "model/app_state.h"
 #include "model/param_table.h"
 #include "model/protocol_engine.h"
 #include "model/rx_frame.h"
@@ -37,6 +37,9 @@ namespace {
 constexpr int entry_copy = 1;
 constexpr int entry_network = 2;
 constexpr int entry_system = 4;
+// The view of each entry of the settings menu.
+constexpr int entry_pages[] = {page_set_mode, page_set_copy, page_network, page_set_lang,
+                               page_set_sys};
 
 // The working and temporary folders moved to `path` while it lives.
 struct folders_moved {
@@ -70,9 +73,12 @@ protected:
     // Shows the settings view of menu entry `entry` through the navigation bar.
     void open_view(int entry) {
         mixer_session::click(bar()->tab(nav_tab_settings));
-        mixer_session::run_for(50);
+        ASSERT_TRUE(
+            mixer_session::run_until([] { return ui_current_page_id() == page_setting; }, wait_ms));
         mixer_session::click(shell()->entry(entry));
-        mixer_session::run_for(50);
+        ASSERT_TRUE(mixer_session::run_until(
+            [&] { return view_switcher_current_id(shell()->views()) == entry_pages[entry]; },
+            wait_ms));
     }
     setting_view* shell() const {
         return view_page<setting_view>::view(mixer_session::page(page_setting));
@@ -88,7 +94,6 @@ protected:
         QLineEdit* box = text_entry_box();
         ASSERT_TRUE(box != nullptr && box->isVisible());
         test::type_and_enter(box, text);
-        mixer_session::run_for(10);
     }
     bool sim_shows(const std::string& line, const std::string& answer) {
         return mixer_session::run_until([&] { return sim(line) == answer; }, wait_ms);
@@ -181,8 +186,8 @@ TEST_F(admin_sim_test, a_factory_reset_restores_the_mixer_and_the_program_follow
     const int factory = session->sim_value(fader);
     sim("set " + std::to_string(fader) + " " + std::to_string(factory + 50));
     param_table& table = session->app().table();
-    ASSERT_TRUE(mixer_session::run_until(
-        [&] { return table.param_get(fader) == factory + 50; }, wait_ms));
+    ASSERT_TRUE(
+        mixer_session::run_until([&] { return table.param_get(fader) == factory + 50; }, wait_ms));
     open_view(entry_system);
     mixer_session::click(view<system_view>(page_set_sys)->reset_button());
     reset_dialog& d = dialogs().reset();
@@ -199,11 +204,11 @@ TEST_F(admin_sim_test, a_factory_reset_restores_the_mixer_and_the_program_follow
 
 TEST_F(admin_sim_test, input_1_copied_onto_inputs_2_to_4_at_the_mixer) {
     const auto id = [](int n, int f) { return std::to_string(param_id_of(kind_input, n, f)); };
-    start({"--meters", "0"}, {"set " + id(0, input_fn::fader) + " 900",
-                              "set " + id(0, input_fn::preamp_gain) + " 30",
-                              "set " + id(0, input_fn::hpf_freq) + " 120",
-                              "set " + id(0, input_fn::band_first + 2) + " 640",
-                              "set " + id(0, input_fn::mute) + " 1"});
+    start({"--meters", "0"},
+          {"set " + id(0, input_fn::fader) + " 900", "set " + id(0, input_fn::preamp_gain) + " 30",
+           "set " + id(0, input_fn::hpf_freq) + " 120",
+           "set " + id(0, input_fn::band_first + 2) + " 640",
+           "set " + id(0, input_fn::mute) + " 1"});
     open_view(entry_copy);
     copy_view* v = view<copy_view>(page_set_copy);
     ASSERT_NE(v, nullptr);
@@ -216,7 +221,8 @@ TEST_F(admin_sim_test, input_1_copied_onto_inputs_2_to_4_at_the_mixer) {
     for (int f = 0; f < input_fn::count; ++f) {
         const int source = session->sim_value(std::stoi(id(0, f)));
         for (int n : {1, 2, 3})
-            EXPECT_EQ(session->sim_value(std::stoi(id(n, f))), source) << "input " << n << " f " << f;
+            EXPECT_EQ(session->sim_value(std::stoi(id(n, f))), source)
+                << "input " << n << " f " << f;
     }
     EXPECT_EQ(session->sim_value(std::stoi(id(2, input_fn::fader))), 900);
 }
@@ -236,8 +242,8 @@ TEST_F(admin_sim_test, a_locked_mixer_holds_the_program_back) {
 
     sim("lock on");
     ASSERT_TRUE(locked_form_shows());
-    sim("key 6");   // home
-    sim("key 0");   // recall mode 1
+    sim("key 6"); // home
+    sim("key 0"); // recall mode 1
     sim("encoder 0 5");
     // The mixer's next push arrives after the keys: by then they were ignored.
     const uint16_t marker = param_id_of(kind_output, 0, output_fn::delay);
@@ -294,7 +300,9 @@ TEST_F(admin_sim_test, no_typed_password_shows_in_output_traces_or_files) {
     mixer_session::click(v->station_option());
     mixer_session::click(v->wifi_state());
     mixer_session::click(v->picker().refresh_button());
-    ASSERT_TRUE(mixer_session::run_until([&] { return !v->picker().entries().empty(); }, wait_ms));
+    ASSERT_TRUE(mixer_session::run_until(
+        [&] { return !v->picker().entries().empty() && v->picker().entries()[0]->isVisible(); },
+        wait_ms));
     mixer_session::click(v->picker().entries()[0]);
     enter_text(v->picker().password(), "Sta5Key8");
     mixer_session::click(v->picker().confirm_button());
@@ -302,10 +310,9 @@ TEST_F(admin_sim_test, no_typed_password_shows_in_output_traces_or_files) {
     // The mixer's answers carry the access point's key back.
     open_view(entry_system);
     open_view(entry_network);
-    EXPECT_TRUE(mixer_session::run_until(
-        [&] { return v->ap_key()->value() == "Ap9Secret7"; }, wait_ms));
+    EXPECT_TRUE(
+        mixer_session::run_until([&] { return v->ap_key()->value() == "Ap9Secret7"; }, wait_ms));
     EXPECT_TRUE(text_entry_box()->text().isEmpty());
-    mixer_session::run_for(100);
 
     const std::string out = capture.take();
     session.reset();

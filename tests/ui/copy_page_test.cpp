@@ -1,14 +1,15 @@
 // The channel copy view over the real engine: its cells and sources, the
 // copies the rules skip, the writes of a copy, and the status from
 // "正在复制..." to "复制完成！" once the engine has sent everything.
-#include <QElapsedTimer>
-
 #include "pages/settings/copy_page.h"
 #include "settings_page_support.h"
 #include "ui/widgets/drop_down.h"
 
 namespace vk {
 namespace {
+
+using test::click;
+using test::settle;
 
 class copy_page_test : public test::settings_page_test {
 protected:
@@ -26,18 +27,18 @@ protected:
         port->sent.clear();
     }
     copy_view* view() const {
-        return dynamic_cast<copy_view*>(view_page_ops::view_of(settings_view_widget(page_set_copy)));
+        return dynamic_cast<copy_view*>(
+            view_page_ops::view_of(settings_view_widget(page_set_copy)));
     }
-    // Runs the engine (one step per cadence) and the event loop until `done`.
+    // Runs the event loop, with one engine step (one cadence of the manual
+    // clock) per look, until `done` holds; false after wait_ms.
     bool run_until(const std::function<bool()>& done) {
-        QElapsedTimer t;
-        t.start();
-        while (!done()) {
-            if (t.elapsed() > wait_ms) return false;
-            QTest::qWait(static_cast<int>(cadence_ms));
-            step();
-        }
-        return true;
+        return QTest::qWaitFor(
+            [&] {
+                step();
+                return done();
+            },
+            wait_ms);
     }
     // Ids written so far.
     std::vector<uint16_t> written_ids() {
@@ -116,8 +117,9 @@ TEST_F(copy_page_test, skipped_copies_write_nothing) {
             click(v->input_cell(t));
         click(v->input_copy());
         EXPECT_EQ(v->input_status()->text(), c.status);
-        if (!c.status.isEmpty())
+        if (!c.status.isEmpty()) {
             EXPECT_TRUE(run_until([&] { return v->input_status()->text() == "Copy finished!"; }));
+        }
         EXPECT_TRUE(written_ids().empty());
         for (int t : c.targets)
             click(v->input_cell(t));
@@ -138,8 +140,10 @@ TEST_F(copy_page_test, a_second_copy_while_one_is_sent_is_ignored) {
     click(v->input_copy());
     click(v->output_copy());
     step();
-    for (uint16_t id : written_ids())
-        EXPECT_EQ(param_index(id), 2) << id; // only input 2, from input 0
+    for (uint16_t id : written_ids()) { // only input 2's block, from input 0
+        EXPECT_GE(id, param_id_of(kind_input, 2, 0));
+        EXPECT_LT(id, param_id_of(kind_input, 3, 0));
+    }
     EXPECT_TRUE(v->output_status()->text().isEmpty());
     EXPECT_TRUE(run_until([&] { return v->input_status()->text() == "Copy finished!"; }));
 }

@@ -8,11 +8,15 @@
 #include "pages/settings/ssid_picker.h"
 #include "settings_page_support.h"
 #include "ui/image_icon.h"
+#include "ui/theme.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/text_field.h"
 
 namespace vk {
 namespace {
+
+using test::click;
+using test::settle;
 
 const char* const network_queries[] = {
     "ETH_DHCP=\nETH_IP=\nETH_NETMASK=\nETH_GATEWAY=\nETH_DNS=\n",
@@ -42,6 +46,7 @@ protected:
             payload.push_back(0);
         }
         receive(vk_test::frame(56, payload));
+        settle(); // the new entries are laid out and shown
     }
     std::vector<std::string> values(const address_block& b) const {
         std::vector<std::string> out;
@@ -56,8 +61,8 @@ protected:
 };
 
 TEST_F(network_page_test, entering_asks_for_every_setting_and_the_answers_fill_the_view) {
-    EXPECT_EQ(sent_texts(57), std::vector<std::string>(std::begin(network_queries),
-                                                       std::end(network_queries)));
+    EXPECT_EQ(sent_texts(57),
+              std::vector<std::string>(std::begin(network_queries), std::end(network_queries)));
     network_view* v = view();
     EXPECT_FALSE(v->picker().is_open());
     EXPECT_TRUE(v->wired().dhcp()->isChecked());
@@ -134,11 +139,11 @@ TEST_F(network_page_test, address_fields_take_only_dotted_addresses) {
         bool taken;
     };
     const address_case cases[] = {
-        {"192.168.1.20", true},  {"0.0.0.0", true},     {"255.255.255.255", true},
-        {"256.1.1.1", false},    {"1.2.3.300", false},  {"1.2.3", false},
-        {"1.2.3.4.5", false},    {"1.2.3.4x", false},   {" 1.2.3.4", false},
-        {"+1.2.3.4", false},     {"-1.2.3.4", false},   {"1..2.3.4", false},
-        {"1.2.3.", false},       {"1234.1.1.1", false}, {"a.b.c.d", false},
+        {"192.168.1.20", true},      {"0.0.0.0", true},     {"255.255.255.255", true},
+        {"256.1.1.1", false},        {"1.2.3.300", false},  {"1.2.3", false},
+        {"1.2.3.4.5", false},        {"1.2.3.4x", false},   {" 1.2.3.4", false},
+        {"+1.2.3.4", false},         {"-1.2.3.4", false},   {"1..2.3.4", false},
+        {"1.2.3.", false},           {"1234.1.1.1", false}, {"a.b.c.d", false},
         {"1.2.3.4\n5.6.7.8", false},
     };
     answer("ETH_DHCP=off\nWIFI_MODE=sta\nWIFI_DHCP=off\n");
@@ -228,7 +233,8 @@ TEST_F(network_page_test, the_picker_joins_a_scanned_network) {
     ASSERT_TRUE(picker.is_open());
     port->sent.clear();
     click(picker.refresh_button());
-    EXPECT_EQ(port->sent, std::vector<vk_test::bytes>{vk_test::bytes{0x80, 0x03, 0x38, 0x0A, 0x71}});
+    const vk_test::bytes scan_request{0x80, 0x03, 0x38, 0x0A, 0x71};
+    EXPECT_EQ(port->sent, std::vector<vk_test::bytes>{scan_request});
     scan_reply({"Studio", "Stage-5G", "排练室"});
     ASSERT_EQ(picker.entries().size(), 3u);
 
@@ -244,8 +250,8 @@ TEST_F(network_page_test, the_picker_joins_a_scanned_network) {
     enter_text(picker.password(), "pass word 1");
     EXPECT_EQ(picker.password()->text(), QString(11, '*'));
     click(picker.confirm_button());
-    EXPECT_EQ(sent_texts(58), std::vector<std::string>{
-                                  "WIFI_MODE=sta\nSTA_SSID=Studio\nSTA_KEY=pass word 1\n"});
+    EXPECT_EQ(sent_texts(58),
+              std::vector<std::string>{"WIFI_MODE=sta\nSTA_SSID=Studio\nSTA_KEY=pass word 1\n"});
     EXPECT_EQ(v->station_ssid()->text(), QString("Studio"));
     EXPECT_FALSE(picker.is_open());
     EXPECT_EQ(picker.password()->value(), ""); // forgotten on closing

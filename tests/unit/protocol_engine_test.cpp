@@ -240,8 +240,7 @@ TEST_F(engine, the_mixers_lock_state_holds_back_panel_keys_encoders_and_meters) 
     rig.receive(pairs_frame(96, {{1, 6}, {53, 2}}));
     rig.receive(pairs_frame(37, {{vk::id_lock_state, 0}}));
     rig.step();
-    EXPECT_EQ(rig.observer.calls,
-              (std::vector<std::string>{"unlocked", "param 2291=0 pushed"}));
+    EXPECT_EQ(rig.observer.calls, (std::vector<std::string>{"unlocked", "param 2291=0 pushed"}));
     EXPECT_FALSE(rig.table.panel_locked());
     EXPECT_TRUE(rig.engine.lights().light_get(6)); // the home page's light
     rig.engine.keys().key_event(6);

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <cstdio>
 
+#include "model/channel_copy.h"
 #include "pages/settings/admin_dialogs.h"
 #include "pages/settings/copy_page.h"
 #include "pages/settings/network_page.h"
@@ -113,8 +114,8 @@ bool dialog_shots(mixer_session& session, const std::string& dir, const std::str
     // counter keeps going; shown at 3.
     session.sim_command("faults loss=1");
     mixer_session::click(dialogs->reset().confirm_button());
-    mixer_session::run_until([dialogs] { return dialogs->reset().progress()->text().endsWith("(3)"); },
-                             copy_wait_ms);
+    mixer_session::run_until(
+        [dialogs] { return dialogs->reset().progress()->text().endsWith("(3)"); }, copy_wait_ms);
     const bool ok = save(session, dir, "dialog_reset_progress", lang);
     mixer_session::click(dialogs->reset().cancel_button());
     session.sim_command("faults off");
@@ -146,7 +147,8 @@ std::vector<std::string> admin_scene_commands(const std::string& lang) {
         "kv ETH_NETMASK 255.255.255.255",
         "kv ETH_GATEWAY 127.255.255.253",
         "kv ETH_DNS 127.255.255.252",
-        std::string("kv AP_SSID ") + (en ? "FOH-Console-Wireless-Access-0001" : "舞台左侧调音台无线接入点"),
+        std::string("kv AP_SSID ") +
+            (en ? "FOH-Console-Wireless-Access-0001" : "舞台左侧调音台无线接入点"),
         "kv AP_KEY correcthorse",
         "kv APIP 127.255.255.251",
         "kv DOMAIN vk-m50-front-of-house.local",

@@ -90,8 +90,8 @@ admin_result admin_settings::command(std::string_view text, bool locked) {
     const std::string* cmd = kv_find(pairs, "CMD");
     // A locked mixer takes nothing but the lock commands.
     if (!cmd) return locked ? admin_result{"RESULT=ERR\n"} : apply_settings(pairs);
-    if (*cmd == "CHGPWD") return locked ? admin_result{command_result(*cmd, false)}
-                                        : change_password(pairs);
+    if (*cmd == "CHGPWD")
+        return locked ? admin_result{command_result(*cmd, false)} : change_password(pairs);
     if (*cmd == "CHGLOCK") return change_lock(pairs);
     if (*cmd == "FORCELOCK") {
         const std::string* lock = kv_find(pairs, "LOCK");

@@ -16,6 +16,9 @@ public:
     void set_options(const std::vector<std::string>& options);
     int selected() const { return currentIndex(); }
     void select(int index) { setCurrentIndex(index); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 } // namespace vk

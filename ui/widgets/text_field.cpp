@@ -51,8 +51,8 @@ void text_field::clear_value() {
 
 void text_field::show_value() {
     if (secret())
-        setText(QString(static_cast<int>(QString::fromStdString(value_).toUcs4().size()),
-                        mask_char));
+        setText(
+            QString(static_cast<int>(QString::fromStdString(value_).toUcs4().size()), mask_char));
     else
         setText(QString::fromStdString(value_));
 }
@@ -68,8 +68,7 @@ void text_field::edit() {
     };
     if (secret())
         text_entry_open(done, nullptr, this, -1,
-                        text_entry_outside_commits | text_entry_deliver_empty |
-                            text_entry_password,
+                        text_entry_outside_commits | text_entry_deliver_empty | text_entry_password,
                         "");
     else
         text_entry_open(done, nullptr, this, -1, text_entry_outside_commits, value_.c_str());
