@@ -70,12 +70,24 @@ struct stdout_capture {
 
 class admin_sim_test : public test::mixer_sim_fixture {
 protected:
+    // Waits until no toast or message box stands in front (they take every
+    // click while they show), then clicks `w` as a user does.
+    void press(QWidget* w) {
+        ASSERT_TRUE(mixer_session::run_until(
+            [] {
+                const toast_layer* t = toast_layer_get();
+                return (t == nullptr || !t->isVisible()) &&
+                       test::message_text(ui_surface()).isEmpty();
+            },
+            wait_ms));
+        mixer_session::click(w);
+    }
     // Shows the settings view of menu entry `entry` through the navigation bar.
     void open_view(int entry) {
-        mixer_session::click(bar()->tab(nav_tab_settings));
+        press(bar()->tab(nav_tab_settings));
         ASSERT_TRUE(
             mixer_session::run_until([] { return ui_current_page_id() == page_setting; }, wait_ms));
-        mixer_session::click(shell()->entry(entry));
+        press(shell()->entry(entry));
         ASSERT_TRUE(mixer_session::run_until(
             [&] { return view_switcher_current_id(shell()->views()) == entry_pages[entry]; },
             wait_ms));
@@ -90,7 +102,7 @@ protected:
     admin_dialogs& dialogs() const { return *settings_admin_dialogs(); }
     // Clicks `field` and types `text` into the entry it opens.
     void enter_text(QWidget* field, const QString& text) {
-        mixer_session::click(field);
+        press(field);
         QLineEdit* box = text_entry_box();
         ASSERT_TRUE(box != nullptr && box->isVisible());
         test::type_and_enter(box, text);
@@ -100,20 +112,20 @@ protected:
     }
     void change_password(const QString& current, const QString& fresh) {
         open_view(entry_system);
-        mixer_session::click(view<system_view>(page_set_sys)->password_button());
+        press(view<system_view>(page_set_sys)->password_button());
         password_dialog& d = dialogs().password();
         ASSERT_TRUE(d.is_open());
         enter_text(d.at(password_dialog::current), current);
         enter_text(d.at(password_dialog::fresh), fresh);
         enter_text(d.at(password_dialog::confirm), fresh);
-        mixer_session::click(d.change_button());
+        press(d.change_button());
         ASSERT_TRUE(toast_shows("change password success!"));
         EXPECT_FALSE(d.is_open());
     }
     // Types `password` into the lock dialog and presses its action button.
     void lock_action(const QString& password) {
         enter_text(dialogs().lock().password(), password);
-        mixer_session::click(dialogs().lock().action_button());
+        press(dialogs().lock().action_button());
     }
     // Frames the simulator received so far.
     int frames_in() {
@@ -135,12 +147,12 @@ TEST_F(admin_sim_test, a_fixed_wired_address_reaches_the_mixer_and_comes_back) {
     ASSERT_TRUE(mixer_session::run_until(
         [&] { return v->wired().at(address_block::ip)->value() == "127.0.0.1"; }, wait_ms));
     ASSERT_TRUE(v->wired().dhcp()->isChecked());
-    mixer_session::click(v->wired().dhcp());
+    press(v->wired().dhcp());
     const std::vector<std::string> fixed = {"127.0.0.50", "255.0.0.0", "127.0.0.2", "127.0.0.3"};
     for (int f = 0; f < address_block::field_count; ++f)
         enter_text(v->wired().at(static_cast<address_block::field>(f)),
                    QString::fromStdString(fixed[static_cast<size_t>(f)]));
-    mixer_session::click(v->wired_ok());
+    press(v->wired_ok());
     EXPECT_TRUE(sim_shows("kv ETH_IP", "ETH_IP=127.0.0.50"));
     EXPECT_EQ(sim("kv ETH_DHCP"), "ETH_DHCP=off");
     EXPECT_EQ(sim("kv ETH_DNS"), "ETH_DNS=127.0.0.3");
@@ -162,7 +174,7 @@ TEST_F(admin_sim_test, change_the_password_then_lock_and_unlock_with_it) {
     change_password("1234", "5678");
     EXPECT_EQ(sim("password"), "password=5678");
 
-    mixer_session::click(view<system_view>(page_set_sys)->lock_button());
+    press(view<system_view>(page_set_sys)->lock_button());
     ASSERT_TRUE(dialogs().lock().is_open());
     lock_action("5678");
     ASSERT_TRUE(locked_form_shows());
@@ -189,10 +201,10 @@ TEST_F(admin_sim_test, a_factory_reset_restores_the_mixer_and_the_program_follow
     ASSERT_TRUE(
         mixer_session::run_until([&] { return table.param_get(fader) == factory + 50; }, wait_ms));
     open_view(entry_system);
-    mixer_session::click(view<system_view>(page_set_sys)->reset_button());
+    press(view<system_view>(page_set_sys)->reset_button());
     reset_dialog& d = dialogs().reset();
     ASSERT_TRUE(d.is_open());
-    mixer_session::click(d.confirm_button());
+    press(d.confirm_button());
     EXPECT_TRUE(toast_shows(
         "Factory settings restored successfully!\nThe device will restart automatically."));
     EXPECT_FALSE(d.is_open());
@@ -213,8 +225,8 @@ TEST_F(admin_sim_test, input_1_copied_onto_inputs_2_to_4_at_the_mixer) {
     copy_view* v = view<copy_view>(page_set_copy);
     ASSERT_NE(v, nullptr);
     for (int n : {1, 2, 3})
-        mixer_session::click(v->input_cell(n));
-    mixer_session::click(v->input_copy());
+        press(v->input_cell(n));
+    press(v->input_copy());
     EXPECT_EQ(v->input_status()->text(), QString("Copying..."));
     ASSERT_TRUE(mixer_session::run_until(
         [&] { return v->input_status()->text() == "Copy finished!"; }, wait_ms));
@@ -284,7 +296,7 @@ TEST_F(admin_sim_test, no_typed_password_shows_in_output_traces_or_files) {
     ASSERT_TRUE(state.dumps.dump_sent && state.dumps.dump_received);
 
     change_password("Qz7Lk2", "Xy8Mn4");
-    mixer_session::click(view<system_view>(page_set_sys)->lock_button());
+    press(view<system_view>(page_set_sys)->lock_button());
     lock_action("Xy8Mn4");
     ASSERT_TRUE(locked_form_shows());
     lock_action("Wv3Bt6");
@@ -295,17 +307,17 @@ TEST_F(admin_sim_test, no_typed_password_shows_in_output_traces_or_files) {
     open_view(entry_network);
     network_view* v = view<network_view>(page_network);
     enter_text(v->ap_key(), "Ap9Secret7");
-    mixer_session::click(v->ap_ok());
+    press(v->ap_ok());
     EXPECT_TRUE(sim_shows("kv AP_KEY", "AP_KEY=Ap9Secret7"));
-    mixer_session::click(v->station_option());
-    mixer_session::click(v->wifi_state());
-    mixer_session::click(v->picker().refresh_button());
+    press(v->station_option());
+    press(v->wifi_state());
+    press(v->picker().refresh_button());
     ASSERT_TRUE(mixer_session::run_until(
         [&] { return !v->picker().entries().empty() && v->picker().entries()[0]->isVisible(); },
         wait_ms));
-    mixer_session::click(v->picker().entries()[0]);
+    press(v->picker().entries()[0]);
     enter_text(v->picker().password(), "Sta5Key8");
-    mixer_session::click(v->picker().confirm_button());
+    press(v->picker().confirm_button());
     EXPECT_TRUE(sim_shows("kv STA_KEY", "STA_KEY=Sta5Key8"));
     // The mixer's answers carry the access point's key back.
     open_view(entry_system);

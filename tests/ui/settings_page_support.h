@@ -153,14 +153,4 @@ protected:
     bool confirm_modes = false;
 };
 
-// The text of the message box shown last (a cover holding a label), or empty.
-inline QString message_text(QWidget* surface) {
-    const QList<cover*> covers = surface->findChildren<cover*>(Qt::FindDirectChildrenOnly);
-    for (auto it = covers.rbegin(); it != covers.rend(); ++it) {
-        auto* label = (*it)->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-        if ((*it)->isVisible() && label != nullptr) return label->text();
-    }
-    return {};
-}
-
 } // namespace vk::test
