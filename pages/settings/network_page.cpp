@@ -45,7 +45,7 @@ QLabel* plain_label(QWidget* parent, const QString& text, uint16_t color) {
 
 label_button* ok_button(QWidget* parent) {
     label_button* ok = label_button_default(parent, QStringLiteral("OK"));
-    ok->setMinimumWidth(ok_min_width);
+    ok->set_min_width(ok_min_width);
     return ok;
 }
 

@@ -35,7 +35,7 @@ QWidget* plain_row(QWidget* parent, flex_align main = flex_align::start) {
 
 label_button* sized_button(QWidget* row, const char* text, int min_width) {
     label_button* b = label_button_default(row, ui_tr(text));
-    b->setMinimumWidth(min_width);
+    b->set_min_width(min_width);
     return b;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/label_button.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/box.h"
 #include "ui/colors.h"
@@ -34,6 +35,11 @@ void label_button::set_colors(uint16_t normal, uint16_t pressed, uint16_t checke
     update();
 }
 
+void label_button::set_min_width(int px) {
+    min_width_ = px;
+    updateGeometry();
+}
+
 void label_button::set_border(int width, uint16_t color) {
     border_width_ = width;
     border_color_ = color;
@@ -47,7 +53,8 @@ uint16_t label_button::current_color() const {
 
 QSize label_button::sizeHint() const {
     const QMargins m = contentsMargins();
-    return label_->sizeHint() + QSize(m.left() + m.right(), m.top() + m.bottom());
+    const QSize hint = label_->sizeHint() + QSize(m.left() + m.right(), m.top() + m.bottom());
+    return {std::max(hint.width(), min_width_), hint.height()};
 }
 
 QSize label_button::minimumSizeHint() const {

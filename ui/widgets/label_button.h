@@ -19,6 +19,8 @@ public:
     void set_colors(uint16_t normal, uint16_t pressed, uint16_t checked);
     void set_border(int width, uint16_t color);
     uint16_t current_color() const;
+    // The narrowest the content-sized button gets, whatever its text.
+    void set_min_width(int px);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -34,6 +36,7 @@ private:
     uint16_t checked_ = 0xFFFF;
     int border_width_ = 0;
     uint16_t border_color_ = 0x0000;
+    int min_width_ = 0;
 };
 
 void label_button_set_text(label_button* button, const QString& text);
