@@ -44,6 +44,41 @@ void shell_observer::system_firmware_version(const std::string& version) {
     system_page_set_firmware_version(version);
 }
 
+void shell_observer::network_key(const std::string& key, const std::string& value) {
+    network_page_answer(key, value);
+}
+
+void shell_observer::network_list(const std::vector<std::string>& names) {
+    network_page_networks(names);
+}
+
+void shell_observer::network_result(const std::string& text) {
+    network_page_result(text);
+}
+
+// Unlocked: the shown layer asks again for what it shows, which the mixer
+// may have changed while the program was held back.
+void shell_observer::lock_state_changed(bool locked) {
+    settings_lock_state_changed(locked);
+    if (!locked) layer_page_refresh();
+}
+
+void shell_observer::password_form_close() {
+    settings_password_changed();
+}
+
+void shell_observer::factory_reset_done() {
+    settings_factory_reset_finished();
+}
+
+void shell_observer::factory_reset_failed() {
+    settings_factory_reset_finished();
+}
+
+void shell_observer::channel_copy_idle() {
+    settings_channel_copy_idle();
+}
+
 bool shell_observer::scene_recall_step(int index) {
     return scene_call_step(index);
 }

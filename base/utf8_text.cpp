@@ -105,4 +105,11 @@ std::string utf8_cut(const std::string& text, size_t max_bytes) {
     return text.substr(0, end);
 }
 
+size_t utf8_length(const std::string& text) {
+    size_t n = 0;
+    for (char c : text)
+        if (!is_continuation(static_cast<unsigned char>(c))) ++n;
+    return n;
+}
+
 } // namespace vk

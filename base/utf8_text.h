@@ -17,4 +17,7 @@ std::string utf8_cut(const std::string& text, size_t max_bytes);
 // valid UTF-8 is read as Latin-1, and a lone surrogate becomes U+FFFD.
 std::string utf8_repair(const std::string& text);
 
+// The number of characters of `text`: every byte but UTF-8 continuation bytes.
+size_t utf8_length(const std::string& text);
+
 } // namespace vk

@@ -118,6 +118,10 @@ void admin_messages::on_kv_result(const std::string& text) {
         if (ok) {
             toast("出厂设置已成功恢复! 设备将自动重新启动.", color_green, reset_toast_ms);
             observer_.factory_reset_done();
+        } else {
+            // Told, so the dialog's progress does not count on for good.
+            toast("恢复出厂设置失败!", color_red, result_toast_ms);
+            observer_.factory_reset_failed();
         }
     }
 }

@@ -173,11 +173,27 @@ void protocol_engine::apply_values(const rx_frame& frame, bool pushed) {
         if (id == id_last_of_read) table_loaded_ = true;
         if (param_is_meter(id) || id > param_last_id) continue;
         if (read_is_stale(frame, id)) continue;
-        if (id == id_lock_state) observer_.lock_state_changed(value != 0);
+        if (id == id_lock_state) lock_state_apply(value != 0);
         if (pushed && id == id_current_mode) restart_full_read();
         if (pushed && id == id_headphone_level && table_loaded_) observer_.output_page_refresh();
         notify_page(id, value, pushed);
     }
+}
+
+// Only a change of the mixer's lock state counts. While locked, panel keys,
+// encoders and meter reads are held back (meter reads already asked for are
+// dropped); an unlock lights the panel again for the shown page and mode.
+void protocol_engine::lock_state_apply(bool locked) {
+    if (locked == locked_) return;
+    locked_ = locked;
+    table_.set_panel_locked(locked);
+    if (locked) {
+        for (uint16_t id = id_meter_first; id <= id_meter_last; ++id)
+            table_.read_set().clear(id);
+    } else {
+        lights_.lights_reset();
+    }
+    observer_.lock_state_changed(locked);
 }
 
 void protocol_engine::restart_full_read() {

@@ -58,7 +58,8 @@ public:
     virtual void mode_recall_confirmed(int /*mode*/) {}
 
     // ---- settings pages ----
-    // A value of the lock state arrived (locked: non-zero).
+    // The mixer's lock state changed (id 2291 non-zero: locked); the engine
+    // has already held back or released the panel keys, encoders and meters.
     virtual void lock_state_changed(bool /*locked*/) {}
     virtual void system_device_name(const std::string& /*name*/) {}
     virtual void system_firmware_version(const std::string& /*version*/) {}
@@ -70,6 +71,8 @@ public:
     virtual void network_result(const std::string& /*text*/) {}
     virtual void password_form_close() {}
     virtual void factory_reset_done() {}
+    // The mixer refused the factory reset.
+    virtual void factory_reset_failed() {}
     // Every write was acknowledged or dropped: the channel copy page is no longer busy.
     virtual void channel_copy_idle() {}
 

@@ -122,6 +122,9 @@ uint32_t protocol_engine::cadence_wait_ms() {
 }
 
 uint32_t protocol_engine::next_step_ms() {
+    // An edge left by the last pass (the final writes acknowledged, the read
+    // finished) runs at once rather than with the next received frame.
+    if (edge_waiting()) return 0;
     uint32_t next = engine_idle;
     if (cadence_work()) next = cadence_wait_ms();
     // Read retries are counted in steps: keep the pace while reads wait.
@@ -162,6 +165,12 @@ void protocol_engine::run_edges() {
     reads_were_pending_ = reads;
     writes_were_pending_ = writes;
     chan_names_were_pending_ = chan_names;
+}
+
+bool protocol_engine::edge_waiting() const {
+    return (reads_were_pending_ && !table_.read_set().pending()) ||
+           (writes_were_pending_ && !table_.write_set().pending()) ||
+           (chan_names_were_pending_ && !names_.chan_names_pending());
 }
 
 void protocol_engine::read_complete() {

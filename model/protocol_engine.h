@@ -99,6 +99,8 @@ public:
 
     // The value of id 2618 arrived since the last full read started.
     bool table_loaded() const { return table_loaded_; }
+    // The mixer's lock state as last reported (id 2291 non-zero).
+    bool mixer_locked() const { return locked_; }
 
     admin_messages& admin() { return admin_; }
     panel_lights& lights() { return lights_; }
@@ -119,6 +121,8 @@ private:
     void receive(uint32_t now);
     void parse_pass(bool scan, uint32_t now);
     void run_edges();
+    // A pending flag fell since the last step and its edge has not run yet.
+    bool edge_waiting() const;
     void read_complete();
     void send_read_requests();
     void send_writes();
@@ -135,6 +139,7 @@ private:
     void on_save_ack();
     void on_panel_events(const rx_frame& frame);
     void apply_values(const rx_frame& frame, bool pushed);
+    void lock_state_apply(bool locked);
     void restart_full_read();
     void notify_page(uint16_t id, uint16_t value, bool pushed);
     void identity_check(uint16_t product, uint8_t revision);
@@ -157,6 +162,7 @@ private:
     bool reads_were_pending_ = false;
     bool writes_were_pending_ = false;
     bool chan_names_were_pending_ = false;
+    bool locked_ = false;
 
     mode_command recall_;
     mode_command save_;

@@ -46,4 +46,26 @@ bool text_is_ipv4(const char* text) {
     return parts == 4;
 }
 
+bool text_is_dotted_quad(const std::string& text) {
+    if (text.empty() || text.size() > ipv4_chars) return false;
+    int parts = 0;
+    size_t pos = 0;
+    for (;;) {
+        size_t end = pos;
+        int value = 0;
+        while (end < text.size() && end - pos < 3 &&
+               std::isdigit(static_cast<unsigned char>(text[end])))
+            value = value * 10 + (text[end++] - '0');
+        if (end == pos || value > 255) return false;
+        ++parts;
+        if (end == text.size()) return parts == 4;
+        if (text[end] != '.' || parts == 4) return false;
+        pos = end + 1;
+    }
+}
+
+bool text_fits_kv_value(const std::string& text, size_t max_bytes) {
+    return text.size() <= max_bytes && text.find_first_of("\r\n") == std::string::npos;
+}
+
 } // namespace vk

@@ -219,6 +219,10 @@ const phrase phrases_en[] = {
     {"修改密码失败!", "change password fail!"},
     {"出厂设置已成功恢复! 设备将自动重新启动.",
      "Factory settings restored successfully!\nThe device will restart automatically."},
+    {"恢复出厂设置失败!", "Factory reset failed!"},
+    {"密码不能大于11个字符.", "Password length must not exceed 11 characters."},
+    {"不能包含换行.", "Line breaks are not allowed."},
+    {"最长63个字节.", "At most 63 bytes."},
     {nullptr, nullptr},
 };
 

@@ -98,7 +98,11 @@ void ensure_widgets(QWidget* surface) {
 void close_entry() {
     entry_state& s = state();
     const bool had_focus = s.box != nullptr && s.box->hasFocus();
-    if (s.box != nullptr) s.box->hide();
+    if (s.box != nullptr) {
+        s.box->hide();
+        s.box->clear();
+        s.box->setEchoMode(QLineEdit::Normal);
+    }
     if (s.layer != nullptr) s.layer->hide();
     if (had_focus && s.box->parentWidget() != nullptr) s.box->parentWidget()->setFocus();
     s.done = nullptr;
@@ -134,6 +138,8 @@ void text_entry_open(text_entry_done done, const QRect* area, QWidget* target, i
     s.layer->show();
     ui_bring_to_front(s.layer);
     s.box->setGeometry(area != nullptr ? *area : target_rect(surface, target));
+    s.box->setEchoMode((flags & text_entry_password) != 0 ? QLineEdit::Password
+                                                          : QLineEdit::Normal);
     s.box->setText(QString::fromUtf8(initial_text != nullptr ? initial_text : ""));
     s.box->selectAll();
     s.box->show();

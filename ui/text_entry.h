@@ -13,9 +13,12 @@
 namespace vk {
 
 // Bit 15: a click outside commits (otherwise it cancels). Bit 14: an empty
-// text is still delivered. Bits 0-7: a number handed back to the callback.
+// text is still delivered. Bit 13: password mode, the typed characters are
+// masked on screen and cannot be copied out. Bits 0-7: a number handed back
+// to the callback.
 constexpr uint16_t text_entry_outside_commits = 0x8000;
 constexpr uint16_t text_entry_deliver_empty = 0x4000;
+constexpr uint16_t text_entry_password = 0x2000;
 constexpr size_t text_entry_max_bytes = 255;
 
 // Receives the committed text (UTF-8): the target, the caller's key and the
@@ -28,7 +31,8 @@ using text_entry_done =
 // without delivering its text.
 void text_entry_open(text_entry_done done, const QRect* area, QWidget* target, int key,
                      uint16_t flags, const char* initial_text);
-// Closes the entry and delivers its text (see the flags).
+// Closes the entry and delivers its text (see the flags). Closing empties the
+// edit box, so no typed text stays behind in it.
 void text_entry_commit();
 // Closes the entry without delivering anything.
 void text_entry_cancel();

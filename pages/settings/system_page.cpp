@@ -21,7 +21,6 @@ namespace {
 constexpr int row_height = 64;
 constexpr int caption_width = 160;
 constexpr uint16_t row_line = theme::channel_control_border;
-constexpr uint16_t button_pressed = rgb565_of(0x1976D2); // the blue, darkened
 constexpr uint32_t notice_ms = 2000;
 constexpr char system_query[] = "DEVNAME=\nFW_VER=\nFW_BUILD=";
 constexpr char default_device_name[] = "VK-M50";
@@ -48,10 +47,7 @@ QWidget* system_view::add_row(QWidget* column, const char* caption) {
 }
 
 label_button* system_view::add_button(QWidget* row, const char* text) {
-    auto* b = new label_button(row);
-    b->set_text(ui_tr(text));
-    b->set_colors(palette::blue, button_pressed, palette::blue);
-    set_text_color(b, theme::white);
+    label_button* b = label_button_default(row, ui_tr(text));
     box(b).size(grow(), pct(100));
     return b;
 }

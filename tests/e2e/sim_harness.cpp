@@ -75,7 +75,7 @@ QHostAddress own_loopback_address() {
                             .arg(1 + pid % 254));
 }
 
-sim_process::sim_process(const QStringList& args) {
+sim_process::sim_process(const QStringList& args, const QString& error_file) {
     // Free ports unless the test chose its own.
     QStringList all = args;
     if (!args.contains("--port"))
@@ -84,7 +84,10 @@ sim_process::sim_process(const QStringList& args) {
     if (args.contains("--datacenter") && !args.contains("--tcp-port"))
         all << "--tcp-port"
             << "0";
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (error_file.isEmpty())
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else
+        process_.setStandardErrorFile(error_file);
     process_.start(VKM50_SIM, all);
     if (!process_.waitForStarted(start_timeout_ms)) return;
     const QString line = QString::fromStdString(read_line());

@@ -39,8 +39,9 @@ QHostAddress own_loopback_address();
 class sim_process {
 public:
     // Starts the simulator; UDP (and TCP with --datacenter) on free ports unless
-    // `args` give "--port" (or "--tcp-port").
-    explicit sim_process(const QStringList& args = {});
+    // `args` give "--port" (or "--tcp-port"). Its standard error goes to
+    // `error_file` when one is named, else to this process's.
+    explicit sim_process(const QStringList& args = {}, const QString& error_file = {});
     ~sim_process();
 
     bool ready() const { return ready_; }

@@ -210,8 +210,14 @@ TEST_F(sim_fixture, locking_pushes_the_lock_state_and_refuses_writes_until_unloc
     ASSERT_EQ(sim.command("poke 100 4"), "ok");
     peer.send(text_frame(58, "CMD=FORCELOCK\nLOCK=ON"));
     EXPECT_EQ(pairs_of(peer.wait_for(37)), (pair_list{{2291, 1}}));
+    EXPECT_EQ(text_of(peer.wait_for(58)), "CMD=FORCELOCK\nRESULT=OK\n");
     peer.send(frame(3, be16({100, 9})));
     EXPECT_EQ(pairs_of(peer.wait_for(3)), (pair_list{{100, 4}})); // the value stays
+    peer.send(text_frame(58, "ETH_DHCP=off"));
+    EXPECT_EQ(text_of(peer.wait_for(58)), "RESULT=ERR\n");
+    peer.send(text_frame(58, "CMD=CHGPWD\nPWD=1234\nNEWPWD=x"));
+    EXPECT_EQ(text_of(peer.wait_for(58)), "CMD=CHGPWD\nRESULT=ERR\n");
+    EXPECT_EQ(sim.command("kv ETH_DHCP"), "ok ETH_DHCP=on");
 
     peer.send(text_frame(58, "CMD=CHGLOCK\nPWD=1234\nLOCK=OFF"));
     EXPECT_EQ(pairs_of(peer.wait_for(37)), (pair_list{{2291, 0}}));

@@ -14,6 +14,7 @@
 #include "ui/device_list_page.h"
 #include "ui/loading_overlay.h"
 #include "ui/nav_bar.h"
+#include "ui/toast.h"
 
 namespace vk::test {
 
@@ -31,11 +32,12 @@ protected:
         qputenv("VKM50_DISCOVERY", "127.0.0.1:9");
     }
 
-    // Starts the simulator with `args`, sets it up with `commands`, then
+    // Starts the simulator with `args` (its standard error into
+    // `sim_error_file` when one is named), sets it up with `commands`, then
     // connects the program to it in `language`.
     void start(const QStringList& args, const std::vector<std::string>& commands = {},
-               const char* language = "en") {
-        session = std::make_unique<mixer_session>(args);
+               const char* language = "en", const QString& sim_error_file = {}) {
+        session = std::make_unique<mixer_session>(args, sim_error_file);
         ASSERT_TRUE(session->sim_ready());
         for (const std::string& c : commands)
             ASSERT_EQ(session->sim_command(c).substr(0, 2), "ok") << c;
@@ -44,6 +46,21 @@ protected:
     }
 
     nav_bar* bar() const { return dynamic_cast<nav_bar*>(nav_bar_get()); }
+
+    // The simulator's answer to `line` without its leading "ok ".
+    std::string sim(const std::string& line) {
+        const std::string answer = session->sim_command(line);
+        return answer.rfind("ok ", 0) == 0 ? answer.substr(3) : answer;
+    }
+    // Waits until the toast shows `text`.
+    bool toast_shows(const QString& text) {
+        return mixer_session::run_until(
+            [&] {
+                toast_layer* t = toast_layer_get();
+                return t != nullptr && t->isVisible() && t->label()->text() == text;
+            },
+            wait_ms);
+    }
 
     std::unique_ptr<mixer_session> session;
 

@@ -24,6 +24,7 @@
 #include "pages/settings/system_page.h"
 #include "scripted_dialogs.h"
 #include "ui/busy_overlay.h"
+#include "ui/cover.h"
 #include "ui/switcher_lookup.h"
 #include "ui/widgets/label_button.h"
 
@@ -112,6 +113,26 @@ protected:
             step();
         }
         return true;
+    }
+
+    // The frames of command `cmd` sent so far, as text after the command byte.
+    std::vector<std::string> sent_texts(uint8_t cmd) const {
+        std::vector<std::string> out;
+        for (const vk_test::bytes& f : port->sent)
+            if (f[2] == cmd) out.emplace_back(f.begin() + 3, f.end() - 2);
+        return out;
+    }
+    // Types `text` into the open text entry and presses Enter.
+    void type_and_enter(const QString& text) {
+        QLineEdit* box = text_entry_box();
+        ASSERT_TRUE(box != nullptr && box->isVisible());
+        test::type_and_enter(box, text);
+        test::settle();
+    }
+    // Clicks `field` and types `text` into the entry it opens.
+    void enter_text(QWidget* field, const QString& text) {
+        click(field);
+        type_and_enter(text);
     }
 
     // A scene file with `json` as its text, scrambled unless told otherwise.

@@ -8,22 +8,7 @@
 namespace vk {
 namespace {
 
-class settings_page_test : public test::settings_page_test {
-protected:
-    // The frames of command `cmd` sent so far, as text after the command byte.
-    std::vector<std::string> sent_texts(uint8_t cmd) const {
-        std::vector<std::string> out;
-        for (const vk_test::bytes& f : port->sent)
-            if (f[2] == cmd) out.emplace_back(f.begin() + 3, f.end() - 2);
-        return out;
-    }
-    void type_and_enter(const QString& text) {
-        QLineEdit* box = text_entry_box();
-        ASSERT_TRUE(box != nullptr && box->isVisible());
-        test::type_and_enter(box, text);
-        test::settle();
-    }
-};
+using settings_page_test = test::settings_page_test;
 
 // Whichever view was shown last, coming back to the settings page shows the
 // scenes, with their entry checked and their title.

@@ -59,14 +59,6 @@ protected:
         ASSERT_EQ(scenes()->chosen_scene(), n);
     }
     void press(scene_button b) { mixer_session::click(scenes()->button(b)); }
-    bool toast_shows(const QString& text) {
-        return mixer_session::run_until([&] { return test::toast_text() == text; }, wait_ms);
-    }
-    // The simulator's answer to `line` without its leading "ok ".
-    std::string sim(const std::string& line) {
-        const std::string answer = session->sim_command(line);
-        return answer.rfind("ok ", 0) == 0 ? answer.substr(3) : answer;
-    }
     // Every value of stored mode n, its name and its 64 text slots.
     std::vector<std::string> stored_mode(int n) {
         const std::string m = "mode " + std::to_string(n);

@@ -6,11 +6,13 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "ui/cover.h"
 #include "ui/edit_icon.h"
 #include "ui/text_entry.h"
 #include "ui/ui_surface.h"
@@ -40,6 +42,16 @@ inline void type_and_enter(QLineEdit* box, const QString& text) {
     typed.setCommitString(text);
     QCoreApplication::sendEvent(box, &typed);
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+// The text of the message box shown last (a cover holding a label), or empty.
+inline QString message_text(QWidget* surface) {
+    const QList<cover*> covers = surface->findChildren<cover*>(Qt::FindDirectChildrenOnly);
+    for (auto it = covers.rbegin(); it != covers.rend(); ++it) {
+        auto* label = (*it)->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        if ((*it)->isVisible() && label != nullptr) return label->text();
+    }
+    return {};
 }
 
 class surface_test : public ::testing::Test {

@@ -116,7 +116,8 @@ TEST_F(admin, command_results) {
         {"CMD=CHGLOCK\nRESULT=OK", "", 0, 0, ""},
         {"CMD=RESET\nRESULT=OK", "出厂设置已成功恢复! 设备将自动重新启动.", 0x07E0, 5000,
          "factory reset done"},
-        {"CMD=RESET\nRESULT=ERR", "", 0, 0, ""},
+        // A refused reset is told, so the dialog's progress stops.
+        {"CMD=RESET\nRESULT=ERR", "恢复出厂设置失败!", 0xF800, 1500, "factory reset failed"},
         {"CMD=OTHER\nRESULT=OK", "", 0, 0, ""},
         {"ETH_IP=10.0.0.2\n", "", 0, 0, "net result ETH_IP=10.0.0.2\n"},
         {"DEVNAME=x", "", 0, 0, ""},

@@ -139,6 +139,7 @@ public:
     void network_result(const std::string& text) override { log("net result " + text); }
     void password_form_close() override { log("password form closed"); }
     void factory_reset_done() override { log("factory reset done"); }
+    void factory_reset_failed() override { log("factory reset failed"); }
     void channel_copy_idle() override { log("copy idle"); }
     void strip_names_refresh() override { log("strip names"); }
     void output_page_refresh() override { log("output refresh"); }

@@ -221,6 +221,48 @@ TEST_F(engine, applied_values_reach_page_nav_bar_and_lock_handler) {
                                         "locked", "param 2291=1"}));
 }
 
+// Only changes of the lock state count. While locked the panel's keys and
+// encoders do nothing and meters are not asked for (a meter read already
+// waiting is dropped); unlocking lights the panel again.
+TEST_F(engine, the_mixers_lock_state_holds_back_panel_keys_encoders_and_meters) {
+    rig.observer.page = vk::panel_page_home;
+    rig.table.param_request(3);
+    for (uint16_t value : {1, 7}) // non-zero twice: one change
+        rig.receive(pairs_frame(37, {{vk::id_lock_state, value}}));
+    rig.step();
+    EXPECT_TRUE(rig.engine.mixer_locked());
+    EXPECT_TRUE(rig.table.panel_locked());
+    EXPECT_FALSE(rig.table.read_set().test(3));
+    rig.table.param_request(4);
+    EXPECT_FALSE(rig.table.read_set().test(4));
+    rig.engine.lights().lights_clear();
+    rig.observer.calls.clear();
+    rig.receive(pairs_frame(96, {{1, 6}, {53, 2}}));
+    rig.receive(pairs_frame(37, {{vk::id_lock_state, 0}}));
+    rig.step();
+    EXPECT_EQ(rig.observer.calls, (std::vector<std::string>{"unlocked", "param 2291=0 pushed"}));
+    EXPECT_FALSE(rig.table.panel_locked());
+    EXPECT_TRUE(rig.engine.lights().light_get(6)); // the home page's light
+    rig.engine.keys().key_event(6);
+    EXPECT_TRUE(rig.observer.heard("show 0 0"));
+}
+
+// The cadence pass that finds the last write acknowledged clears the pending
+// flag; the engine asks to run again at once, so the copy page hears the end
+// without waiting for the next frame from the mixer.
+TEST_F(engine, the_end_of_the_writes_is_heard_in_the_very_next_step) {
+    rig.table.param_store(100, 77);
+    rig.step();
+    rig.receive(pairs_frame(cmd_write, {{100, 77}}));
+    rig.step();
+    EXPECT_FALSE(rig.table.write_set().pending());
+    EXPECT_FALSE(rig.observer.heard("copy idle"));
+    EXPECT_EQ(rig.engine.next_step_ms(), 0u);
+    rig.step(0);
+    EXPECT_TRUE(rig.observer.heard("copy idle"));
+    EXPECT_EQ(rig.engine.next_step_ms(), vk::engine_idle);
+}
+
 TEST_F(engine, pushed_mode_change_restarts_the_full_read_with_mode_names_only) {
     rig.table.param_store(100, 1);
     rig.receive(pairs_frame(37, {{vk::id_current_mode, 2}}));

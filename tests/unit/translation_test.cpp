@@ -59,9 +59,11 @@ TEST(translation_setup, english_table_has_every_row) {
     int rows = 0;
     for (const vk::phrase* p = vk::phrases_en; p->key != nullptr; ++p)
         ++rows;
-    // The UI's 180 texts, the six scene-file refusal reasons and the settings
-    // pages' 18 (scene transfer results, scene files on disk, refusals).
-    EXPECT_EQ(rows, 180 + 6 + 18 + 1);
+    // The UI's 180 texts, the six scene-file refusal reasons, the settings
+    // pages' 18 (scene transfer results, scene files on disk, refusals), the
+    // filter family the input page shows, and the network and password pages'
+    // four refusals.
+    EXPECT_EQ(rows, 180 + 6 + 18 + 1 + 4);
 }
 
 TEST(translation_setup, language_without_table_uses_the_fallback) {

@@ -33,8 +33,9 @@ QPoint in_window(const QWidget* w, QPoint local) {
 
 } // namespace
 
-mixer_session::mixer_session(const QStringList& sim_args)
-    : sim_(std::make_unique<test::sim_process>(QStringList{"--quiet-media"} + sim_args)) {}
+mixer_session::mixer_session(const QStringList& sim_args, const QString& sim_error_file)
+    : sim_(std::make_unique<test::sim_process>(QStringList{"--quiet-media"} + sim_args,
+                                               sim_error_file)) {}
 
 mixer_session::~mixer_session() {
     app_.reset();

@@ -24,8 +24,9 @@ class sim_process;
 class mixer_session {
 public:
     // `sim_args` are added to the simulator's command line (it always listens
-    // on 127.0.0.1 on a free port, without media status frames).
-    explicit mixer_session(const QStringList& sim_args);
+    // on 127.0.0.1 on a free port, without media status frames). Its standard
+    // error goes to `sim_error_file` when one is named.
+    explicit mixer_session(const QStringList& sim_args, const QString& sim_error_file = {});
     ~mixer_session();
     mixer_session(const mixer_session&) = delete;
     mixer_session& operator=(const mixer_session&) = delete;

@@ -9,7 +9,8 @@
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png, dca.png,
 // input_mono.png and input_stereo.png, and DIR/settings_scenes_LANG.png,
 // recall_preview_LANG.png, settings_system_LANG.png and
-// settings_language_LANG.png, DIR/player_playing_LANG.png and
+// settings_language_LANG.png, the network, copy and dialog pictures of
+// admin_shots.h, DIR/player_playing_LANG.png and
 // player_recording_LANG.png, and with -pages all DIR/nav_undo.png (the bar after
 // a fader drag; DIR defaults to "."). With -scene edges the mix
 // is the one at the edges of what the pages show (tools/mixer_shot/
@@ -26,6 +27,7 @@
 
 #include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
+#include "tools/mixer_shot/admin_shots.h"
 #include "tools/mixer_shot/edge_scene.h"
 #include "tools/mixer_shot/input_shots.h"
 #include "tools/mixer_shot/media_shots.h"
@@ -151,7 +153,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication qt_app(argc, argv);
-    vk::mixer_session session({"--meters", meter_period_ms, "--media-status"});
+    // A reset code the program never sends: the reset dialog's picture shows
+    // its counter instead of a reset simulator.
+    vk::mixer_session session({"--meters", meter_period_ms, "--media-status", "--reset-code", "1"});
     const bool edges = o.scene == "edges";
     std::vector<std::string> commands =
         edges ? vk::shot::edge_scene_commands() : vk::shot::mixer_scene_commands();
@@ -159,6 +163,8 @@ int main(int argc, char** argv) {
         for (const std::string& c : vk::shot::input_scene_commands())
             commands.push_back(c);
     for (const std::string& c : vk::shot::settings_scene_commands(o.lang))
+        commands.push_back(c);
+    for (const std::string& c : vk::shot::admin_scene_commands(o.lang))
         commands.push_back(c);
     for (const std::string& c : vk::shot::media_scene_commands())
         commands.push_back(c);
@@ -185,6 +191,7 @@ int main(int argc, char** argv) {
         return 1;
     if ((all || o.pages == "settings") && !vk::shot::settings_shots(session, o.dir, o.lang))
         return 1;
+    if ((all || o.pages == "settings") && !vk::shot::admin_shots(session, o.dir, o.lang)) return 1;
     if ((all || o.pages == "media") && !vk::shot::media_shots(session, o.dir, o.lang)) return 1;
     if (all && !vk::shot::undo_bar_shot(session, o.dir)) return 1;
     return 0;

@@ -47,7 +47,8 @@ std::string command_result(std::string_view cmd, bool ok) {
     return "CMD=" + std::string(cmd) + "\nRESULT=" + (ok ? "OK" : "ERR") + "\n";
 }
 
-admin_settings::admin_settings(admin_defaults defaults) : defaults_(std::move(defaults)) {
+admin_settings::admin_settings(admin_defaults defaults)
+    : defaults_(std::move(defaults)), networks_(defaults_.networks) {
     reset();
 }
 
@@ -87,8 +88,10 @@ std::vector<std::string> admin_settings::answer(std::string_view query) const {
 admin_result admin_settings::command(std::string_view text, bool locked) {
     const std::vector<kv_pair> pairs = kv_parse(text);
     const std::string* cmd = kv_find(pairs, "CMD");
-    if (!cmd) return apply_settings(pairs);
-    if (*cmd == "CHGPWD") return change_password(pairs);
+    // A locked mixer takes nothing but the lock commands.
+    if (!cmd) return locked ? admin_result{"RESULT=ERR\n"} : apply_settings(pairs);
+    if (*cmd == "CHGPWD")
+        return locked ? admin_result{command_result(*cmd, false)} : change_password(pairs);
     if (*cmd == "CHGLOCK") return change_lock(pairs);
     if (*cmd == "FORCELOCK") {
         const std::string* lock = kv_find(pairs, "LOCK");

@@ -34,7 +34,8 @@ public:
     // known key, split into texts that each fit one frame. Unknown keys are left out.
     std::vector<std::string> answer(std::string_view query) const;
     // Carries out a command text: "CMD=CHGPWD", "CMD=CHGLOCK", "CMD=FORCELOCK", or
-    // plain settings. `locked` is the mixer's current lock state.
+    // plain settings. `locked` is the mixer's current lock state: while locked
+    // only the lock commands are carried out, the others answer RESULT=ERR.
     admin_result command(std::string_view text, bool locked);
 
     const std::string& value(std::string_view key) const;
@@ -42,7 +43,9 @@ public:
     bool set(std::string_view key, std::string_view value);
     const std::string& password() const { return password_; }
     void set_password(std::string text) { password_ = std::move(text); }
-    const std::vector<std::string>& networks() const { return defaults_.networks; }
+    const std::vector<std::string>& networks() const { return networks_; }
+    // The networks the next scans find.
+    void set_networks(std::vector<std::string> names) { networks_ = std::move(names); }
 
     // Back to the values of a fresh start.
     void reset();
@@ -55,6 +58,7 @@ private:
     admin_defaults defaults_;
     std::map<std::string, std::string, std::less<>> values_;
     std::string password_;
+    std::vector<std::string> networks_;
 };
 
 // The result text of a command: "CMD=<cmd>\nRESULT=OK\n" or RESULT=ERR.

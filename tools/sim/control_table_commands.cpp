@@ -120,6 +120,20 @@ void control_commands::add_name_commands() {
             return error_reply("unknown key " + key);
         return "ok " + key + "=" + p_.admin.value(key);
     });
+    add("networks", "networks [NAME|NAME|...] (what a scan finds)", [this](const command_line& l) {
+        if (l.words.size() > 1) {
+            std::vector<std::string> names;
+            const std::string all = l.rest_after(1);
+            for (size_t from = 0;;) {
+                const size_t bar = all.find('|', from);
+                names.push_back(all.substr(from, bar == std::string::npos ? bar : bar - from));
+                if (bar == std::string::npos) break;
+                from = bar + 1;
+            }
+            p_.admin.set_networks(std::move(names));
+        }
+        return "ok " + std::to_string(p_.admin.networks().size());
+    });
     add("password", "password [TEXT]", [this](const command_line& l) {
         if (l.words.size() > 1) p_.admin.set_password(l.rest_after(1));
         return "ok password=" + p_.admin.password();

@@ -1,14 +1,18 @@
 #include "ui/widgets/label_button.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/box.h"
 #include "ui/colors.h"
+#include "ui/widgets/palette.h"
+#include "ui/widgets/widget_style.h"
 
 namespace vk {
 
 namespace {
 constexpr int default_pad = 8;
+constexpr uint16_t default_pressed = rgb565_of(0x1976D2); // the blue, darkened
 } // namespace
 
 label_button::label_button(QWidget* parent) : QAbstractButton(parent), label_(new QLabel(this)) {
@@ -30,6 +34,11 @@ void label_button::set_colors(uint16_t normal, uint16_t pressed, uint16_t checke
     update();
 }
 
+void label_button::set_min_width(int px) {
+    min_width_ = px;
+    updateGeometry();
+}
+
 void label_button::set_border(int width, uint16_t color) {
     border_width_ = width;
     border_color_ = color;
@@ -48,7 +57,8 @@ uint16_t label_button::current_color() const {
 
 QSize label_button::sizeHint() const {
     const QMargins m = contentsMargins();
-    return label_->sizeHint() + QSize(m.left() + m.right(), m.top() + m.bottom());
+    const QSize hint = label_->sizeHint() + QSize(m.left() + m.right(), m.top() + m.bottom());
+    return {std::max(hint.width(), min_width_), hint.height()};
 }
 
 QSize label_button::minimumSizeHint() const {
@@ -76,6 +86,14 @@ void label_button::paintEvent(QPaintEvent*) {
 
 void label_button_set_text(label_button* button, const QString& text) {
     button->set_text(text);
+}
+
+label_button* label_button_default(QWidget* parent, const QString& text) {
+    auto* b = new label_button(parent);
+    b->set_text(text);
+    b->set_colors(palette::blue, default_pressed, palette::blue);
+    set_text_color(b, 0xFFFF);
+    return b;
 }
 
 } // namespace vk

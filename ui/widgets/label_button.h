@@ -21,6 +21,8 @@ public:
     // Corner radius of the background (4 unless set).
     void set_radius(int px);
     uint16_t current_color() const;
+    // The narrowest the content-sized button gets, whatever its text.
+    void set_min_width(int px);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -37,8 +39,12 @@ private:
     int radius_ = 4;
     int border_width_ = 0;
     uint16_t border_color_ = 0x0000;
+    int min_width_ = 0;
 };
 
 void label_button_set_text(label_button* button, const QString& text);
+
+// A button in the UI's default look: blue, darker while pressed, white text.
+label_button* label_button_default(QWidget* parent, const QString& text);
 
 } // namespace vk
