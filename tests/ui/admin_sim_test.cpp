@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "app/application.h"
 #include "app/options.h"
@@ -56,10 +57,16 @@ struct folders_moved {
 };
 
 // Standard output captured while it lives, unless taken earlier.
+// Captures the program's standard output. Test failures reported while it
+// captures are printed there too, so they are passed on to standard error
+// when the test has failed.
 struct stdout_capture {
     stdout_capture() { testing::internal::CaptureStdout(); }
     ~stdout_capture() {
-        if (!taken) testing::internal::GetCapturedStdout();
+        if (!taken) pass_on_failures(testing::internal::GetCapturedStdout());
+    }
+    static void pass_on_failures(const std::string& out) {
+        if (testing::Test::HasFailure()) std::fputs(out.c_str(), stderr);
     }
     std::string take() {
         taken = true;
@@ -309,6 +316,10 @@ TEST_F(admin_sim_test, no_typed_password_shows_in_output_traces_or_files) {
     enter_text(v->ap_key(), "Ap9Secret7");
     press(v->ap_ok());
     EXPECT_TRUE(sim_shows("kv AP_KEY", "AP_KEY=Ap9Secret7"));
+    // The mixer's answer to the save (its message) is in before the mode is
+    // switched, so its WIFI_MODE=ap cannot switch it back.
+    ASSERT_TRUE(mixer_session::run_until([] { return !test::message_text(ui_surface()).isEmpty(); },
+                                         wait_ms));
     press(v->station_option());
     press(v->wifi_state());
     press(v->picker().refresh_button());
@@ -327,6 +338,7 @@ TEST_F(admin_sim_test, no_typed_password_shows_in_output_traces_or_files) {
     EXPECT_TRUE(text_entry_box()->text().isEmpty());
 
     const std::string out = capture.take();
+    stdout_capture::pass_on_failures(out);
     session.reset();
     QFile sim_trace(trace);
     ASSERT_TRUE(sim_trace.open(QIODevice::ReadOnly));

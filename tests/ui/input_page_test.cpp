@@ -588,7 +588,7 @@ TEST_F(input_page_test, layer_enter_and_overview_tap_open_the_channel) {
 
     ui_show_page(page_home, 0);
     test::settle();
-    test::click(home()->strip_of(kind_input, 20));
+    test::click(home()->strip_of(kind_input, 20)->name_box());
     EXPECT_EQ(ui_current_page_id(), page_input);
     EXPECT_EQ(input()->channel(), 20);
     EXPECT_TRUE(input()->stereo());
