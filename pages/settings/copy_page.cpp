@@ -6,11 +6,13 @@
 #include "model/channel_copy.h"
 #include "model/param_table.h"
 #include "ui/box.h"
+#include "ui/fonts.h"
 #include "ui/page_services.h"
 #include "ui/theme.h"
 #include "ui/ui_tr.h"
 #include "ui/widgets/drop_down.h"
 #include "ui/widgets/label_button.h"
+#include "ui/widgets/palette.h"
 #include "ui/widgets/widget_style.h"
 
 namespace vk {
@@ -22,6 +24,8 @@ constexpr int section_gap = 64;
 constexpr int row_gap = 16;
 constexpr int caption_min_width = 80;
 constexpr int source_width = 140;
+constexpr int source_pad = 4;
+constexpr uint16_t source_text = palette::grey_darken_4;
 constexpr int copy_width = 128;
 constexpr int copy_height = 48;
 constexpr int cell_height = 48;
@@ -68,7 +72,12 @@ void copy_view::build_section(QWidget* column, section& s, const char* title, in
 
     QWidget* source_row = build_row(part, s, captions[0]);
     s.source = new drop_down(source_row);
-    box(s.source).width(source_width);
+    // A white box with dark 24 px text; the opened list white, 20 px, the
+    // chosen row in the blue of checked controls.
+    s.source->setFont(font_24());
+    set_text_color(s.source, source_text);
+    s.source->set_list_style(theme::white, source_text, palette::blue, font_20());
+    box(s.source).width(source_width).pad(source_pad).radius(4).bg(theme::white);
     QStringList names;
     for (int n = 0; n < channels; ++n)
         names.push_back(QString::fromStdString(services().table.channels().chan_name(s.kind, n)));
