@@ -179,7 +179,18 @@ std::string param_label(uint16_t id) {
     return param_channel_label(id) + " · " + param_function_label(id);
 }
 
+// A SOLO button is a monitor send at a fixed level: read it as on or off.
+static bool is_solo(uint16_t id) {
+    const int kind = param_class(id);
+    if (kind < kind_input || kind > kind_group) return false;
+    const int f = param_func(id);
+    return f == monitor_function(kind) || (kind == kind_input && f == input_fn::monitor_right) ||
+           (kind == kind_effect && f == effect_fn::monitor_right) ||
+           (kind == kind_output && f == output_fn::monitor_right);
+}
+
 std::string param_value_label(uint16_t id, uint16_t raw) {
+    if (is_solo(id)) return raw != 0 ? "on" : "off";
     std::string s = value_text(param_type(id), raw);
     for (char& c : s) {
         if (c == '\0') c = ' '; // filter types join family and slope with a NUL

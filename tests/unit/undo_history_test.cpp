@@ -148,6 +148,23 @@ TEST_F(undo_fixture, undo_restores_the_values_before_the_step) {
     EXPECT_EQ(history.undo().status, undo_status::empty);
 }
 
+// A SOLO button is a monitor send at a fixed level; its label reads on or off,
+// not the level.
+TEST(undo_labels, solo_reads_on_and_off) {
+    const struct {
+        uint16_t id;
+        uint16_t raw;
+        const char* text;
+    } cases[] = {
+        {param_id_of(kind_input, 17, input_fn::monitor), input_monitor_on, "on"},
+        {param_id_of(kind_input, 17, input_fn::monitor), 0, "off"},
+        {param_id_of(kind_output, 0, output_fn::monitor), monitor_on_level, "on"},
+        {param_id_of(kind_input, 19, input_fn::monitor_right), 0, "off"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(param_value_label(c.id, c.raw), c.text) << c.id;
+}
+
 TEST_F(undo_fixture, a_step_is_labelled_by_its_first_change_unless_named) {
     {
         undo_step s(&history);
