@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "model/channel_copy.h"
+#include "model/param_names.h"
 #include "model/param_table.h"
+#include "model/undo_history.h"
 #include "ui/box.h"
 #include "ui/fonts.h"
 #include "ui/page_services.h"
@@ -155,6 +157,9 @@ void copy_view::copy_clicked(section& s) {
         if (s.cells[i]->isChecked()) targets.push_back(static_cast<int>(i));
     const int source = s.source->selected();
     if (targets.empty() || (targets.size() == 1 && targets[0] == source)) return;
+    // One undo step, named after the source, whatever the number of targets.
+    const undo_step step(services().history,
+                         "Copy " + param_channel_label(param_id_of(s.kind, source, 0)));
     for (int target : targets) {
         if (s.kind == kind_input)
             copier_.copy_input_channel(target, source);

@@ -1,6 +1,7 @@
 // The channel copy view over the real engine: its cells and sources, the
 // copies the rules skip, the writes of a copy, and the status from
 // "正在复制..." to "复制完成！" once the engine has sent everything.
+#include "model/undo_history.h"
 #include "pages/settings/copy_page.h"
 #include "settings_page_support.h"
 #include "ui/widgets/drop_down.h"
@@ -88,6 +89,24 @@ TEST_F(copy_page_test, output_0_onto_1_to_5_writes_240_parameters_and_reports) {
         EXPECT_EQ(table.param_get(id), 300 + param_func(id));
     }
     EXPECT_TRUE(run_until([&] { return v->output_status()->text().isEmpty(); }));
+}
+
+// A copy is one undo step named after its source, whatever the targets.
+TEST_F(copy_page_test, a_copy_undoes_as_one_step) {
+    copy_view* v = view();
+    const uint16_t fader_of_2 = param_id_of(kind_output, 2, output_fn::fader);
+    const uint16_t before = table.param_get(fader_of_2);
+    table.param_set_quiet(param_id_of(kind_output, 0, output_fn::fader), before + 100);
+    undo_history history(table);
+    mixer.history = &history;
+    for (int n : {1, 2})
+        click(v->output_cell(n));
+    click(v->output_copy());
+    EXPECT_EQ(history.undo_size(), 1u);
+    EXPECT_EQ(history.undo_label(), "Copy Output 1");
+    history.undo();
+    EXPECT_EQ(table.param_get(fader_of_2), before);
+    mixer.history = nullptr;
 }
 
 // Copies the rules skip: the source itself, and the linked partner of the
