@@ -9,6 +9,7 @@
 #include <set>
 
 #include "sim_harness.h"
+#include "tests/unit/media_fake_mixer.h"
 
 namespace vk::test {
 namespace {
@@ -25,18 +26,6 @@ struct item {
     uint32_t id = 0;
     std::string name; // UTF-8 for UTF-16 names, the raw bytes otherwise
 };
-
-bytes id_args(uint32_t id, uint8_t op) {
-    return {static_cast<uint8_t>(id >> 16),
-            static_cast<uint8_t>(id >> 24),
-            0xD1,
-            static_cast<uint8_t>(id),
-            static_cast<uint8_t>(id >> 8),
-            0xD2,
-            op,
-            0,
-            0xD0};
-}
 
 bytes next_args(uint16_t index) {
     return {static_cast<uint8_t>(index), static_cast<uint8_t>(index >> 8), 0xD1, 8, 0, 0xD0};
@@ -101,7 +90,7 @@ struct walk_result {
 // item after each one until the last; then visits the subfolders.
 void walk(udp_peer& peer, item_reader& reader, uint32_t folder, const std::string& path,
           walk_result& out) {
-    peer.send(frame(media_request, id_args(folder, 2)));
+    peer.send(frame(media_request, media_test::id_request(folder, 2)));
     std::vector<item> entries;
     for (item it = reader.next();; it = reader.next()) {
         ASSERT_NE(it.kind, 0xFF) << "no answer listing " << path;
@@ -163,7 +152,7 @@ TEST_F(media_sim, playing_a_file_reports_it_and_its_status_and_position) {
     const walk_result result = walk_disk();
     const item& song = result.files.at("/Music/Live/Encore.wav");
 
-    peer.send(frame(media_request, id_args(song.id, 1)));
+    peer.send(frame(media_request, media_test::id_request(song.id, 1)));
     const item playing = reader.next();
     EXPECT_EQ(playing.kind, 0);
     EXPECT_EQ(playing.name, "Encore.wav");
