@@ -18,8 +18,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this); // only the first paint matters
             // Reported once the paint is done and on its way to the screen.
             QTimer::singleShot(0, this, [this] {
                 std::printf("first frame\n");
@@ -32,7 +32,6 @@ protected:
 
 private:
     bool quit_;
-    bool seen_ = false;
 };
 
 } // namespace

@@ -99,9 +99,11 @@ std::vector<double> drags_to_mixer(vk::mixer_session& session, int count) {
         if (after == before) continue;
         QElapsedTimer t;
         t.start();
-        while (session.sim_value(gain) != after && t.elapsed() < drag_timeout_ms)
+        bool arrived = false;
+        while (!(arrived = session.sim_value(gain) == after) && t.elapsed() < drag_timeout_ms)
             vk::mixer_session::run_for(1);
-        ms.push_back(static_cast<double>(t.nsecsElapsed()) * 1e-6);
+        // A drag that never reached the mixer is no figure of its latency.
+        if (arrived) ms.push_back(static_cast<double>(t.nsecsElapsed()) * 1e-6);
     }
     return ms;
 }

@@ -184,9 +184,7 @@ static bool is_solo(uint16_t id) {
     const int kind = param_class(id);
     if (kind < kind_input || kind > kind_group) return false;
     const int f = param_func(id);
-    return f == monitor_function(kind) || (kind == kind_input && f == input_fn::monitor_right) ||
-           (kind == kind_effect && f == effect_fn::monitor_right) ||
-           (kind == kind_output && f == output_fn::monitor_right);
+    return f == monitor_function(kind) || f == monitor_right_function(kind);
 }
 
 std::string param_value_label(uint16_t id, uint16_t raw) {

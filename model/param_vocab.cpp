@@ -34,4 +34,9 @@ int monitor_function(int kind) {
                    group_fn::monitor);
 }
 
+int monitor_right_function(int kind) {
+    return by_kind(kind, input_fn::monitor_right, effect_fn::monitor_right,
+                   output_fn::monitor_right, -1);
+}
+
 } // namespace vk

@@ -176,6 +176,8 @@ constexpr uint16_t id_last_of_read = 2618;
 int fader_function(int kind);
 int mute_function(int kind);
 int monitor_function(int kind);
+// A stereo pair's second monitor send; -1 for a group.
+int monitor_right_function(int kind);
 
 // Monitor send words: an input's monitor switched on (0 dB, bit 15), and the
 // on level of the other kinds' monitor sends.

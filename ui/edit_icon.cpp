@@ -31,13 +31,8 @@ protected:
 
 private:
     static QImage load() {
-        QImage image = QImage::fromData(res_read(icon_path));
-        if (image.isNull()) return image;
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QPainter p(&image);
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(image.rect(), color565(theme::white));
-        return image;
+        const QImage image = QImage::fromData(res_read(icon_path));
+        return image.isNull() ? image : image_recolored(image, theme::white);
     }
 
     QImage image_;

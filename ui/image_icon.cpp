@@ -31,12 +31,7 @@ QSize image_icon::sizeHint() const {
 
 void image_icon::reload() {
     image_ = QImage::fromData(res_read(path_));
-    if (!image_.isNull()) {
-        image_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QPainter p(&image_);
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(image_.rect(), color565(recolor_));
-    }
+    if (!image_.isNull()) image_ = image_recolored(image_, recolor_);
     setFixedSize(sizeHint());
     update();
 }

@@ -99,8 +99,7 @@ void now_playing::show_track(const media_track_status& t, bool counting) {
         total_->setText(QString::number(t.total));
     }
     elapsed_min_ = t.minutes;
-    elapsed_sec_ = t.seconds;
-    elapsed_->setText(time_text(elapsed_min_, elapsed_sec_));
+    elapsed_->setText(time_text(elapsed_min_, t.seconds));
     if (t.format != last_format_) show_format(t.format);
 }
 
@@ -115,12 +114,9 @@ void now_playing::show_position(const media_position& p) {
         ++elapsed_min_;
     minute_carry_ = elapsed_min_;
     last_second_ = p.seconds;
-    elapsed_sec_ = p.seconds;
-    total_min_ = p.total_minutes;
-    total_sec_ = p.total_seconds;
-    const int total = total_sec_ + total_min_ * 60;
+    const int total = p.total_seconds + p.total_minutes * 60;
     if (total != 0) progress_->set_value((p.seconds + elapsed_min_ * 60) * 100 / total);
-    duration_->setText(time_text(total_min_, total_sec_));
+    duration_->setText(time_text(p.total_minutes, p.total_seconds));
 }
 
 bool now_playing::set_playing(bool playing) {

@@ -68,9 +68,6 @@ private:
     bool playing_ = false;
     int current_track_ = 0;
     int elapsed_min_ = 0;
-    int elapsed_sec_ = 0;
-    int total_min_ = 0;
-    int total_sec_ = 0;
     int last_format_ = 0;
     int last_second_ = 0;
     int minute_carry_ = 0;

@@ -41,7 +41,6 @@ public:
     // A walk starts: no other starts by itself until this one ends with the
     // U-disk in.
     void block_scans() { scan_blocked_ = true; }
-    bool udisk_in() const { return udisk_in_; }
     bool recording() const { return recording_; }
 
     // Entering the page: claims the player when it is available and keeps

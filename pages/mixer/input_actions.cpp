@@ -38,6 +38,7 @@ adjust_target input_view::target_of(QWidget* member) const {
         t.id = send_id(tl.function);
         t.entry = tl.function != input_fn::phase;
         t.entry_area = tl.cell->value_area();
+        break;
     }
     return t;
 }

@@ -29,10 +29,6 @@ constexpr int meter_max = 120;
 constexpr int shared_meter_input = 12;
 constexpr int shared_meter_partner = 14;
 
-std::string text_of(const param_table& table, uint16_t id) {
-    return param_text(table, id);
-}
-
 } // namespace
 
 void input_view::bind_controls() {
@@ -42,12 +38,14 @@ void input_view::bind_controls() {
     b.bind_function(input_fn::mute, [this](uint16_t v) { strip_->set_mute(v == 0); });
     b.bind_function(input_fn::fader, [this](uint16_t v) { strip_->set_fader(fader_tenths(v)); });
     b.bind_function(input_fn::monitor, [this](uint16_t v) { strip_->set_solo(level_lit(v)); });
-    b.bind_function(input_fn::preamp_gain,
-                    [this, &table](uint16_t p, uint16_t) { gain_->set_value(text_of(table, p)); });
-    b.bind_function(input_fn::phase,
-                    [this, &table](uint16_t p, uint16_t) { phase_->set_value(text_of(table, p)); });
+    b.bind_function(input_fn::preamp_gain, [this, &table](uint16_t p, uint16_t) {
+        gain_->set_value(param_text(table, p));
+    });
+    b.bind_function(input_fn::phase, [this, &table](uint16_t p, uint16_t) {
+        phase_->set_value(param_text(table, p));
+    });
     b.bind_function(input_fn::balance, [this, &table](uint16_t p, uint16_t v) {
-        balance_->set_value(text_of(table, p));
+        balance_->set_value(param_text(table, p));
         strip_->set_pan(static_cast<int>(std::trunc(value_from_raw(vt_balance, v))));
     });
     for (int i = 0; i < send_count; ++i) {

@@ -31,16 +31,6 @@ protected:
         return dynamic_cast<copy_view*>(
             view_page_ops::view_of(settings_view_widget(page_set_copy)));
     }
-    // Runs the event loop, with one engine step (one cadence of the manual
-    // clock) per look, until `done` holds; false after wait_ms.
-    bool run_until(const std::function<bool()>& done) {
-        return QTest::qWaitFor(
-            [&] {
-                step();
-                return done();
-            },
-            wait_ms);
-    }
     // Ids written so far.
     std::vector<uint16_t> written_ids() {
         std::vector<uint16_t> out;

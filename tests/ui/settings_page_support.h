@@ -4,7 +4,6 @@
 // answers the scene transfer requests.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <fstream>
@@ -102,17 +101,16 @@ protected:
         settle();
     }
 
-    // Runs engine steps in time with the transfer jobs' 10 ms timer until
-    // `done` holds; false after `wait_ms`.
+    // Runs the event loop, with one engine step per look (qWaitFor looks
+    // about every 10 ms, in time with the transfer jobs' timer), until `done`
+    // holds; false after `wait_ms`.
     bool run_until(const std::function<bool()>& done) {
-        QElapsedTimer t;
-        t.start();
-        while (!done()) {
-            if (t.elapsed() > wait_ms) return false;
-            QTest::qWait(static_cast<int>(scene_step_ms));
-            step();
-        }
-        return true;
+        return QTest::qWaitFor(
+            [&] {
+                step();
+                return done();
+            },
+            wait_ms);
     }
 
     // The frames of command `cmd` sent so far, as text after the command byte.

@@ -11,6 +11,7 @@
 #include "model/param_table.h"
 #include "model/param_vocab.h"
 #include "model/recall_preview.h"
+#include "model/table_diff.h"
 #include "model/undo_history.h"
 
 namespace {
@@ -34,12 +35,7 @@ protected:
         defaults_build(defaults.data(), defaults.size(), channels);
         table.load_defaults(defaults);
     }
-    table_image image() const {
-        table_image out{};
-        for (uint16_t id = 0; id <= param_last_id; ++id)
-            out[id] = table.param_get(id);
-        return out;
-    }
+    table_image image() const { return table_snapshot(table); }
     channel_model channels;
     param_table table{channels};
     undo_history history{table};

@@ -13,6 +13,7 @@
 #include "pages/settings/ssid_picker.h"
 #include "pages/settings/system_page.h"
 #include "tools/mixer_session/mixer_session.h"
+#include "tools/mixer_shot/shot_file.h"
 #include "ui/nav_bar.h"
 #include "ui/switcher_lookup.h"
 #include "ui/text_entry.h"
@@ -47,13 +48,7 @@ void show_entry(int index) {
 
 bool save(mixer_session& session, const std::string& dir, const std::string& name,
           const std::string& lang) {
-    const std::string path = dir + "/" + name + "_" + lang + ".png";
-    if (!session.grab().save(QString::fromStdString(path), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("written: %s\n", path.c_str());
-    return true;
+    return save_shot(session, dir + "/" + name + "_" + lang + ".png");
 }
 
 // Clicks the field and types `text` into the entry, as a user does.
