@@ -6,6 +6,8 @@ namespace vk {
 
 namespace {
 
+constexpr int pc_input = 24;
+
 const layer_slot* slot_at(int layer, int slot) {
     if (layer < 0 || layer >= layer_count || slot < 0 || slot >= layer_slot_count) return nullptr;
     return &layer_table()[static_cast<size_t>(layer)].entries[slot];
@@ -39,6 +41,13 @@ strip_tag strip_at(int layer, int slot) {
 bool strip_is_stereo(int layer, int slot) {
     const layer_slot* s = slot_at(layer, slot);
     return s != nullptr && s->stereo != 0;
+}
+
+strip_tag bus_source(int index) {
+    if (index < 0 || index >= bus_source_count) return {};
+    if (index < bus_source_inputs) return {kind_input, index};
+    if (index == bus_source_inputs) return {kind_input, pc_input};
+    return {kind_effect, index - bus_source_inputs - 1};
 }
 
 } // namespace vk

@@ -29,4 +29,11 @@ strip_tag strip_at(int layer, int slot);
 // True when the place shows a stereo pair (the channel and the next one).
 bool strip_is_stereo(int layer, int slot);
 
+// The sources a bus can take, as the grids of sources list them: inputs
+// 0 ... 20, input 24 (PC/MP3), effects 0 and 1.
+constexpr int bus_source_inputs = 21;
+constexpr int bus_source_count = bus_source_inputs + 3;
+// The channel of source `index` (0 ... bus_source_count - 1); kind 0 outside.
+strip_tag bus_source(int index);
+
 } // namespace vk

@@ -1,14 +1,229 @@
 #include "pages/mixer/chinfo_page.h"
 
+#include <QGridLayout>
+
+#include "model/param_table.h"
+#include "model/param_vocab.h"
+#include "model/value_convert.h"
+#include "pages/mixer/bus_sends.h"
+#include "ui/box.h"
+#include "ui/click.h"
+#include "ui/cover.h"
 #include "ui/overlay_switcher.h"
-#include "ui/page_ops.h"
+#include "ui/page_services.h"
+#include "ui/switcher_lookup.h"
+#include "ui/theme.h"
+#include "ui/ui_root.h"
+#include "ui/widgets/back_button.h"
+#include "ui/widgets/chinfo_strip.h"
+#include "ui/widgets/image_button.h"
 
 namespace vk {
 
-// Until the overlay page is registered this only shows the (empty) switcher
-// entry for it.
-void chinfo_show_bus(overlay_switcher& sw, int /*kind*/, int n) {
+namespace {
+
+constexpr uint8_t backdrop_opa = 153;
+constexpr int panel_share = 90; // percent of the host page
+constexpr int panel_pad = 8;
+constexpr int panel_radius = 12;
+constexpr int cell_gap = 4;
+constexpr int grid_columns = 9;
+constexpr int grid_rows = 4;
+constexpr int stereo_id_px = 18;
+constexpr uint16_t input_cell_bg = 0x8430;
+constexpr uint16_t effect_cell_bg = 0xF567;
+
+// Grid places: inputs 0-20 fill rows 0 and 1 and start row 2; PC/MP3 and the
+// two effects follow in row 2; the back image sits in the last corner.
+constexpr int pc_cell_column = 3;
+constexpr int source_row = 2;
+constexpr int back_column = 8;
+constexpr int back_row = 3;
+
+QPoint cell_place(int index) {
+    if (index < bus_source_inputs) return {index % grid_columns, index / grid_columns};
+    return {pc_cell_column + index - bus_source_inputs, source_row};
+}
+
+// The fader of each source: asked for when the overlay is shown.
+uint16_t fader_id(strip_tag source) {
+    return param_id_of(source.kind, source.n, fader_function(source.kind));
+}
+
+} // namespace
+
+chinfo_view::chinfo_view(page_services& s, QWidget* host)
+    : page_view(s, host),
+      meter_logic_({[this] { return meters_live(services()); },
+                    [this] {
+                        for (uint16_t id : meter_ids_)
+                            services().table.param_request(id);
+                    },
+                    [this] { return meters_show(services().table, meters_); },
+                    [this] { return meters_fall(meters_); },
+                    [this] { return meters_answered(services().table, meter_ids_); }}) {
+    auto* backdrop = new cover(this, theme::black, backdrop_opa);
+    box(backdrop).column(0, flex_align::center, flex_align::center);
+    auto* panel = new QWidget(backdrop);
+    box(panel)
+        .size(pct(panel_share), pct(panel_share))
+        .pad(panel_pad)
+        .bg(theme::black)
+        .radius(panel_radius);
+    panel->setAttribute(Qt::WA_NoMousePropagation);
+    backdrop->set_glow(panel, theme::green, panel_radius);
+    build_cells(panel);
+    backdrop->show_in_front();
+    bind_meters();
+    timer_.setInterval(tick_ms);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+}
+
+void chinfo_view::build_cells(QWidget* panel) {
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(cell_gap);
+    for (int c = 0; c < grid_columns; ++c)
+        grid->setColumnStretch(c, 1);
+    for (int r = 0; r < grid_rows; ++r)
+        grid->setRowStretch(r, 1);
+    for (int i = 0; i < bus_source_count; ++i) {
+        const strip_tag source = bus_source(i);
+        auto* cell = new chinfo_strip(panel);
+        box(cell).size(grow(), grow());
+        box(cell).bg(source.kind == kind_effect ? effect_cell_bg : input_cell_bg);
+        cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        const QPoint at = cell_place(i);
+        grid->addWidget(cell, at.y(), at.x());
+        on_click(cell, [this, i] { open_source(i); });
+        cells_[static_cast<size_t>(i)] = cell;
+    }
+    back_ = back_button_create(panel);
+    grid->addWidget(back_, back_row, back_column, Qt::AlignCenter);
+    QObject::connect(back_, &image_button::clicked, this, [this] { close(); });
+}
+
+// Meter 1 reads the source's own byte, meter 2 (stereo sources) its partner's.
+void chinfo_view::bind_meters() {
+    const channel_model& channels = services().table.channels();
+    for (int i = 0; i < bus_source_count; ++i) {
+        const strip_tag source = bus_source(i);
+        const int count = channels.chan_is_pair(source.kind, source.n) ? 2 : 1;
+        const std::vector<meter_source> sources = strip_meter_sources(source.kind, source.n, count);
+        for (size_t m = 0; m < sources.size(); ++m)
+            meters_.push_back({cell(i)->meter(m == 1), sources[m]});
+    }
+    meter_ids_ = meter_ids_of(meters_);
+}
+
+void chinfo_view::leave() {
+    timer_.stop();
+}
+
+void chinfo_view::update(int) {
+    show_names();
+    if (!timer_.isActive()) timer_.start();
+    for (int i = 0; i < bus_source_count; ++i)
+        param_refresh(services(), fader_id(bus_source(i)));
+    recompute();
+}
+
+// Stereo sources: the id in the smaller font and two meters. Ids: "EFX1",
+// "CH5", "CH21/22", and PC/MP3 by its name.
+void chinfo_view::show_names() {
+    const channel_model& channels = services().table.channels();
+    for (int i = 0; i < bus_source_count; ++i) {
+        const strip_tag source = bus_source(i);
+        chinfo_strip* c = cell(i);
+        const bool stereo = channels.chan_is_pair(source.kind, source.n);
+        c->show_second_meter(stereo);
+        if (stereo) c->id_label()->setFont(font_get(stereo_id_px));
+        const QString short_name =
+            QString::fromStdString(channels.chan_short_name(source.kind, source.n));
+        if (source.kind == kind_effect)
+            c->set_id(QStringLiteral("EFX") + short_name);
+        else if (i == bus_source_inputs)
+            c->set_id(QString::fromStdString(channels.chan_name(source.kind, source.n)));
+        else
+            c->set_id(QStringLiteral("CH") + short_name);
+        c->set_name(QString::fromStdString(strip_display_name(services(), source.kind, source.n)));
+    }
+}
+
+void chinfo_view::param_changed(uint16_t id, uint16_t, bool) {
+    const int type = param_type(id);
+    if (type == vt_fader || type == vt_send) stale_ = true;
+}
+
+void chinfo_view::channel_name(int strip, const char*) {
+    for (int i = 0; i < bus_source_count; ++i) {
+        const strip_tag source = bus_source(i);
+        if (chan_strip(source.kind, source.n) == strip)
+            cell(i)->set_name(
+                QString::fromStdString(strip_display_name(services(), source.kind, source.n)));
+    }
+}
+
+void chinfo_view::set_bus(int kind, int n) {
+    bus_ = {kind, n};
+    for (chinfo_strip* c : cells_)
+        c->set_stereo(bus_is_stereo(bus_));
+    recompute();
+}
+
+void chinfo_view::tick() {
+    // Nothing to show while the host keeps the overlay hidden.
+    if (!isVisible()) {
+        timer_.stop();
+        return;
+    }
+    meter_logic_.display_tick();
+    meter_logic_.request_tick();
+    if (stale_) recompute();
+}
+
+void chinfo_view::recompute() {
+    stale_ = false;
+    ++recomputes_;
+    for (int i = 0; i < bus_source_count; ++i)
+        show_sends(i);
+}
+
+// The level in dB of each send, and the "P" badge of the first send's bit 15.
+// A source without a send into the bus (an effect into an effect) is hidden.
+void chinfo_view::show_sends(int index) {
+    const channel_model& channels = services().table.channels();
+    const param_table& table = services().table;
+    const strip_tag source = bus_source(index);
+    chinfo_strip* c = cell(index);
+    const uint16_t first = bus_send_id(channels, bus_, source, false);
+    obj_set_hidden(c, first == param_none);
+    if (first == param_none) return;
+    const uint16_t raw = table.param_get(first);
+    obj_set_hidden(c->badge(), !level_has_bit15(raw));
+    c->set_level(false, value_from_raw(vt_send, raw));
+    const uint16_t second = bus_send_id(channels, bus_, source, true);
+    if (second != param_none) c->set_level(true, value_from_raw(vt_send, table.param_get(second)));
+}
+
+// The source's page opens with this bus as the way back, left in the
+// services only while the page is shown.
+void chinfo_view::open_source(int index) {
+    const strip_tag source = bus_source(index);
+    services().return_target = {bus_.kind, bus_.n};
+    ui_show_page(source.kind == kind_effect ? page_efx : page_input, source.n);
+    services().return_target = {};
+}
+
+void chinfo_view::close() {
+    overlay_close(this);
+    timer_.stop();
+}
+
+void chinfo_show_bus(overlay_switcher& sw, int kind, int n) {
     sw.show_page(page_chinfo, n);
+    if (chinfo_view* v = chinfo_page::view(view_switcher_page(sw.switcher(), page_chinfo)))
+        v->set_bus(kind, n);
 }
 
 } // namespace vk

@@ -19,10 +19,6 @@ constexpr int on_width = 160;
 constexpr int cell_height = 56;
 constexpr int cell_gap = 12;
 
-// Cells 0-20 inputs 0-20, 21 input 24 (PC/MP3), 22-23 effects 0-1, 24-29 aux outputs 0-5.
-constexpr int input_cells = 21;
-constexpr int pc_input = 24;
-
 label_button* make_toggle(QWidget* parent, const QString& text, uint16_t checked) {
     auto* b = new label_button(parent);
     b->set_text(text);
@@ -87,11 +83,10 @@ void dca_view::build_panel() {
     }
 }
 
+// Cells 0-23 the bus sources (inputs, PC/MP3, effects), 24-29 aux outputs 0-5.
 strip_tag dca_view::cell_channel(int index) {
-    if (index < input_cells) return {kind_input, index};
-    if (index == input_cells) return {kind_input, pc_input};
-    if (index < input_cells + 1 + effect_count) return {kind_effect, index - input_cells - 1};
-    return {kind_output, index - input_cells - 1 - effect_count};
+    if (index < bus_source_count) return bus_source(index);
+    return {kind_output, index - bus_source_count};
 }
 
 void dca_view::update(int g) {

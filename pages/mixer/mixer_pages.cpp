@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "pages/mixer/charts_placeholder.h"
+#include "pages/mixer/chinfo_page.h"
 #include "pages/mixer/dca_page.h"
 #include "pages/mixer/home_page.h"
 #include "pages/mixer/input_page.h"
@@ -28,6 +29,7 @@ void mixer_pages_register(page_registry& registry, page_services& s) {
     registry.add(std::make_unique<view_page<dca_view>>(s));
     registry.add(std::make_unique<input_page>(s));
     registry.add(std::make_unique<view_page<charts_placeholder_view>>(s));
+    registry.add(std::make_unique<chinfo_page>(s));
 }
 
 void mixer_strip_names_refresh() {

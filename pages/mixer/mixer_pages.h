@@ -10,8 +10,9 @@ class page_registry;
 struct page_services;
 
 // Registers the overview (0), the layer page (1), the input page (2), the
-// group page (5) and the input page's dynamics overlay (16), working with
-// `s`, in place of whatever was registered under those ids.
+// group page (5), the input page's dynamics overlay (16) and the bus sends
+// overlay (19), working with `s`, in place of whatever was registered under
+// those ids.
 void mixer_pages_register(page_registry& registry, page_services& s);
 
 // The following act on the pages of the root switcher, and do nothing for a

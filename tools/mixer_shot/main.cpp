@@ -1,10 +1,10 @@
 // vkm50-mixer-shot: the overview, the three layers, a group page and the input
-// page, the settings views and the media player, of the program connected to a
-// simulated mixer with a mix in
-// progress, saved as PNG files of the 1280 x 800 surface.
+// page, the bus sends overlay, the settings views and the media player, of the
+// program connected to a simulated mixer with a mix in progress, saved as PNG
+// files of the 1280 x 800 surface.
 //
 //   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn]
-//                    [-pages all|mixer|input|settings|media] [-scene mix|edges]
+//                    [-pages all|mixer|input|chinfo|settings|media] [-scene mix|edges]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png, dca.png,
 // input_mono.png and input_stereo.png, and DIR/settings_scenes_LANG.png,
@@ -12,8 +12,10 @@
 // settings_language_LANG.png, the network, copy and dialog pictures of
 // admin_shots.h, DIR/player_playing_LANG.png and
 // player_recording_LANG.png, and with -pages all DIR/nav_undo.png (the bar after
-// a fader drag; DIR defaults to "."). With -scene edges the mix
-// is the one at the edges of what the pages show (tools/mixer_shot/
+// a fader drag; DIR defaults to "."), and with -pages all or chinfo
+// DIR/chinfo_main_LANG.png and chinfo_effect_LANG.png (the main output's and
+// effect 1's sends; "_edges" added to the names with -scene edges). With
+// -scene edges the mix is the one at the edges of what the pages show (tools/mixer_shot/
 // edge_scene.h) and the mixer pictures are DIR/home_edges_LANG.png,
 // layer1_edges_LANG.png (scrolled to its end, a pan selected for the wheel),
 // layer3_edges_LANG.png and layer3_end_edges_LANG.png (scrolled to its end).
@@ -28,6 +30,7 @@
 #include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/admin_shots.h"
+#include "tools/mixer_shot/chinfo_shots.h"
 #include "tools/mixer_shot/edge_scene.h"
 #include "tools/mixer_shot/input_shots.h"
 #include "tools/mixer_shot/media_shots.h"
@@ -121,8 +124,8 @@ bool read_options(int argc, char** argv, options& o) {
             return false;
     }
     return argc % 2 == 1 &&
-           (o.pages == "all" || o.pages == "mixer" || o.pages == "input" || o.pages == "settings" ||
-            o.pages == "media") &&
+           (o.pages == "all" || o.pages == "mixer" || o.pages == "input" || o.pages == "chinfo" ||
+            o.pages == "settings" || o.pages == "media") &&
            (o.scene == "mix" || o.scene == "edges");
 }
 
@@ -149,7 +152,8 @@ int main(int argc, char** argv) {
     options o;
     if (!read_options(argc, argv, o)) {
         std::fprintf(stderr, "usage: vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] "
-                             "[-pages all|mixer|input|settings|media] [-scene mix|edges]\n");
+                             "[-pages all|mixer|input|chinfo|settings|media] "
+                             "[-scene mix|edges]\n");
         return 2;
     }
     QApplication qt_app(argc, argv);
@@ -162,6 +166,8 @@ int main(int argc, char** argv) {
     if (!edges)
         for (const std::string& c : vk::shot::input_scene_commands())
             commands.push_back(c);
+    for (const std::string& c : vk::shot::chinfo_scene_commands())
+        commands.push_back(c);
     for (const std::string& c : vk::shot::settings_scene_commands(o.lang))
         commands.push_back(c);
     for (const std::string& c : vk::shot::admin_scene_commands(o.lang))
@@ -194,5 +200,9 @@ int main(int argc, char** argv) {
     if ((all || o.pages == "settings") && !vk::shot::admin_shots(session, o.dir, o.lang)) return 1;
     if ((all || o.pages == "media") && !vk::shot::media_shots(session, o.dir, o.lang)) return 1;
     if (all && !vk::shot::undo_bar_shot(session, o.dir)) return 1;
+    // Last: the stand-in bus page that hosts the overlay replaces the output page.
+    if ((all || o.pages == "chinfo") &&
+        !vk::shot::chinfo_shots(session, o.dir, o.lang, edges ? "_edges" : ""))
+        return 1;
     return 0;
 }
