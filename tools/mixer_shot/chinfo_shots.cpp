@@ -75,7 +75,7 @@ bool chinfo_shots(mixer_session& session, const std::string& dir, const std::str
             return false;
         }
         mixer_session::run_for(page_settle_ms);
-        if (!save_shot(session, dir + "/" + s.file + "_" + lang + suffix + ".png")) return false;
+        if (!save_shot(session, dir + "/" + s.file + suffix + "_" + lang + ".png")) return false;
     }
     return true;
 }

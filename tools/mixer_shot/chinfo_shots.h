@@ -17,7 +17,7 @@ namespace vk::shot {
 std::vector<std::string> chinfo_scene_commands();
 
 // Writes DIR/chinfo_main_LANG.png and DIR/chinfo_effect_LANG.png (with
-// `suffix` before ".png", e.g. "_edges"). False, with a message on standard
+// `suffix`, e.g. "_edges", before "_LANG"). False, with a message on standard
 // error, when a file cannot be written or the overlay not shown.
 bool chinfo_shots(mixer_session& session, const std::string& dir, const std::string& lang,
                   const std::string& suffix);

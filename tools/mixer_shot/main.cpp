@@ -14,7 +14,7 @@
 // player_recording_LANG.png, and with -pages all DIR/nav_undo.png (the bar after
 // a fader drag; DIR defaults to "."), and with -pages all or chinfo
 // DIR/chinfo_main_LANG.png and chinfo_effect_LANG.png (the main output's and
-// effect 1's sends; "_edges" added to the names with -scene edges). With
+// effect 1's sends; chinfo_main_edges_LANG.png ... with -scene edges). With
 // -scene edges the mix is the one at the edges of what the pages show (tools/mixer_shot/
 // edge_scene.h) and the mixer pictures are DIR/home_edges_LANG.png,
 // layer1_edges_LANG.png (scrolled to its end, a pan selected for the wheel),

@@ -13,6 +13,7 @@
 #include "ui/obj_helpers.h"
 #include "ui/theme.h"
 #include "ui/widgets/level_meter.h"
+#include "ui/widgets/name_box.h"
 #include "ui/widgets/value_bar.h"
 #include "ui/widgets/widget_style.h"
 
@@ -30,8 +31,10 @@ chinfo_strip::chinfo_strip(QWidget* parent) : QWidget(parent) {
     box(this).size(100, 140).pad(2).bg(background).column(2, flex_align::start, flex_align::center);
     set_text_color(this, theme::white);
     build_body();
-    name_ = new QLabel(QStringLiteral("CUSTOM"), this);
-    name_->setAlignment(Qt::AlignCenter);
+    // One height for every name; a long one wraps or is cut at its end.
+    name_ = new name_box(this, font_20(), font_16());
+    box(name_).width(pct(100));
+    name_->set_name(QStringLiteral("CUSTOM"));
 }
 
 void chinfo_strip::build_body() {
@@ -91,7 +94,11 @@ void chinfo_strip::set_id(const QString& text) {
 }
 
 void chinfo_strip::set_name(const QString& text) {
-    name_->setText(text);
+    name_->set_name(text);
+}
+
+QLabel* chinfo_strip::name_label() const {
+    return name_;
 }
 
 void chinfo_strip::set_level(bool second, double level_db) {

@@ -10,6 +10,7 @@
 namespace vk {
 
 class level_meter;
+class name_box;
 class value_bar;
 
 class chinfo_strip : public QWidget {
@@ -35,7 +36,8 @@ public:
     void show_second_meter(bool on);
 
     QLabel* id_label() const { return id_; }
-    QLabel* name_label() const { return name_; }
+    // The whole name (text()); it shows cut to the strip's width.
+    QLabel* name_label() const;
     QLabel* db_label(bool second) const { return second ? db2_ : db_; }
     value_bar* bar(bool second) const { return second ? bar2_ : bar_; }
     level_meter* meter(bool second) const { return second ? meter2_ : meter1_; }
@@ -57,7 +59,7 @@ private:
     value_bar* bar2_ = nullptr;
     level_meter* meter1_ = nullptr;
     level_meter* meter2_ = nullptr;
-    QLabel* name_ = nullptr;
+    name_box* name_ = nullptr;
 };
 
 } // namespace vk
