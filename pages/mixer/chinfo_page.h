@@ -71,6 +71,8 @@ private:
     image_button* back_ = nullptr;
     std::vector<meter_binding> meters_;
     std::vector<uint16_t> meter_ids_;
+    // The meters' rules (live readings, falling offline, stale readings after
+    // a reconnect), run by this page's one timer instead of timers of its own.
     meter_timers meter_logic_;
     QTimer timer_;
     bool stale_ = false;
