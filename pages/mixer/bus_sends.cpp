@@ -14,12 +14,12 @@ int send_function(strip_tag bus, strip_tag source, bool second) {
     const bool input = source.kind == kind_input;
     if (source.kind != kind_input && source.kind != kind_effect) return -1;
     if (bus.kind == kind_output && bus.n == bus_main_output) {
-        if (input) return second ? input_fn::main_send_right : input_fn::main_send_left;
-        return second ? effect_fn::main_send_right : effect_fn::main_send_left;
+        if (input) return second ? int(input_fn::main_send_right) : int(input_fn::main_send_left);
+        return second ? int(effect_fn::main_send_right) : int(effect_fn::main_send_left);
     }
     if (second) return -1;
     if (bus.kind == kind_output && bus.n >= 0 && bus.n < aux_outputs)
-        return (input ? input_fn::aux_send_first : effect_fn::aux_send_first) + bus.n;
+        return (input ? int(input_fn::aux_send_first) : int(effect_fn::aux_send_first)) + bus.n;
     if (bus.kind == kind_effect && input && bus.n >= 0 && bus.n < input_fn::effect_sends)
         return input_fn::effect_send_first + bus.n;
     return -1;
