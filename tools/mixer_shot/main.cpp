@@ -4,14 +4,16 @@
 // progress, saved as PNG files of the 1280 x 800 surface.
 //
 //   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn]
-//                    [-pages all|mixer|input|settings|media] [-scene mix|edges]
+//                    [-pages all|mixer|input|settings|media|keys] [-scene mix|edges]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png, dca.png,
 // input_mono.png and input_stereo.png, and DIR/settings_scenes_LANG.png,
 // recall_preview_LANG.png, settings_system_LANG.png and
 // settings_language_LANG.png, the network, copy and dialog pictures of
 // admin_shots.h, DIR/player_playing_LANG.png and
-// player_recording_LANG.png, and with -pages all DIR/nav_undo.png (the bar after
+// player_recording_LANG.png, with -pages all or keys DIR/layer1_keys_LANG.png and
+// key_map_LANG.png (tools/mixer_shot/key_map_shot.h), and with -pages all
+// DIR/nav_undo.png (the bar after
 // a fader drag; DIR defaults to "."). With -scene edges the mix
 // is the one at the edges of what the pages show (tools/mixer_shot/
 // edge_scene.h) and the mixer pictures are DIR/home_edges_LANG.png,
@@ -30,6 +32,7 @@
 #include "tools/mixer_shot/admin_shots.h"
 #include "tools/mixer_shot/edge_scene.h"
 #include "tools/mixer_shot/input_shots.h"
+#include "tools/mixer_shot/key_map_shot.h"
 #include "tools/mixer_shot/media_shots.h"
 #include "tools/mixer_shot/mixer_scene.h"
 #include "tools/mixer_shot/settings_shots.h"
@@ -122,7 +125,7 @@ bool read_options(int argc, char** argv, options& o) {
     }
     return argc % 2 == 1 &&
            (o.pages == "all" || o.pages == "mixer" || o.pages == "input" || o.pages == "settings" ||
-            o.pages == "media") &&
+            o.pages == "media" || o.pages == "keys") &&
            (o.scene == "mix" || o.scene == "edges");
 }
 
@@ -149,7 +152,7 @@ int main(int argc, char** argv) {
     options o;
     if (!read_options(argc, argv, o)) {
         std::fprintf(stderr, "usage: vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] "
-                             "[-pages all|mixer|input|settings|media] [-scene mix|edges]\n");
+                             "[-pages all|mixer|input|settings|media|keys] [-scene mix|edges]\n");
         return 2;
     }
     QApplication qt_app(argc, argv);
@@ -194,5 +197,6 @@ int main(int argc, char** argv) {
     if ((all || o.pages == "settings") && !vk::shot::admin_shots(session, o.dir, o.lang)) return 1;
     if ((all || o.pages == "media") && !vk::shot::media_shots(session, o.dir, o.lang)) return 1;
     if (all && !vk::shot::undo_bar_shot(session, o.dir)) return 1;
+    if ((all || o.pages == "keys") && !vk::shot::key_map_shots(session, o.dir, o.lang)) return 1;
     return 0;
 }
