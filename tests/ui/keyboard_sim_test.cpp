@@ -3,6 +3,7 @@
 // strip and move its fader, M and S toggle its mute and solo, and what they
 // write reaches the mixer; Enter and Esc open and leave the channel page; F1
 // shows the map with every binding.
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -180,6 +181,26 @@ TEST_F(keyboard_sim_test, f1_shows_every_binding_and_closes_with_f1_or_esc) {
         EXPECT_EQ(key_map_overlay_shown(), nullptr);
         EXPECT_EQ(ui_current_page_id(), page_home_layer);
     }
+}
+
+TEST_F(keyboard_sim_test, tab_frames_the_focused_control_and_a_click_does_not) {
+    start({"--meters", "0"});
+    press(Qt::Key_1, Qt::ControlModifier);
+    session->window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&session->window()));
+    press(Qt::Key_Tab);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_NE(keyboard_focus_frame(), nullptr);
+    EXPECT_EQ(keyboard_focus_frame()->target(), focused);
+    EXPECT_TRUE(keyboard_focus_frame()->isVisible());
+    press(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), focused);
+    EXPECT_EQ(keyboard_focus_frame()->target(), QApplication::focusWidget());
+
+    mixer_session::click(layers()->strip(0, 4)->solo_button());
+    EXPECT_EQ(keyboard_focus_frame()->target(), nullptr);
+    EXPECT_FALSE(keyboard_focus_frame()->isVisible());
 }
 
 } // namespace
