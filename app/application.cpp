@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 
+#include "app/key_control.h"
 #include "app/page_table.h"
 #include "app/settings_file.h"
 #include "base/console_log.h"
@@ -47,6 +48,7 @@ void application::setup(surface_window& window, bool supervise) {
     auto* bar = dynamic_cast<nav_bar*>(nav_bar_get());
     undo_.attach(&window, bar != nullptr ? bar->tools() : nullptr);
     connect(&window, &surface_window::ui_key, this, &application::on_surface_key);
+    new key_control(&window, services_);
     // A layer tab of the navigation bar is the layer page's last chosen layer.
     nav_bar_set_layer_memory([this](int layer) { services_.last_layer = layer; });
     device_list_set_hooks(this);

@@ -12,6 +12,9 @@ hscroll_area::hscroll_area(QWidget* parent) : QScrollArea(parent), row_(new QWid
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);
+    // Tab goes to the controls in the row, not to the row itself; the desktop
+    // keys scroll it by selecting strips.
+    setFocusPolicy(Qt::NoFocus);
     row_->setAutoFillBackground(false);
     setWidget(row_);
     viewport()->setAutoFillBackground(false);

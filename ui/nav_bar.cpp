@@ -159,6 +159,12 @@ void nav_bar::tab_clicked(QWidget* tab) {
     }
 }
 
+void nav_bar::choose(int tab) {
+    QWidget* t = tabs_[static_cast<size_t>(tab)];
+    group_.select(t);
+    tab_clicked(t);
+}
+
 void nav_bar::link_clicked() {
     ui_show_page(page_home_layer, 0);
     device_list_open();

@@ -52,6 +52,8 @@ public:
     // A row left of the link icon where the shell puts its tools (the undo button).
     QWidget* tools() const { return tools_; }
     QWidget* checked_tab() const;
+    // Checks a tab and shows its page, as a click on it does.
+    void choose(int tab);
 
     void fader_changed(int cls, int index, double level_db);
     void set_online(bool online);

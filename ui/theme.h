@@ -16,6 +16,7 @@ constexpr uint16_t red = 0xF800;    // failures, lit mute, the offline link
 constexpr uint16_t green = 0x07E0;  // success, the online link, glows
 constexpr uint16_t yellow = 0xFFE0; // notices, level readouts
 constexpr uint16_t grey = 0x8410;   // secondary text, grey name boxes
+constexpr uint16_t focus = 0x24BE;  // the keyboard focus and the strip the keys act on
 
 // Surfaces, darkest to lightest.
 constexpr uint16_t strip_bg = 0x3186; // layer strips, list entries, the group page

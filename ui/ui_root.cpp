@@ -1,4 +1,6 @@
 #include "ui/ui_root.h"
+#include "ui/accessibility.h"
+#include "ui/widgets/focus_frame.h"
 
 #include <QPointer>
 
@@ -35,6 +37,8 @@ void paint_surface_black(QWidget* surface) {
 QWidget* ui_setup(QWidget* surface, bool nav_bar_enabled, page_registry& registry,
                   const nav_bar_factory& make_nav_bar) {
     ui_set_surface(surface);
+    a11y_install();
+    focus_frame_track_keyboard(surface);
     fonts_init();
     surface->setFont(font_20());
     paint_surface_black(surface);

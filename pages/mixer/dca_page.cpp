@@ -2,6 +2,7 @@
 
 #include "model/param_table.h"
 #include "pages/mixer/layer_page.h"
+#include "platform/input_map.h"
 #include "ui/box.h"
 #include "ui/page_services.h"
 #include "ui/theme.h"
@@ -42,16 +43,22 @@ dca_view::dca_view(page_services& s, QWidget* host)
     bindings().show_channel(kind_group, group_);
 }
 
+void dca_view::go_back() {
+    ui_show_page(page_home_layer, layer_argument_last);
+    mixer_lights_reset(services());
+}
+
+void dca_view::key(uint32_t key) {
+    if (key == (ui_key_esc | desktop_key_flag)) go_back();
+}
+
 // The back image on the left, the title centred over the whole width (a
 // spacer as wide as the image balances the row).
 void dca_view::build_header() {
     auto* header = new QWidget(this);
     box(header).size(pct(100), content).row(0, flex_align::start, flex_align::center);
     back_ = back_button_create(header);
-    QObject::connect(back_, &image_button::clicked, this, [this] {
-        ui_show_page(page_home_layer, layer_argument_last);
-        mixer_lights_reset(services());
-    });
+    QObject::connect(back_, &image_button::clicked, this, [this] { go_back(); });
     title_ = new QLabel(ui_tr("DCA"), header);
     title_->setFont(font_32());
     title_->setAlignment(Qt::AlignCenter);

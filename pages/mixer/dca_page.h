@@ -28,6 +28,8 @@ public:
 
     // Edits group g (0 or 1; other values keep the group shown).
     void update(int g) override;
+    // Esc goes back, as the back image does.
+    void key(uint32_t key) override;
 
     int group() const { return group_; }
     QLabel* title() const { return title_; }
@@ -44,6 +46,7 @@ private:
     void refresh();
     void toggle_on();
     void toggle_cell(int index);
+    void go_back();
 
     int group_ = 0;
     image_button* back_ = nullptr;

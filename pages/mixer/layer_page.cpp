@@ -12,6 +12,7 @@
 #include "ui/radio_group.h"
 #include "ui/theme.h"
 #include "ui/widgets/channel_strip.h"
+#include "ui/widgets/focus_frame.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/pan_slider.h"
 #include "ui/widgets/strip_look.h"
@@ -40,6 +41,7 @@ layer_view::layer_view(page_services& s, QWidget* host)
         build_layer(i);
     bind_page_words();
     build_arrows();
+    selection_frame_ = new focus_frame(this);
     show_layer(0);
 }
 
@@ -151,6 +153,8 @@ void layer_view::show_layer(int index) {
     shown_ = index;
     panel_stack_show_index(stack_, index);
     update_arrows();
+    // Once the keys are in use, the selection follows to the shown layer.
+    if (selection_frame_ != nullptr && selection_frame_->target() != nullptr) show_selection();
 }
 
 void layer_view::update_arrows() {

@@ -25,6 +25,7 @@ namespace vk {
 class channel_strip;
 class hscroll_area;
 class image_button;
+class focus_frame;
 class panel_stack;
 
 // Update arguments of the layer page besides the layers 0 ... 2.
@@ -52,6 +53,18 @@ public:
     void encoder(int encoder, int steps) override;
     // The next layer after the shown one, without changing the last chosen one.
     void next_layer();
+
+    // Keyboard (layer_keys.cpp): each layer has a selected strip that the keys
+    // act on, framed from the first key on.
+    channel_strip* selected_strip() const;
+    // Selects the strip `delta` places right (left when negative), held to the layer.
+    void select_step(int delta);
+    // Moves the selected fader one scale point, or a tenth of a dB when fine.
+    void fader_step(int direction, bool fine);
+    void toggle_selected_mute();
+    void toggle_selected_solo();
+    void open_selected();
+    const focus_frame& selection_frame() const { return *selection_frame_; }
 
     int shown_layer() const { return shown_; }
     channel_strip* strip(int layer, int slot) const;
@@ -89,6 +102,7 @@ private:
     static int free_row_y(const channel_strip* s);
     void request_meters();
     const layer& current() const { return layers_[static_cast<size_t>(shown_)]; }
+    void show_selection();
 
     // Strip actions (layer_actions.cpp).
     void strip_event(channel_strip* strip, int event);
@@ -104,6 +118,8 @@ private:
     panel_stack* stack_ = nullptr;
     std::array<layer, layer_count> layers_;
     int shown_ = 0;
+    std::array<int, layer_count> selected_{};
+    focus_frame* selection_frame_ = nullptr;
     image_button* left_ = nullptr;
     image_button* right_ = nullptr;
     radio_group pan_group_;

@@ -63,7 +63,7 @@ TEST(translation_setup, english_table_has_every_row) {
     // pages' 18 (scene transfer results, scene files on disk, refusals), the
     // filter family the input page shows, and the network and password pages'
     // four refusals.
-    EXPECT_EQ(rows, 180 + 6 + 18 + 1 + 4);
+    EXPECT_EQ(rows, 180 + 6 + 18 + 1 + 4 + 24);
 }
 
 TEST(translation_setup, language_without_table_uses_the_fallback) {

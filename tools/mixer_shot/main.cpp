@@ -4,18 +4,20 @@
 // files of the 1280 x 800 surface.
 //
 //   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn]
-//                    [-pages all|mixer|input|chinfo|settings|media] [-scene mix|edges]
+//                    [-pages all|mixer|input|chinfo|settings|media|keys] [-scene mix|edges]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png, dca.png,
 // input_mono.png and input_stereo.png, and DIR/settings_scenes_LANG.png,
 // recall_preview_LANG.png, settings_system_LANG.png and
 // settings_language_LANG.png, the network, copy and dialog pictures of
 // admin_shots.h, DIR/player_playing_LANG.png and
-// player_recording_LANG.png, and with -pages all DIR/nav_undo.png (the bar after
-// a fader drag; DIR defaults to "."), and with -pages all or chinfo
-// DIR/chinfo_main_LANG.png and chinfo_effect_LANG.png (the main output's and
-// effect 1's sends; chinfo_main_edges_LANG.png ... with -scene edges). With
-// -scene edges the mix is the one at the edges of what the pages show (tools/mixer_shot/
+// player_recording_LANG.png, with -pages all or keys DIR/layer1_keys_LANG.png and
+// key_map_LANG.png (tools/mixer_shot/key_map_shot.h), and with -pages all
+// DIR/nav_undo.png (the bar after a fader drag; DIR defaults to "."), and with
+// -pages all or chinfo DIR/chinfo_main_LANG.png and chinfo_effect_LANG.png (the
+// main output's and effect 1's sends; chinfo_main_edges_LANG.png ... with
+// -scene edges). With -scene edges the mix is the one at the edges of what the
+// pages show (tools/mixer_shot/
 // edge_scene.h) and the mixer pictures are DIR/home_edges_LANG.png,
 // layer1_edges_LANG.png (scrolled to its end, a pan selected for the wheel),
 // layer3_edges_LANG.png and layer3_end_edges_LANG.png (scrolled to its end).
@@ -33,6 +35,7 @@
 #include "tools/mixer_shot/chinfo_shots.h"
 #include "tools/mixer_shot/edge_scene.h"
 #include "tools/mixer_shot/input_shots.h"
+#include "tools/mixer_shot/key_map_shot.h"
 #include "tools/mixer_shot/media_shots.h"
 #include "tools/mixer_shot/mixer_scene.h"
 #include "tools/mixer_shot/settings_shots.h"
@@ -109,6 +112,26 @@ struct options {
     std::string scene = "mix";
 };
 
+// The choices of -pages, "all" first.
+const std::vector<std::string>& page_sets() {
+    static const std::vector<std::string> sets = {"all",      "mixer", "input", "chinfo",
+                                                  "settings", "media", "keys"};
+    return sets;
+}
+
+bool page_set_known(const std::string& name) {
+    for (const std::string& set : page_sets())
+        if (set == name) return true;
+    return false;
+}
+
+std::string page_set_usage() {
+    std::string usage;
+    for (const std::string& set : page_sets())
+        usage += (usage.empty() ? "" : "|") + set;
+    return usage;
+}
+
 bool read_options(int argc, char** argv, options& o) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
@@ -123,10 +146,7 @@ bool read_options(int argc, char** argv, options& o) {
         else
             return false;
     }
-    return argc % 2 == 1 &&
-           (o.pages == "all" || o.pages == "mixer" || o.pages == "input" || o.pages == "chinfo" ||
-            o.pages == "settings" || o.pages == "media") &&
-           (o.scene == "mix" || o.scene == "edges");
+    return argc % 2 == 1 && page_set_known(o.pages) && (o.scene == "mix" || o.scene == "edges");
 }
 
 std::string file_name(const char* pattern, const std::string& lang) {
@@ -152,8 +172,8 @@ int main(int argc, char** argv) {
     options o;
     if (!read_options(argc, argv, o)) {
         std::fprintf(stderr, "usage: vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] "
-                             "[-pages all|mixer|input|chinfo|settings|media] "
-                             "[-scene mix|edges]\n");
+                             "[-pages %s] [-scene mix|edges]\n",
+                     page_set_usage().c_str());
         return 2;
     }
     QApplication qt_app(argc, argv);
@@ -200,6 +220,7 @@ int main(int argc, char** argv) {
     if ((all || o.pages == "settings") && !vk::shot::admin_shots(session, o.dir, o.lang)) return 1;
     if ((all || o.pages == "media") && !vk::shot::media_shots(session, o.dir, o.lang)) return 1;
     if (all && !vk::shot::undo_bar_shot(session, o.dir)) return 1;
+    if ((all || o.pages == "keys") && !vk::shot::key_map_shots(session, o.dir, o.lang)) return 1;
     // Last: the stand-in bus page that hosts the overlay replaces the output page.
     if ((all || o.pages == "chinfo") &&
         !vk::shot::chinfo_shots(session, o.dir, o.lang, edges ? "_edges" : ""))

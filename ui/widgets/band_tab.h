@@ -16,6 +16,8 @@
 namespace vk {
 
 class band_tab : public QAbstractButton {
+    Q_OBJECT
+
 public:
     static constexpr int object_tag = 101;
     static constexpr int line_count = 3;

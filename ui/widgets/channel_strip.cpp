@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "ui/accessibility.h"
 #include "ui/box.h"
 #include "ui/click.h"
 #include "ui/fonts.h"
@@ -229,6 +230,7 @@ void channel_strip::fit_fader_below_corner() {
 
 void channel_strip::set_name(const QString& text) {
     name_->set_name(text);
+    a11y_set_context(this, text);
 }
 
 bool channel_strip::eventFilter(QObject* watched, QEvent* e) {

@@ -9,6 +9,8 @@
 namespace vk {
 
 class check_box : public QAbstractButton {
+    Q_OBJECT
+
 public:
     enum class shape { square, round };
 

@@ -5,8 +5,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <algorithm>
 
 #include "storage/resource_store.h"
+#include "ui/accessibility.h"
 #include "ui/box.h"
 #include "ui/colors.h"
 #include "ui/label_helpers.h"
@@ -78,6 +80,17 @@ void fader::set_value(int tenths_db) {
     const int old_center = knob_center_y();
     value_ = tenths_db;
     update_moving_parts(old_center);
+    a11y_value_changed(this);
+}
+
+void fader::move_to(int tenths_db) {
+    const int v = std::clamp(tenths_db, fader_min_value, fader_max_value);
+    if (v == value_) return;
+    const int old_center = knob_center_y();
+    value_ = v;
+    emit value_changed(v);
+    update_moving_parts(old_center);
+    a11y_value_changed(this);
 }
 
 void fader::set_fill_color(uint16_t rgb565) {
@@ -197,6 +210,7 @@ void fader::drag_to(int y) {
     value_ = v;
     emit value_changed(v);
     update_moving_parts(old_center);
+    a11y_value_changed(this);
 }
 
 void fader::ensure_art() {

@@ -33,6 +33,8 @@ public:
 
     // Stores the value as given and repaints; sends no value_changed.
     void set_value(int tenths_db);
+    // Moves the knob as a drag would: value_changed when the value changes.
+    void move_to(int tenths_db);
     int value() const { return value_; }
 
     void set_fill_color(uint16_t rgb565);

@@ -9,6 +9,8 @@
 namespace vk {
 
 class label_button : public QAbstractButton {
+    Q_OBJECT
+
 public:
     explicit label_button(QWidget* parent = nullptr);
 

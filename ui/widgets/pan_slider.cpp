@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/obj_helpers.h"
 #include "ui/widgets/palette.h"
@@ -41,6 +42,7 @@ void pan_slider::set_value(int value) {
     if (v == value_) return;
     value_ = v;
     update();
+    a11y_value_changed(this);
 }
 
 void pan_slider::set_checked_glow(uint16_t color, int width, int spread, uint8_t opa) {

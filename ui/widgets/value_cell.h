@@ -14,6 +14,8 @@
 namespace vk {
 
 class value_cell : public QAbstractButton {
+    Q_OBJECT
+
 public:
     static constexpr int object_tag = 100;
     static constexpr size_t text_bytes = 23;

@@ -1,0 +1,135 @@
+#include "app/key_control.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "pages/mixer/layer_page.h"
+#include "ui/device_list_page.h"
+#include "ui/key_map_overlay.h"
+#include "ui/loading_overlay.h"
+#include "ui/nav_bar.h"
+#include "ui/page_services.h"
+#include "ui/ui_root.h"
+
+namespace vk {
+
+namespace {
+
+bool typing_into(const QWidget* focus) {
+    return qobject_cast<const QLineEdit*>(focus) != nullptr;
+}
+
+layer_view* shown_layer_page() {
+    QWidget* page = nullptr;
+    if (ui_current_page(&page) == nullptr || ui_current_page_id() != page_home_layer)
+        return nullptr;
+    return layer_page::view(page);
+}
+
+} // namespace
+
+key_control::key_control(QWidget* window, page_services& services)
+    : QObject(window), window_(window), services_(services) {
+    qApp->installEventFilter(this);
+}
+
+key_control::~key_control() {
+    key_map_overlay_close();
+}
+
+bool key_control::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return QObject::eventFilter(watched, e);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w == nullptr || window_ == nullptr || (w != window_ && !window_->isAncestorOf(w)))
+        return false;
+    if (typing_into(QApplication::focusWidget())) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    return handle(k->key(), k->modifiers());
+}
+
+bool key_control::handle(int key, Qt::KeyboardModifiers modifiers) {
+    const std::optional<key_action> action = key_action_of(key, modifiers);
+    // The map is modal: F1 or Esc close it, other keys do nothing meanwhile.
+    if (key_map_overlay_shown() != nullptr) {
+        if (action == key_action::show_map || action == key_action::back) key_map_overlay_close();
+        return true;
+    }
+    if (!action || device_list_shown() || loading_overlay() != nullptr) return false;
+    return run(*action);
+}
+
+bool key_control::run(key_action action) {
+    switch (action) {
+    case key_action::layer_1:
+    case key_action::layer_2:
+    case key_action::layer_3:
+        show_layer(static_cast<int>(action) - static_cast<int>(key_action::layer_1));
+        return true;
+    case key_action::overview:
+        choose_tab(nav_tab_home);
+        return true;
+    case key_action::show_map:
+        key_map_overlay_toggle();
+        return true;
+    default:
+        break;
+    }
+    layer_view* layers = shown_layer_page();
+    return layers != nullptr && run_on_layer(*layers, action);
+}
+
+bool key_control::run_on_layer(layer_view& layers, key_action action) {
+    switch (action) {
+    case key_action::strip_left:
+        layers.select_step(-1);
+        return true;
+    case key_action::strip_right:
+        layers.select_step(1);
+        return true;
+    case key_action::fader_up:
+    case key_action::fader_down:
+    case key_action::fader_up_fine:
+    case key_action::fader_down_fine: {
+        const bool up = action == key_action::fader_up || action == key_action::fader_up_fine;
+        const bool fine =
+            action == key_action::fader_up_fine || action == key_action::fader_down_fine;
+        layers.fader_step(up ? 1 : -1, fine);
+        return true;
+    }
+    case key_action::mute:
+        layers.toggle_selected_mute();
+        return true;
+    case key_action::solo:
+        layers.toggle_selected_solo();
+        return true;
+    case key_action::open_channel:
+        layers.open_selected();
+        return true;
+    case key_action::back:
+        choose_tab(nav_tab_home);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// As a click on the navigation bar's tab, so the bar shows where the user is.
+void key_control::choose_tab(int tab) {
+    if (auto* bar = dynamic_cast<nav_bar*>(nav_bar_get())) {
+        bar->choose(tab);
+        return;
+    }
+    if (tab == nav_tab_home) ui_show_page(page_home, 0);
+}
+
+void key_control::show_layer(int layer) {
+    if (nav_bar_get() != nullptr) {
+        choose_tab(nav_tab_layer1 + layer);
+        return;
+    }
+    services_.last_layer = layer;
+    ui_show_page(page_home_layer, layer);
+}
+
+} // namespace vk

@@ -1,0 +1,49 @@
+// The desktop key map: which key runs which action of the pages. One table
+// serves both the key handling and the map shown with F1, so the two always
+// agree.
+#pragma once
+
+#include <Qt>
+#include <array>
+#include <optional>
+
+namespace vk {
+
+enum class key_action {
+    layer_1,
+    layer_2,
+    layer_3,
+    overview,
+    strip_left,
+    strip_right,
+    fader_up,
+    fader_down,
+    fader_up_fine,
+    fader_down_fine,
+    mute,
+    solo,
+    open_channel,
+    back,
+    show_map,
+};
+
+struct key_binding {
+    int key;                         // a Qt::Key
+    Qt::KeyboardModifiers modifiers; // exactly these (the keypad flag aside)
+    key_action action;
+    const char* keys; // the keys as the map shows them
+    const char* what; // what they do: a UI literal, shown through tr
+};
+
+constexpr int key_binding_count = 15;
+
+// Every binding, in the order the map lists them.
+const std::array<key_binding, key_binding_count>& key_map();
+
+// The action of a key press; Enter on the keypad counts as Return.
+std::optional<key_action> key_action_of(int key, Qt::KeyboardModifiers modifiers);
+
+// The binding of an action (every action has exactly one).
+const key_binding& key_binding_of(key_action action);
+
+} // namespace vk

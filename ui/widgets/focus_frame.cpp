@@ -1,0 +1,102 @@
+#include "ui/widgets/focus_frame.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPainter>
+
+#include "ui/colors.h"
+#include "ui/obj_helpers.h"
+#include "ui/theme.h"
+
+namespace vk {
+
+focus_frame::focus_frame(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    obj_set_ignore_layout(this);
+    hide();
+}
+
+void focus_frame::follow(QWidget* target) {
+    if (target_ != nullptr) target_->removeEventFilter(this);
+    target_ = target;
+    if (target == nullptr) {
+        hide();
+        return;
+    }
+    setParent(target);
+    obj_set_ignore_layout(this);
+    target->installEventFilter(this);
+    fit();
+    show();
+    raise();
+}
+
+void focus_frame::fit() {
+    if (target_ != nullptr) setGeometry(target_->rect());
+}
+
+bool focus_frame::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == target_ && (e->type() == QEvent::Resize || e->type() == QEvent::ChildAdded)) {
+        fit();
+        raise();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void focus_frame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(color565(theme::focus), line_width);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const qreal inset = line_width / 2.0;
+    p.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 4, 4);
+}
+
+namespace {
+
+class keyboard_focus_tracker : public QObject {
+public:
+    explicit keyboard_focus_tracker(QWidget* surface) : QObject(surface), surface_(surface) {
+        qApp->installEventFilter(this);
+    }
+    focus_frame* frame() { return frame_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) on_focus(qobject_cast<QWidget*>(watched), e);
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    void on_focus(QWidget* w, QEvent* e) {
+        if (w == nullptr || surface_ == nullptr || !surface_->isAncestorOf(w)) return;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        const bool from_keys = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        if (frame_ == nullptr) frame_ = new focus_frame(surface_);
+        frame_->follow(from_keys ? w : nullptr);
+    }
+
+    QPointer<QWidget> surface_;
+    QPointer<focus_frame> frame_;
+};
+
+QPointer<keyboard_focus_tracker>& tracker_slot() {
+    static QPointer<keyboard_focus_tracker> tracker;
+    return tracker;
+}
+
+} // namespace
+
+void focus_frame_track_keyboard(QWidget* surface) {
+    delete tracker_slot().data();
+    tracker_slot() = new keyboard_focus_tracker(surface);
+}
+
+focus_frame* keyboard_focus_frame() {
+    keyboard_focus_tracker* t = tracker_slot().data();
+    return t != nullptr ? t->frame() : nullptr;
+}
+
+} // namespace vk
