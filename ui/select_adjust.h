@@ -51,6 +51,8 @@ public:
     void clear();
     // Runs after every selection, with the member chosen.
     void set_on_chosen(std::function<void(QWidget*)> fn) { on_chosen_ = std::move(fn); }
+    // Ids for which a step goes the other way ("+" lowers the value).
+    void set_reversed(std::function<bool(uint16_t id)> fn) { reversed_ = std::move(fn); }
 
     // The column's drag strip takes the selection's drag step; its steps and
     // button steps go to `step` (the page's encoder, which may pass them on).
@@ -86,6 +88,7 @@ private:
     int drag_step_ = 0;
     QPointer<adjust_column> column_;
     std::function<void(QWidget*)> on_chosen_;
+    std::function<bool(uint16_t)> reversed_;
 };
 
 } // namespace vk
