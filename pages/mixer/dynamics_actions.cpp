@@ -74,6 +74,7 @@ void dynamics_view::update(int n) {
     bindings().show_channel(channel_.kind, n_);
     set_texts();
     request_channel();
+    selection_.clear();
 }
 
 void dynamics_view::enter() {

@@ -47,7 +47,7 @@ public:
 
     void enter() override;
     void leave() override;
-    // Shows channel n.
+    // Shows channel n, nothing selected.
     void update(int n) override;
     void key(uint32_t key) override;
     // Encoder 0 steps the selection (the ratio the other way).

@@ -15,9 +15,9 @@
 namespace vk {
 namespace {
 
-template <class Graph> Graph* place(QWidget* surface) {
+template <class Graph> Graph* place(QWidget* surface, QSize size) {
     auto* g = new Graph(surface);
-    box(g).size(420, 360);
+    box(g).size(size.width(), size.height());
     g->move(100, 100);
     g->show();
     test::settle();
@@ -40,7 +40,7 @@ class comp_graph_test : public test::surface_test {
 protected:
     void SetUp() override {
         surface_test::SetUp();
-        g = place<comp_graph>(surface.get());
+        g = place<comp_graph>(surface.get(), {420, 360});
     }
     comp_graph* g = nullptr;
 };
@@ -140,30 +140,40 @@ class gate_graph_test : public test::surface_test {
 protected:
     void SetUp() override {
         surface_test::SetUp();
-        g = place<gate_graph>(surface.get());
+        // The widget's own size.
+        g = place<gate_graph>(surface.get(), {dyn_graph::default_width, dyn_graph::default_height});
     }
     // One pixel's worth of time units.
     double pixel_units() const { return (g->x_max() - g->x_min()) / g->plot().width(); }
     gate_graph* g = nullptr;
 };
 
-TEST_F(gate_graph_test, default_envelope_rises_to_minus_40_at_800_holds_to_1800_falls_by_3300) {
+TEST_F(gate_graph_test, default_envelope_rises_to_minus_40_at_800_holds_to_1800_falls_at_3300) {
     EXPECT_EQ(g->x_grid().size(), g->y_grid().size());
     EXPECT_DOUBLE_EQ(g->x_max(), 5000);
     EXPECT_EQ(g->x_grid()[1].value, 833);
     const QRect plot = g->plot();
     EXPECT_EQ(g->points()[0], QPoint(plot.x(), g->plot_bottom()));
+    // Each end lies within one pixel's worth of its span from the pixel the
+    // previous point landed on, and so near 800, 1800 and 3300.
     const struct {
         const char* name;
         QPoint at;
-        double x_units;
+        QPoint from;
+        double span;
+        double nominal;
         bool bottom;
-    } cases[] = {{"top of the rise", g->rise_end(), 800, false},
-                 {"end of the hold", g->hold_end(), 1800, false},
-                 {"end of the fall", g->fall_end(), 3300, true}};
+    } cases[] = {{"top of the rise", g->rise_end(), g->points()[0], 800, 800, false},
+                 {"end of the hold", g->hold_end(), g->rise_end(), 1000, 1800, false},
+                 {"end of the fall", g->fall_end(), g->hold_end(), 1500, 3300, true}};
+    int k = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_NEAR(value_at(g, c.at.x()), c.x_units, pixel_units());
+        ++k;
+        const double at = value_at(g, c.at.x());
+        EXPECT_LE(at, value_at(g, c.from.x()) + c.span);
+        EXPECT_GT(at, value_at(g, c.from.x()) + c.span - pixel_units());
+        EXPECT_NEAR(at, c.nominal, k * pixel_units());
         if (c.bottom)
             EXPECT_EQ(c.at.y(), g->plot_bottom());
         else

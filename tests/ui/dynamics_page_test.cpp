@@ -126,6 +126,7 @@ TEST_F(dynamics_test, dragging_the_transfer_curve_writes_threshold_then_ratio) {
     push({{in(3, input_fn::limiter_on), 1}});
     charts_view* v = open_charts(3);
     comp_graph* g = v->curve();
+    const double before = g->threshold();
     observer.page_changes.clear();
     port->sent.clear();
     const QPoint knee = g->knee();
@@ -142,7 +143,7 @@ TEST_F(dynamics_test, dragging_the_transfer_curve_writes_threshold_then_ratio) {
     }
     EXPECT_EQ(table.param_get(threshold), value_to_raw(vt_dyn_threshold, g->threshold()));
     EXPECT_EQ(table.param_get(ratio), value_to_raw(vt_ratio, g->ratio()));
-    EXPECT_LT(g->threshold(), -20);
+    EXPECT_LT(g->threshold(), before);
     EXPECT_EQ(v->threshold_tile()->value(), param_text(table, threshold));
     // Both reach the mixer.
     const auto w = writes();
@@ -169,7 +170,7 @@ TEST_F(dynamics_test, dragging_the_gate_writes_its_level_and_keeps_the_shown_tim
 TEST_F(dynamics_test, plus_and_minus_step_the_ratio_the_other_way) {
     const uint16_t ratio = in(3, input_fn::limiter_ratio);
     const uint16_t threshold = in(3, input_fn::limiter_threshold);
-    push({{ratio, 40}, {threshold, 100}});
+    push({{ratio, 40}, {threshold, 0x8000 | 100}});
     charts_view* v = open_charts(3);
     const struct {
         value_cell* tile;

@@ -5,6 +5,7 @@
 // reaches it too, and a change pushed by the mixer redraws the curve.
 #include <algorithm>
 
+#include "app/application.h"
 #include "mixer_sim_support.h"
 #include "model/param_table.h"
 #include "model/param_vocab.h"

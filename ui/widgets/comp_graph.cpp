@@ -45,6 +45,10 @@ void comp_graph::set_ratio(double ratio) {
 // The curve starts on it at the first x line, bends at the threshold and
 // ends at the last x line.
 void comp_graph::compute_points() {
+    if (plot().width() <= 0 || plot().height() <= 0) { // no room: no slope to take
+        points_.assign(points_.size(), QPoint(plot().x(), plot_bottom()));
+        return;
+    }
     const double k = (y_px(offset_) - y_px(offset_ - 10)) / (x_px(0) - x_px(-10));
     const double t = y_px(offset_ - 10);
     const double u = x_px(-10);

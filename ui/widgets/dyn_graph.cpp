@@ -235,12 +235,11 @@ void dyn_graph::paint_labels(QPainter& p) const {
 }
 
 // The area under the polyline shaded down to the plot's bottom (fainter when
-// disabled), and the polyline itself only when enabled.
+// disabled), and the polyline itself only when enabled, one crisp pixel wide.
 void dyn_graph::paint_curve(QPainter& p) const {
     if (points_.size() < 2) return;
     p.save();
     p.setClipRect(QRect(plot_x_, plot_y_, plot_w_ + 1, plot_h_ + 1));
-    p.setRenderHint(QPainter::Antialiasing);
     QPainterPath area;
     area.moveTo(points_.front().x(), plot_bottom() + 1);
     for (const QPoint& pt : points_)
