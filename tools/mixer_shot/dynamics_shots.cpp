@@ -10,6 +10,7 @@
 #include "tools/mixer_shot/shot_file.h"
 #include "ui/nav_bar.h"
 #include "ui/overlay_switcher.h"
+#include "ui/view_switcher.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/value_cell.h"
