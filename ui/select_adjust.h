@@ -58,8 +58,8 @@ public:
     // button steps go to `step` (the page's encoder, which may pass them on).
     void attach(adjust_column* column, std::function<void(int delta)> step);
 
-    // One notch of the selected parameter in the direction of `delta`;
-    // false when nothing is selected.
+    // One notch of the selected parameter in the direction of `delta` (the
+    // other way for a reversed id); false when nothing is selected.
     bool adjust(int delta);
     // Desktop keys (ui_key codes): Up / Down one notch, Page Up / Page Down
     // ten, Enter opens the entry where the selection allows it. False when
