@@ -70,18 +70,16 @@ TEST_F(dynamics_sim_test, knee_drag_reaches_the_mixer_as_threshold_and_ratio_in_
                    logged_at(sim_writes(), ratio, ratio_raw) >= 0;
         },
         wait_ms));
-    // Every frame with a threshold carries the ratio beside it.
+    // The first move's two writes went out together. (Later frames may carry
+    // a threshold alone: the mixer's acknowledgement of a ratio it already
+    // holds clears the ratio's repeated write.)
     const std::vector<test::received_write> w = sim_writes();
-    int frames = 0;
-    for (const test::received_write& t : w) {
-        if (t.id != threshold) continue;
-        ++frames;
-        const bool with_ratio = std::any_of(w.begin(), w.end(), [&](const test::received_write& r) {
-            return r.frame == t.frame && r.id == ratio;
-        });
-        EXPECT_TRUE(with_ratio) << "frame " << t.frame;
-    }
-    EXPECT_GT(frames, 0);
+    const auto first = std::find_if(
+        w.begin(), w.end(), [&](const test::received_write& t) { return t.id == threshold; });
+    ASSERT_NE(first, w.end());
+    EXPECT_TRUE(std::any_of(w.begin(), w.end(), [&](const test::received_write& r) {
+        return r.frame == first->frame && r.id == ratio;
+    }));
 }
 
 TEST_F(dynamics_sim_test, gate_switched_off_reaches_the_mixer) {
