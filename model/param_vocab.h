@@ -68,6 +68,8 @@ enum : int {
     limiter_attack = 27,
     limiter_release = 28,
     limiter_threshold = 29,
+    limiter_spare = 30, // asked for with the limiter, not shown
+    limiter_gain = 31,  // asked for with the limiter, not shown
     eq_on = 32,
     hpf_type = 34,
     hpf_freq = 35,
@@ -120,6 +122,7 @@ enum : int {
     limiter_attack = 8,
     limiter_release = 9,
     limiter_threshold = 10,
+    limiter_gain = 11, // asked for with the limiter, not shown
     monitor = 12,
     monitor_right = 13, // a stereo pair's second monitor send
     eq_on = 14,

@@ -70,6 +70,7 @@ void select_adjust::chosen(QWidget* member) {
 
 bool select_adjust::adjust(int delta) {
     if (selected() == nullptr || target_.id == param_none) return false;
+    if (reversed_ && reversed_(target_.id)) delta = -delta;
     param_adjust(table_, target_.id, delta, target_.mode);
     return true;
 }

@@ -51,13 +51,15 @@ public:
     void clear();
     // Runs after every selection, with the member chosen.
     void set_on_chosen(std::function<void(QWidget*)> fn) { on_chosen_ = std::move(fn); }
+    // Ids for which a step goes the other way ("+" lowers the value).
+    void set_reversed(std::function<bool(uint16_t id)> fn) { reversed_ = std::move(fn); }
 
     // The column's drag strip takes the selection's drag step; its steps and
     // button steps go to `step` (the page's encoder, which may pass them on).
     void attach(adjust_column* column, std::function<void(int delta)> step);
 
-    // One notch of the selected parameter in the direction of `delta`;
-    // false when nothing is selected.
+    // One notch of the selected parameter in the direction of `delta` (the
+    // other way for a reversed id); false when nothing is selected.
     bool adjust(int delta);
     // Desktop keys (ui_key codes): Up / Down one notch, Page Up / Page Down
     // ten, Enter opens the entry where the selection allows it. False when
@@ -86,6 +88,7 @@ private:
     int drag_step_ = 0;
     QPointer<adjust_column> column_;
     std::function<void(QWidget*)> on_chosen_;
+    std::function<bool(uint16_t)> reversed_;
 };
 
 } // namespace vk

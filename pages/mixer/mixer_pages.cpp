@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "pages/mixer/charts_placeholder.h"
 #include "pages/mixer/chinfo_page.h"
 #include "pages/mixer/dca_page.h"
+#include "pages/mixer/dynamics_page.h"
 #include "pages/mixer/home_page.h"
 #include "pages/mixer/input_page.h"
 #include "pages/mixer/layer_page.h"
@@ -28,8 +28,9 @@ void mixer_pages_register(page_registry& registry, page_services& s) {
     registry.add(std::make_unique<layer_page>(s));
     registry.add(std::make_unique<view_page<dca_view>>(s));
     registry.add(std::make_unique<input_page>(s));
-    registry.add(std::make_unique<view_page<charts_placeholder_view>>(s));
     registry.add(std::make_unique<chinfo_page>(s));
+    registry.add(std::make_unique<charts_page>(s));
+    registry.add(std::make_unique<outcomp_page>(s));
 }
 
 void mixer_strip_names_refresh() {

@@ -8,7 +8,7 @@
 #include "model/value_convert.h"
 #include "model/value_limits.h"
 #include "model/value_text.h"
-#include "pages/mixer/charts_placeholder.h"
+#include "pages/mixer/dynamics_page.h"
 #include "pages/mixer/input_page.h"
 #include "platform/input_map.h"
 #include "ui/overlay_switcher.h"
@@ -605,7 +605,7 @@ TEST_F(input_page_test, dynamics_button_shows_the_overlay_which_closes_again) {
     test::click(input()->dynamics_button());
     EXPECT_TRUE(overlay->shown());
     EXPECT_EQ(input()->selection().selected(), nullptr);
-    auto* charts = view_page<charts_placeholder_view>::view(overlay->switcher()->current_page);
+    auto* charts = charts_page::view(overlay->switcher()->current_page);
     ASSERT_NE(charts, nullptr);
     EXPECT_EQ(charts->channel(), 11);
     test::click(charts->close_button());

@@ -4,7 +4,6 @@
 // the graph and the tab, linking and unlinking a pair leave the mixer's table
 // as the page promises, and a name typed on the strip reaches the mixer.
 #include <QTest>
-#include <sstream>
 
 #include "app/application.h"
 #include "mixer_sim_support.h"
@@ -34,37 +33,10 @@ std::string set_command(int id, int value) {
     return "set " + std::to_string(id) + " " + std::to_string(value);
 }
 
-struct received_write {
-    int frame;
-    int id;
-    int value;
-};
+using test::received_write;
 
 class input_sim_test : public test::mixer_sim_fixture {
 protected:
-    input_view* input() const { return input_page::view(mixer_session::page(page_input)); }
-    layer_view* layers() const { return layer_page::view(mixer_session::page(page_home_layer)); }
-
-    // Layer 1, then the ENTER button of input n's strip.
-    void open_input(int n) {
-        mixer_session::click(bar()->tab(nav_tab_layer1));
-        ASSERT_TRUE(mixer_session::run_until([&] { return layers() != nullptr; }, wait_ms));
-        mixer_session::click(layers()->strip_of(kind_input, n)->enter_button());
-        ASSERT_EQ(ui_current_page_id(), page_input);
-        ASSERT_EQ(input()->channel(), n);
-    }
-    // The simulator's log of the writes it received ("writes").
-    std::vector<received_write> sim_writes() {
-        std::istringstream text(session->sim_command("writes").substr(2));
-        std::vector<received_write> out;
-        std::string word;
-        while (text >> word) {
-            received_write w{};
-            if (std::sscanf(word.c_str(), "%d:%d=%d", &w.frame, &w.id, &w.value) == 3)
-                out.push_back(w);
-        }
-        return out;
-    }
     bool sim_has(uint16_t id, int value) { return session->sim_value(id) == value; }
 };
 

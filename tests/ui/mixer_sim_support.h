@@ -5,18 +5,31 @@
 
 #include <QApplication>
 #include <QFont>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "pages/mixer/input_page.h"
+#include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "ui/device_list_page.h"
 #include "ui/loading_overlay.h"
 #include "ui/nav_bar.h"
 #include "ui/toast.h"
+#include "ui/ui_root.h"
+#include "ui/widgets/channel_strip.h"
 
 namespace vk::test {
+
+// One write the simulator received: the frame it came in and the pair.
+struct received_write {
+    int frame;
+    int id;
+    int value;
+};
 
 class mixer_sim_fixture : public ::testing::Test {
 protected:
@@ -60,6 +73,30 @@ protected:
                 return t != nullptr && t->isVisible() && t->label()->text() == text;
             },
             wait_ms);
+    }
+
+    input_view* input() const { return input_page::view(mixer_session::page(page_input)); }
+    layer_view* layers() const { return layer_page::view(mixer_session::page(page_home_layer)); }
+
+    // Layer 1, then the ENTER button of input n's strip.
+    void open_input(int n) {
+        mixer_session::click(bar()->tab(nav_tab_layer1));
+        ASSERT_TRUE(mixer_session::run_until([&] { return layers() != nullptr; }, wait_ms));
+        mixer_session::click(layers()->strip_of(kind_input, n)->enter_button());
+        ASSERT_EQ(ui_current_page_id(), page_input);
+        ASSERT_EQ(input()->channel(), n);
+    }
+    // The simulator's log of the writes it received ("writes"), in order.
+    std::vector<received_write> sim_writes() {
+        std::istringstream text(session->sim_command("writes").substr(2));
+        std::vector<received_write> out;
+        std::string word;
+        while (text >> word) {
+            received_write w{};
+            if (std::sscanf(word.c_str(), "%d:%d=%d", &w.frame, &w.id, &w.value) == 3)
+                out.push_back(w);
+        }
+        return out;
     }
 
     std::unique_ptr<mixer_session> session;

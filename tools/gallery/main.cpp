@@ -1,7 +1,8 @@
 // vkm50-gallery: renders widgets offscreen to a 1280 x 800 PNG: the channel
-// strips, the info strips, the equaliser widgets or every filter response.
+// strips, the info strips, the equaliser widgets, every filter response or
+// the dynamics curves.
 //
-//   vkm50-gallery [-view strips|chinfo|eq|filters] [-lang en|zh-cn] [-o FILE]
+//   vkm50-gallery [-view strips|chinfo|eq|filters|dyn] [-lang en|zh-cn] [-o FILE]
 #include "model/channel_model.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "dyn_gallery.h"
 #include "eq_gallery.h"
 #include "model/translation.h"
 #include "strip_gallery.h"
@@ -37,8 +39,8 @@ bool parse(int argc, char** argv, options& o) {
         else
             return false;
     }
-    return argc % 2 == 1 &&
-           (o.view == "strips" || o.view == "chinfo" || o.view == "eq" || o.view == "filters");
+    return argc % 2 == 1 && (o.view == "strips" || o.view == "chinfo" || o.view == "eq" ||
+                             o.view == "filters" || o.view == "dyn");
 }
 
 // Presses the knob, so the picture shows the halo of a fader being dragged.
@@ -70,7 +72,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     options o;
     if (!parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: vkm50-gallery [-view strips|chinfo|eq|filters] "
+        std::fprintf(stderr, "usage: vkm50-gallery [-view strips|chinfo|eq|filters|dyn] "
                              "[-lang en|zh-cn] [-o FILE]\n");
         return 2;
     }
@@ -92,6 +94,8 @@ int main(int argc, char** argv) {
         held_graph = vk::build_eq_gallery(&surface);
     else if (o.view == "filters")
         held_graph = vk::build_filter_gallery(&surface);
+    else if (o.view == "dyn")
+        vk::build_dyn_gallery(&surface);
     else
         held = vk::build_strip_gallery(&surface, channels);
     surface.show();

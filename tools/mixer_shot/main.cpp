@@ -4,10 +4,12 @@
 // files of the 1280 x 800 surface.
 //
 //   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn]
-//                    [-pages all|mixer|input|chinfo|settings|media|keys] [-scene mix|edges]
+//                    [-pages all|mixer|input|dynamics|chinfo|settings|media|keys]
+//                    [-scene mix|edges]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png, dca.png,
-// input_mono.png and input_stereo.png, and DIR/settings_scenes_LANG.png,
+// input_mono.png and input_stereo.png, DIR/charts_LANG.png and
+// outcomp_LANG.png (the dynamics overlays), and DIR/settings_scenes_LANG.png,
 // recall_preview_LANG.png, settings_system_LANG.png and
 // settings_language_LANG.png, the network, copy and dialog pictures of
 // admin_shots.h, DIR/player_playing_LANG.png and
@@ -33,6 +35,7 @@
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/admin_shots.h"
 #include "tools/mixer_shot/chinfo_shots.h"
+#include "tools/mixer_shot/dynamics_shots.h"
 #include "tools/mixer_shot/edge_scene.h"
 #include "tools/mixer_shot/input_shots.h"
 #include "tools/mixer_shot/key_map_shot.h"
@@ -114,8 +117,8 @@ struct options {
 
 // The choices of -pages, "all" first.
 const std::vector<std::string>& page_sets() {
-    static const std::vector<std::string> sets = {"all",      "mixer", "input", "chinfo",
-                                                  "settings", "media", "keys"};
+    static const std::vector<std::string> sets = {"all",    "mixer",    "input", "dynamics",
+                                                  "chinfo", "settings", "media", "keys"};
     return sets;
 }
 
@@ -171,8 +174,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     options o;
     if (!read_options(argc, argv, o)) {
-        std::fprintf(stderr, "usage: vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] "
-                             "[-pages %s] [-scene mix|edges]\n",
+        std::fprintf(stderr,
+                     "usage: vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] "
+                     "[-pages %s] [-scene mix|edges]\n",
                      page_set_usage().c_str());
         return 2;
     }
@@ -188,6 +192,9 @@ int main(int argc, char** argv) {
             commands.push_back(c);
     for (const std::string& c : vk::shot::chinfo_scene_commands())
         commands.push_back(c);
+    if (!edges)
+        for (const std::string& c : vk::shot::dynamics_scene_commands())
+            commands.push_back(c);
     for (const std::string& c : vk::shot::settings_scene_commands(o.lang))
         commands.push_back(c);
     for (const std::string& c : vk::shot::admin_scene_commands(o.lang))
@@ -214,6 +221,9 @@ int main(int argc, char** argv) {
     }
     if (!edges && (all || o.pages == "mixer" || o.pages == "input") &&
         !vk::shot::input_shots(session, o.dir))
+        return 1;
+    if (!edges && (all || o.pages == "dynamics") &&
+        !vk::shot::dynamics_shots(session, o.dir, o.lang))
         return 1;
     if ((all || o.pages == "settings") && !vk::shot::settings_shots(session, o.dir, o.lang))
         return 1;
