@@ -4,11 +4,11 @@
 // progress, saved as PNG files of the 1280 x 800 surface.
 //
 //   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn]
-//                    [-pages all|mixer|input|settings|media] [-scene mix|edges]
+//                    [-pages all|mixer|input|efx|settings|media] [-scene mix|edges]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png, dca.png,
-// input_mono.png and input_stereo.png, and DIR/settings_scenes_LANG.png,
-// recall_preview_LANG.png, settings_system_LANG.png and
+// input_mono.png, input_stereo.png, efx_factory.png and efx_user.png, and
+// DIR/settings_scenes_LANG.png, recall_preview_LANG.png, settings_system_LANG.png and
 // settings_language_LANG.png, the network, copy and dialog pictures of
 // admin_shots.h, DIR/player_playing_LANG.png and
 // player_recording_LANG.png, and with -pages all DIR/nav_undo.png (the bar after
@@ -29,6 +29,7 @@
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/admin_shots.h"
 #include "tools/mixer_shot/edge_scene.h"
+#include "tools/mixer_shot/efx_shots.h"
 #include "tools/mixer_shot/input_shots.h"
 #include "tools/mixer_shot/media_shots.h"
 #include "tools/mixer_shot/mixer_scene.h"
@@ -121,8 +122,8 @@ bool read_options(int argc, char** argv, options& o) {
             return false;
     }
     return argc % 2 == 1 &&
-           (o.pages == "all" || o.pages == "mixer" || o.pages == "input" || o.pages == "settings" ||
-            o.pages == "media") &&
+           (o.pages == "all" || o.pages == "mixer" || o.pages == "input" || o.pages == "efx" ||
+            o.pages == "settings" || o.pages == "media") &&
            (o.scene == "mix" || o.scene == "edges");
 }
 
@@ -149,7 +150,7 @@ int main(int argc, char** argv) {
     options o;
     if (!read_options(argc, argv, o)) {
         std::fprintf(stderr, "usage: vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] "
-                             "[-pages all|mixer|input|settings|media] [-scene mix|edges]\n");
+                             "[-pages all|mixer|input|efx|settings|media] [-scene mix|edges]\n");
         return 2;
     }
     QApplication qt_app(argc, argv);
@@ -159,9 +160,12 @@ int main(int argc, char** argv) {
     const bool edges = o.scene == "edges";
     std::vector<std::string> commands =
         edges ? vk::shot::edge_scene_commands() : vk::shot::mixer_scene_commands();
-    if (!edges)
+    if (!edges) {
         for (const std::string& c : vk::shot::input_scene_commands())
             commands.push_back(c);
+        for (const std::string& c : vk::shot::efx_scene_commands())
+            commands.push_back(c);
+    }
     for (const std::string& c : vk::shot::settings_scene_commands(o.lang))
         commands.push_back(c);
     for (const std::string& c : vk::shot::admin_scene_commands(o.lang))
@@ -188,6 +192,9 @@ int main(int argc, char** argv) {
     }
     if (!edges && (all || o.pages == "mixer" || o.pages == "input") &&
         !vk::shot::input_shots(session, o.dir))
+        return 1;
+    if (!edges && (all || o.pages == "mixer" || o.pages == "efx") &&
+        !vk::shot::efx_shots(session, o.dir))
         return 1;
     if ((all || o.pages == "settings") && !vk::shot::settings_shots(session, o.dir, o.lang))
         return 1;
