@@ -191,7 +191,9 @@ TEST_P(efx_program_test, only_a_user_program_shows_the_edit_image_and_takes_a_lo
     EXPECT_EQ(efx()->selection().selected(), efx()->effect_tile());
     EXPECT_EQ(efx()->type_popup()->isVisible(), c.user);
     EXPECT_EQ(efx()->edit_image()->isVisible(), c.user);
-    if (c.user) EXPECT_EQ(efx()->type_popup()->checked(), 2);
+    if (c.user) {
+        EXPECT_EQ(efx()->type_popup()->checked(), 2);
+    }
     const std::string title =
         c.user ? QString::asprintf(tr("效果(用户%d)"), c.program - 16).toStdString()
                : QString::asprintf(tr("效果%d"), c.program).toStdString();
