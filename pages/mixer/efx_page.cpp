@@ -194,6 +194,8 @@ void efx_view::set_texts() {
     eq_.set_titles();
     choose_->setText(ui_tr("选择效果"));
     choose_->adjustSize();
+    // The title centred between the label and the edit image.
+    effect_->set_title_insets(choose_pos.x() + choose_->width(), edit_->width() + edit_inset);
     input_->set_text(ui_tr("输入"));
     for (int i = 0; i < send_count; ++i) {
         const QString title = i < main_left_tile

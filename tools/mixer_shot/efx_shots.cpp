@@ -11,6 +11,8 @@
 #include "ui/nav_bar.h"
 #include "ui/ui_root.h"
 #include "ui/widgets/channel_strip.h"
+#include "ui/widgets/choice_popup.h"
+#include "ui/widgets/image_button.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/value_cell.h"
 
@@ -120,6 +122,18 @@ efx_view* open_effect(int n) {
     return efx != nullptr ? efx_page::view(efx) : nullptr;
 }
 
+// Effect 2's type popup over its page (the page is still shown), closed again.
+bool type_popup_shot(mixer_session& session, const std::string& dir) {
+    QWidget* page = mixer_session::page(page_efx);
+    efx_view* view = page != nullptr ? efx_page::view(page) : nullptr;
+    if (view == nullptr) return false;
+    mixer_session::click(view->edit_image());
+    mixer_session::run_for(page_settle_ms);
+    const bool saved = save_shot(session, dir + "/efx_types.png");
+    mixer_session::click(view->type_popup()->cancel_button());
+    return saved;
+}
+
 } // namespace
 
 std::vector<std::string> efx_scene_commands() {
@@ -143,7 +157,7 @@ bool efx_shots(mixer_session& session, const std::string& dir) {
         }
         if (!save_shot(session, dir + "/" + s.file)) return false;
     }
-    return true;
+    return type_popup_shot(session, dir);
 }
 
 } // namespace vk::shot
