@@ -1,11 +1,13 @@
 #include "ui/channel_page_layout.h"
 
+#include "model/param_table.h"
 #include "model/param_vocab.h"
 #include "model/value_convert.h"
 #include "model/value_text.h"
 #include "ui/box.h"
 #include "ui/eq_editor.h"
 #include "ui/fonts.h"
+#include "ui/press_timing.h"
 #include "ui/theme.h"
 #include "ui/widgets/adjust_column.h"
 #include "ui/widgets/back_button.h"
@@ -132,6 +134,29 @@ QWidget* channel_separator(QWidget* row, int percent, uint16_t color) {
     auto* line = new QWidget(row);
     box(line).size(1, pct(percent)).bg(color);
     return line;
+}
+
+void channel_send_grid(QWidget* parent, int count, int per_row, int first_main,
+                       const std::function<value_cell*(QWidget* row, int index)>& make,
+                       const std::function<void(int index)>& long_press) {
+    auto* column = new QWidget(parent);
+    box(column).size(grow(), pct(100)).column(gap);
+    QWidget* row = nullptr;
+    for (int i = 0; i < count; ++i) {
+        if (i % per_row == 0) {
+            row = new QWidget(column);
+            box(row).size(pct(100), grow()).row(gap);
+        }
+        value_cell* cell = make(row, i);
+        std::function<void()> on_long;
+        if (i < first_main) on_long = [long_press, i] { long_press(i); };
+        new press_timing(cell, {nullptr, on_long, nullptr});
+    }
+}
+
+void send_toggle_prefader(param_table& table, uint16_t id) {
+    const uint16_t raw = table.param_get(id);
+    table.param_set(id, level_has_bit15(raw) ? level_clear_bit15(raw) : level_set_bit15(raw));
 }
 
 void send_tile_show(value_cell* cell, uint16_t raw) {

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 namespace vk {
 
@@ -15,6 +16,7 @@ class channel_strip;
 class eq_editor;
 class image_button;
 class label_button;
+class param_table;
 class value_cell;
 
 struct channel_page_frame {
@@ -39,7 +41,16 @@ label_button* channel_row_button(QWidget* parent, uint16_t active);
 // A 1 px vertical line `percent` of the row high.
 QWidget* channel_separator(QWidget* row, int percent, uint16_t color);
 
+// The send tiles: rows of `per_row` in a column growing in `parent`, tile i
+// built by `make` in its row. A long press on send i below `first_main` runs
+// `long_press`(i); the main sends time a long press too, and do nothing on it.
+void channel_send_grid(QWidget* parent, int count, int per_row, int first_main,
+                       const std::function<value_cell*(QWidget* row, int index)>& make,
+                       const std::function<void(int index)>& long_press);
+
 // A send's level text and its pre-fader badge (bit 15).
 void send_tile_show(value_cell* cell, uint16_t raw);
+// Switches bit 15 (pre-fader) of the send `id` with param_set.
+void send_toggle_prefader(param_table& table, uint16_t id);
 
 } // namespace vk

@@ -70,13 +70,7 @@ void efx_view::key(uint32_t key) {
         }
         return;
     }
-    if (overlay_->shown()) {
-        if (k == ui_key_esc)
-            overlay_->close();
-        else
-            overlay_->forward([key](page_ops& ops, QWidget* p) { ops.key(p, key); });
-        return;
-    }
+    if (overlay_->take_key(key)) return;
     if (k == ui_key_esc) {
         go_back();
         return;
@@ -121,13 +115,6 @@ void efx_view::reset_eq() {
     param_table& table = services().table;
     for (int f = effect_fn::eq_reset_first; f <= effect_fn::eq_reset_last; ++f)
         table.param_set(id(f), table.param_default(id(f)));
-}
-
-void efx_view::toggle_prefader(int function) {
-    const uint16_t send = id(function);
-    const uint16_t raw = services().table.param_get(send);
-    services().table.param_set(send, level_has_bit15(raw) ? level_clear_bit15(raw)
-                                                          : level_set_bit15(raw));
 }
 
 // A factory program checks the entry of its type; a user program none.

@@ -133,22 +133,15 @@ void efx_view::build_effect_overlays() {
 // Row 1: aux 1-4; row 2: aux 5, aux 6, main left and right. The aux sends
 // switch pre-fader on a long press, as on the input page.
 void efx_view::build_sends(QWidget* parent) {
-    auto* column = new QWidget(parent);
-    box(column).size(grow(), pct(100)).column(gap);
-    QWidget* row = nullptr;
-    for (int i = 0; i < send_count; ++i) {
-        if (i % sends_per_row == 0) {
-            row = new QWidget(column);
-            box(row).size(pct(100), grow()).row(gap);
-        }
-        const int function = send_function(i);
-        value_cell* cell = make_tile(row, function, "0.0dB");
+    const auto make = [this](QWidget* row, int i) {
+        value_cell* cell = make_tile(row, send_function(i), "0.0dB");
         cell->setMinimumWidth(send_min_width);
-        std::function<void()> long_press;
-        if (i < main_left_tile) long_press = [this, function] { toggle_prefader(function); };
-        new press_timing(cell, {nullptr, long_press, nullptr});
         sends_[static_cast<size_t>(i)] = cell;
-    }
+        return cell;
+    };
+    channel_send_grid(parent, send_count, sends_per_row, main_left_tile, make, [this](int i) {
+        send_toggle_prefader(services().table, id(send_function(i)));
+    });
 }
 
 void efx_view::build_input_button(QWidget* row) {

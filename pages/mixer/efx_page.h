@@ -113,7 +113,6 @@ private:
     void strip_event(int event);
     void reset_eq();
     void show_sends();
-    void toggle_prefader(int function);
     void open_program_popup();
     void open_type_popup();
     void pick_program(int index);

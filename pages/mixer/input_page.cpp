@@ -5,7 +5,6 @@
 #include "ui/channel_page_layout.h"
 #include "ui/overlay_switcher.h"
 #include "ui/page_services.h"
-#include "ui/press_timing.h"
 #include "ui/theme.h"
 #include "ui/ui_tr.h"
 #include "ui/widgets/adjust_column.h"
@@ -91,23 +90,14 @@ void input_view::build_controls(QWidget* row) {
 // Row 1: aux 1-5; row 2: aux 6, effects 1 and 2, main left and right. Every
 // send but the main ones switches pre-fader on a long press.
 void input_view::build_sends(QWidget* parent) {
-    auto* column = new QWidget(parent);
-    box(column).size(grow(), pct(100)).column(gap);
-    QWidget* row = nullptr;
-    for (int i = 0; i < send_count; ++i) {
-        if (i % sends_per_row == 0) {
-            row = new QWidget(column);
-            box(row).size(pct(100), grow()).row(gap);
-        }
-        const int function = send_function(i);
-        value_cell* cell = make_tile(row, function, "0.0dB");
+    const auto make = [this](QWidget* row, int i) {
+        value_cell* cell = make_tile(row, send_function(i), "0.0dB");
         cell->setMinimumWidth(send_min_width);
-        // The main sends time a long press too, and do nothing on it.
-        std::function<void()> long_press;
-        if (i < main_left_tile) long_press = [this, function] { toggle_prefader(function); };
-        new press_timing(cell, {nullptr, long_press, nullptr});
         sends_[static_cast<size_t>(i)] = cell;
-    }
+        return cell;
+    };
+    channel_send_grid(parent, send_count, sends_per_row, main_left_tile, make,
+                      [this](int i) { toggle_prefader(send_function(i)); });
 }
 
 int input_view::send_function(int index) {

@@ -20,8 +20,6 @@
 namespace vk {
 namespace {
 
-constexpr int wait_ms = 5000;
-
 uint16_t fx(int n, int f) {
     return static_cast<uint16_t>(param_id_of(kind_effect, n, f));
 }
@@ -30,41 +28,12 @@ uint16_t program_of(int n) {
     return static_cast<uint16_t>(id_effect_program_first + n);
 }
 
-bool wait_for(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > wait_ms) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    }
-    return true;
-}
-
 class efx_page_test : public test::mixer_page_test {
 protected:
     efx_view* efx() const { return efx_page::view(page_widget(page_efx)); }
     void show_efx(int n) {
         ui_show_page(page_efx, n);
         test::settle();
-    }
-    // Holds `w` until its press timing reports a long press, then lets go.
-    void long_press(QWidget* w) {
-        const press_timing* timing = w->findChild<press_timing*>();
-        ASSERT_NE(timing, nullptr);
-        test::press(w, w->rect().center());
-        ASSERT_TRUE(wait_for([&] { return timing->long_pressed(); }));
-        test::release(w, w->rect().center());
-    }
-    // The (id, value) pairs of every write frame sent, in order.
-    std::vector<std::pair<uint16_t, uint16_t>> writes() const {
-        std::vector<std::pair<uint16_t, uint16_t>> out;
-        for (const vk_test::bytes& f : port->sent) {
-            if (f[2] != 3) continue;
-            for (size_t i = 3; i + 3 < f.size() - 2; i += 4)
-                out.emplace_back(static_cast<uint16_t>(f[i] << 8 | f[i + 1]),
-                                 static_cast<uint16_t>(f[i + 2] << 8 | f[i + 3]));
-        }
-        return out;
     }
     bool asked_for_parameters(int n) const {
         for (int f = effect_fn::param1; f <= effect_fn::params_last; ++f)

@@ -24,29 +24,10 @@
 namespace vk {
 namespace {
 
-struct received_write {
-    int frame;
-    int id;
-    int value;
-};
-
 class efx_sim_test : public test::mixer_sim_fixture {
 protected:
     efx_view* efx() const { return efx_page::view(mixer_session::page(page_efx)); }
     layer_view* layers() const { return layer_page::view(mixer_session::page(page_home_layer)); }
-
-    // The simulator's log of the writes it received ("writes").
-    std::vector<received_write> sim_writes() {
-        std::istringstream text(session->sim_command("writes").substr(2));
-        std::vector<received_write> out;
-        std::string word;
-        while (text >> word) {
-            received_write w{};
-            if (std::sscanf(word.c_str(), "%d:%d=%d", &w.frame, &w.id, &w.value) == 3)
-                out.push_back(w);
-        }
-        return out;
-    }
 };
 
 TEST_F(efx_sim_test, a_user_type_picked_in_the_popup_reaches_the_mixer_with_its_defaults) {

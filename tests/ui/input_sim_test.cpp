@@ -34,12 +34,6 @@ std::string set_command(int id, int value) {
     return "set " + std::to_string(id) + " " + std::to_string(value);
 }
 
-struct received_write {
-    int frame;
-    int id;
-    int value;
-};
-
 class input_sim_test : public test::mixer_sim_fixture {
 protected:
     input_view* input() const { return input_page::view(mixer_session::page(page_input)); }
@@ -52,18 +46,6 @@ protected:
         mixer_session::click(layers()->strip_of(kind_input, n)->enter_button());
         ASSERT_EQ(ui_current_page_id(), page_input);
         ASSERT_EQ(input()->channel(), n);
-    }
-    // The simulator's log of the writes it received ("writes").
-    std::vector<received_write> sim_writes() {
-        std::istringstream text(session->sim_command("writes").substr(2));
-        std::vector<received_write> out;
-        std::string word;
-        while (text >> word) {
-            received_write w{};
-            if (std::sscanf(word.c_str(), "%d:%d=%d", &w.frame, &w.id, &w.value) == 3)
-                out.push_back(w);
-        }
-        return out;
     }
     bool sim_has(uint16_t id, int value) { return session->sim_value(id) == value; }
 };

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,25 @@ protected:
                 return t != nullptr && t->isVisible() && t->label()->text() == text;
             },
             wait_ms);
+    }
+
+    // A write the simulator received: the frame's number, the id, the value.
+    struct received_write {
+        int frame;
+        int id;
+        int value;
+    };
+    // The simulator's log of the writes it received ("writes"), in order.
+    std::vector<received_write> sim_writes() {
+        std::istringstream text(session->sim_command("writes").substr(2));
+        std::vector<received_write> out;
+        std::string word;
+        while (text >> word) {
+            received_write w{};
+            if (std::sscanf(word.c_str(), "%d:%d=%d", &w.frame, &w.id, &w.value) == 3)
+                out.push_back(w);
+        }
+        return out;
     }
 
     std::unique_ptr<mixer_session> session;

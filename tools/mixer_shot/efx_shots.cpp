@@ -108,13 +108,7 @@ void add_effect(std::vector<std::string>& out, const effect_setting& s) {
 
 // Layer 3, then the ENTER button of the effect's strip.
 efx_view* open_effect(int n) {
-    auto* bar = dynamic_cast<nav_bar*>(nav_bar_get());
-    if (bar == nullptr) return nullptr;
-    mixer_session::click(bar->tab(nav_tab_layer3));
-    mixer_session::run_for(page_settle_ms);
-    QWidget* page = mixer_session::page(page_home_layer);
-    layer_view* layers = page != nullptr ? layer_page::view(page) : nullptr;
-    channel_strip* strip = layers != nullptr ? layers->strip_of(kind_effect, n) : nullptr;
+    channel_strip* strip = reach_layer_strip(nav_tab_layer3, false, kind_effect, n);
     if (strip == nullptr) return nullptr;
     mixer_session::click(strip->enter_button());
     mixer_session::run_for(page_settle_ms);
