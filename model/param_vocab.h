@@ -100,13 +100,21 @@ enum : int {
     hpf_freq = 17,
     lpf_type = 18,
     lpf_freq = 19,
-    band_first = 20, // four bands of four functions
+    band_first = 20,    // four bands of four functions
+    eq_reset_last = 39, // the equaliser's reset writes the factory value of eq_on ... 39
     effect_type = 40,
     param1 = 41,
     param2 = 42,
+    params_last = 44, // 43 and 44 follow a type change too; nothing shows them
     count = 45,
 };
 constexpr int bands = 4;
+constexpr int aux_sends = 6;
+constexpr int eq_reset_first = eq_on;
+// Each unit offers 16 effect types: effect n's entry i (1 ... 16) is type
+// i + 16n. Its programs 1 ... 16 are factory programs, 17 ... 32 user ones.
+constexpr int types_per_unit = 16;
+constexpr int user_program_first = 17;
 } // namespace effect_fn
 
 // Output block (48 functions).

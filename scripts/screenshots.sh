@@ -24,7 +24,8 @@ done
 echo "written: $out/device_list.png $out/nav_bar_en.png $out/nav_bar_zh-cn.png"
 
 # The overview, the three layers, a group page, the input page (mono and
-# stereo), the dynamics overlays, the bus sends overlay (main output and
+# stereo), the effects page (factory and user program, the type popup), the
+# dynamics overlays, the bus sends overlay (main output and
 # effect 1) and the settings views, connected to a simulator on a free loopback
 # port (started by the tool
 # itself), and the media player playing and recording; the settings views and

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "platform/input_map.h"
 #include "ui/obj_helpers.h"
 #include "ui/toast.h"
 #include "ui/view_switcher.h"
@@ -41,6 +42,15 @@ void overlay_switcher::close() {
 
 int overlay_switcher::current_id() const {
     return view_switcher_current_id(switcher_);
+}
+
+bool overlay_switcher::take_key(uint32_t key) {
+    if (!shown()) return false;
+    if ((key & ~desktop_key_flag) == ui_key_esc)
+        close();
+    else
+        forward([key](page_ops& ops, QWidget* p) { ops.key(p, key); });
+    return true;
 }
 
 void overlay_switcher::forward(const std::function<void(page_ops&, QWidget*)>& fn) const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
     bool shown() const { return !isHidden(); }
     int current_id() const;
     view_switcher* switcher() const { return switcher_; }
+
+    // While shown, a desktop key (`key` with desktop_key_flag) belongs to
+    // the switcher: Esc closes it, any other goes to the overlay page. False
+    // while hidden.
+    bool take_key(uint32_t key);
 
     // Runs `fn` on the overlay page shown in the switcher (also while the
     // switcher is hidden).

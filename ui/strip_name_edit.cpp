@@ -31,6 +31,14 @@ void strip_show_name(channel_strip* strip, const QString& text) {
     strip->set_name(text);
 }
 
+void strip_show_channel_name(page_services& s, channel_strip* strip, int kind, int n,
+                             const char* text) {
+    const std::string name = text != nullptr && *text != '\0'
+                                 ? std::string(text)
+                                 : s.table.channels().chan_name(kind, n);
+    strip_show_name(strip, QString::fromStdString(name));
+}
+
 void strip_edit_name(page_services& s, channel_strip* strip, int kind, int n) {
     QLabel* name = strip->name_label();
     const std::string shown = name->text().toStdString();

@@ -16,6 +16,11 @@ struct page_services;
 // strip wraps.
 void strip_show_name(channel_strip* strip, const QString& text);
 
+// Shows a name the mixer sent for channel (kind, n): `text`, or the
+// channel's own name when it is empty.
+void strip_show_channel_name(page_services& s, channel_strip* strip, int kind, int n,
+                             const char* text);
+
 // Opens the text entry over the strip's name with the name shown; a click
 // outside commits and an empty text is delivered. On confirmation the text,
 // or the channel's own name when it is empty, is stored, sent and shown.

@@ -4,6 +4,7 @@
 #include "model/value_convert.h"
 #include "pages/mixer/input_page.h"
 #include "platform/input_map.h"
+#include "ui/channel_page_layout.h"
 #include "ui/mixer_actions.h"
 #include "ui/overlay_switcher.h"
 #include "ui/page_services.h"
@@ -54,13 +55,7 @@ void input_view::encoder(int encoder, int steps) {
 void input_view::key(uint32_t key) {
     if ((key & desktop_key_flag) == 0) return;
     const uint32_t k = key & ~desktop_key_flag;
-    if (overlay_->shown()) {
-        if (k == ui_key_esc)
-            overlay_->close();
-        else
-            overlay_->forward([key](page_ops& ops, QWidget* p) { ops.key(p, key); });
-        return;
-    }
+    if (overlay_->take_key(key)) return;
     if (k == ui_key_esc) {
         go_back();
         return;
@@ -96,10 +91,7 @@ void input_view::show_dynamics() {
 }
 
 void input_view::toggle_prefader(int function) {
-    const uint16_t send = send_id(function);
-    const uint16_t raw = services().table.param_get(send);
-    services().table.param_set(send, level_has_bit15(raw) ? level_clear_bit15(raw)
-                                                          : level_set_bit15(raw));
+    send_toggle_prefader(services().table, send_id(function));
 }
 
 // Linked: the pair is split and both balances go to the centre. Not linked:

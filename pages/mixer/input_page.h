@@ -82,9 +82,7 @@ private:
     };
 
     // Building (input_page.cpp).
-    void build_upper(QWidget* main);
-    void build_side(QWidget* upper);
-    void build_lower(QWidget* main);
+    void build_frame();
     void build_controls(QWidget* column);
     void build_sends(QWidget* parent);
     void build_strip();
@@ -93,7 +91,6 @@ private:
 
     // What the page shows (input_refresh.cpp).
     void bind_controls();
-    void show_send(value_cell* cell, uint16_t raw);
     void request_channel();
     void apply_look();
     void bind_meters();
@@ -129,7 +126,6 @@ private:
     std::array<value_cell*, send_count> sends_{};
     std::vector<tile> tiles_;
     adjust_column* adjust_ = nullptr;
-    QWidget* strip_column_ = nullptr;
     channel_strip* strip_ = nullptr;
     overlay_switcher* overlay_ = nullptr;
     std::vector<meter_binding> meter_bindings_;

@@ -9,6 +9,7 @@
 #include "model/value_text.h"
 #include "pages/mixer/input_page.h"
 #include "ui/box.h"
+#include "ui/channel_page_layout.h"
 #include "ui/mixer_actions.h"
 #include "ui/overlay_switcher.h"
 #include "ui/page_services.h"
@@ -53,7 +54,7 @@ void input_view::bind_controls() {
         // A stereo strip's main right send is its partner's (param_changed).
         const bool partner_on_stereo = i == main_right_tile;
         b.bind_function(send_function(i), [this, cell, partner_on_stereo](uint16_t v) {
-            if (!partner_on_stereo || !stereo_) show_send(cell, v);
+            if (!partner_on_stereo || !stereo_) send_tile_show(cell, v);
         });
     }
     b.bind_function(input_fn::eq_on, [this](uint16_t v) { bypass_->setChecked(v == 0); });
@@ -62,16 +63,10 @@ void input_view::bind_controls() {
            [this](uint16_t) { link_->setChecked(services().table.chan_link_get(kind_input, n_)); });
 }
 
-// Level text and the pre-fader badge (bit 15).
-void input_view::show_send(value_cell* cell, uint16_t raw) {
-    cell->set_value(value_text(vt_send, raw));
-    cell->set_badge(level_has_bit15(raw));
-}
-
 void input_view::param_changed(uint16_t id, uint16_t value, bool pushed) {
     bindings().dispatch(id, value);
     if (stereo_ && id == send_id(input_fn::main_send_right))
-        show_send(send_tile(main_right_tile), value);
+        send_tile_show(send_tile(main_right_tile), value);
     if (param_class(id) == kind_input && param_index(id) == n_)
         overlay_->forward(
             [=](page_ops& ops, QWidget* p) { ops.param_changed(p, id, value, pushed); });
@@ -164,10 +159,7 @@ void input_view::update(int n) {
 
 void input_view::channel_name(int strip, const char* text) {
     if (strip != chan_strip(kind_input, n_)) return;
-    const std::string name = text != nullptr && *text != '\0'
-                                 ? std::string(text)
-                                 : services().table.channels().chan_name(kind_input, n_);
-    strip_show_name(strip_, QString::fromStdString(name));
+    strip_show_channel_name(services(), strip_, kind_input, n_, text);
 }
 
 } // namespace vk

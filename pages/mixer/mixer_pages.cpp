@@ -5,10 +5,12 @@
 #include "pages/mixer/chinfo_page.h"
 #include "pages/mixer/dca_page.h"
 #include "pages/mixer/dynamics_page.h"
+#include "pages/mixer/efx_page.h"
 #include "pages/mixer/home_page.h"
 #include "pages/mixer/input_page.h"
 #include "pages/mixer/layer_page.h"
 #include "ui/page_registry.h"
+#include "ui/page_services.h"
 #include "ui/switcher_lookup.h"
 #include "ui/ui_root.h"
 
@@ -21,6 +23,20 @@ page_ops* root_ops(int id) {
     return root != nullptr ? root->registry.get(id) : nullptr;
 }
 
+// A channel page opened from an effect's sends overlay goes back to that
+// effects page with the overlay shown; other buses are not known here.
+bool return_to_effect(const channel_return& bus) {
+    if (bus.kind != kind_effect) return false;
+    efx_view* efx = efx_page::view(ui_root_page(page_efx));
+    if (efx == nullptr) { // never shown yet: nothing of its own to keep
+        ui_show_page(page_efx, bus.n);
+        efx = efx_page::view(ui_root_page(page_efx));
+    }
+    if (efx == nullptr) return false;
+    efx->show_sends_again(bus.n);
+    return true;
+}
+
 } // namespace
 
 void mixer_pages_register(page_registry& registry, page_services& s) {
@@ -31,6 +47,8 @@ void mixer_pages_register(page_registry& registry, page_services& s) {
     registry.add(std::make_unique<chinfo_page>(s));
     registry.add(std::make_unique<charts_page>(s));
     registry.add(std::make_unique<outcomp_page>(s));
+    registry.add(std::make_unique<efx_page>(s));
+    s.return_to_bus = [](const channel_return& bus) { return return_to_effect(bus); };
 }
 
 void mixer_strip_names_refresh() {

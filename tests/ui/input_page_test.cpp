@@ -29,20 +29,8 @@
 namespace vk {
 namespace {
 
-constexpr int wait_ms = 5000;
-
 uint16_t in(int n, int f) {
     return static_cast<uint16_t>(param_id_of(kind_input, n, f));
-}
-
-bool wait_for(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > wait_ms) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    }
-    return true;
 }
 
 class input_page_test : public test::mixer_page_test {
@@ -68,17 +56,6 @@ protected:
         test::type_and_enter(text_entry_box(), text);
     }
     void desktop_key(uint32_t key) { ui_notify_key(key | desktop_key_flag); }
-    // Values of every write frame sent, in order.
-    std::vector<std::pair<uint16_t, uint16_t>> writes() const {
-        std::vector<std::pair<uint16_t, uint16_t>> out;
-        for (const vk_test::bytes& f : port->sent) {
-            if (f[2] != 3) continue;
-            for (size_t i = 3; i + 3 < f.size() - 2; i += 4)
-                out.emplace_back(static_cast<uint16_t>(f[i] << 8 | f[i + 1]),
-                                 static_cast<uint16_t>(f[i + 2] << 8 | f[i + 3]));
-        }
-        return out;
-    }
 };
 
 // ---- stereo strips ----
@@ -449,11 +426,7 @@ TEST_P(input_long_press_test, long_press_switches_pre_fader_except_on_the_main_s
     push({{target, 800}});
     show_input(9);
     value_cell* tile = input()->send_tile(c.tile);
-    const press_timing* timing = tile->findChild<press_timing*>();
-    ASSERT_NE(timing, nullptr);
-    test::press(tile, tile->rect().center());
-    ASSERT_TRUE(wait_for([&] { return timing->long_pressed(); }));
-    test::release(tile, tile->rect().center());
+    long_press(tile);
     EXPECT_EQ(table.param_get(target), c.toggles ? level_set_bit15(800) : 800);
     EXPECT_EQ(tile->badge(), c.toggles);
     EXPECT_EQ(input()->selection().selected(), tile); // the release still selects it

@@ -18,6 +18,7 @@
 #include "pages/mixer/mixer_pages.h"
 #include "ui/page_registry.h"
 #include "ui/page_services.h"
+#include "ui/press_timing.h"
 #include "ui/ui_root.h"
 #include "widget_test_support.h"
 
@@ -50,6 +51,8 @@ inline ::testing::AssertionResult on_right_edge(const QWidget* icon, const QWidg
 
 class mixer_page_test : public surface_test {
 protected:
+    static constexpr int wait_ms = 5000;
+
     void SetUp() override {
         surface_test::SetUp();
         auto p = std::make_unique<vk_test::fake_port>();
@@ -91,7 +94,30 @@ protected:
         }
         return out;
     }
+    // The (id, value) pairs of every write frame sent, in order.
+    std::vector<std::pair<uint16_t, uint16_t>> writes() const {
+        std::vector<std::pair<uint16_t, uint16_t>> out;
+        for (const vk_test::bytes& f : port->sent) {
+            if (f[2] != 3) continue;
+            for (size_t i = 3; i + 3 < f.size() - 2; i += 4)
+                out.emplace_back(static_cast<uint16_t>(f[i] << 8 | f[i + 1]),
+                                 static_cast<uint16_t>(f[i + 2] << 8 | f[i + 3]));
+        }
+        return out;
+    }
     bool requested(uint16_t id) const { return table.read_set().test(id); }
+    // Runs the event loop until `done`, for at most five seconds.
+    static bool wait_for(const std::function<bool()>& done) {
+        return QTest::qWaitFor(done, wait_ms);
+    }
+    // Holds `w` until its press timing reports a long press, then lets go.
+    static void long_press(QWidget* w) {
+        const press_timing* timing = w->findChild<press_timing*>();
+        ASSERT_NE(timing, nullptr);
+        test::press(w, w->rect().center());
+        ASSERT_TRUE(wait_for([&] { return timing->long_pressed(); }));
+        test::release(w, w->rect().center());
+    }
 
     QWidget* page_widget(int id) const {
         for (const view_switcher::entry& e : ui_root_switcher()->entries)

@@ -122,17 +122,7 @@ void add_input(std::vector<std::string>& out, const input_setting& s) {
 // Through the navigation bar to the strip's layer (scrolled to its end when
 // needed), then its ENTER button.
 input_view* open_input(const input_setting& s) {
-    auto* bar = dynamic_cast<nav_bar*>(nav_bar_get());
-    if (bar == nullptr) return nullptr;
-    mixer_session::click(bar->tab(s.layer_tab));
-    mixer_session::run_for(page_settle_ms);
-    QWidget* page = mixer_session::page(page_home_layer);
-    layer_view* layers = page != nullptr ? layer_page::view(page) : nullptr;
-    if (layers != nullptr && s.scroll_to_end) {
-        mixer_session::click(layers->right_arrow());
-        mixer_session::run_for(page_settle_ms);
-    }
-    channel_strip* strip = layers != nullptr ? layers->strip_of(kind_input, s.n) : nullptr;
+    channel_strip* strip = reach_layer_strip(s.layer_tab, s.scroll_to_end, kind_input, s.n);
     if (strip == nullptr) return nullptr;
     mixer_session::click(strip->enter_button());
     mixer_session::run_for(page_settle_ms);

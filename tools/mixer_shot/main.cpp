@@ -4,11 +4,11 @@
 // files of the 1280 x 800 surface.
 //
 //   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn]
-//                    [-pages all|mixer|input|dynamics|chinfo|settings|media|keys]
+//                    [-pages all|mixer|input|efx|dynamics|chinfo|settings|media|keys]
 //                    [-scene mix|edges]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png, dca.png,
-// input_mono.png and input_stereo.png, DIR/charts_LANG.png and
+// input_mono.png, input_stereo.png, efx_factory.png and efx_user.png, DIR/charts_LANG.png and
 // outcomp_LANG.png (the dynamics overlays), and DIR/settings_scenes_LANG.png,
 // recall_preview_LANG.png, settings_system_LANG.png and
 // settings_language_LANG.png, the network, copy and dialog pictures of
@@ -37,6 +37,7 @@
 #include "tools/mixer_shot/chinfo_shots.h"
 #include "tools/mixer_shot/dynamics_shots.h"
 #include "tools/mixer_shot/edge_scene.h"
+#include "tools/mixer_shot/efx_shots.h"
 #include "tools/mixer_shot/input_shots.h"
 #include "tools/mixer_shot/key_map_shot.h"
 #include "tools/mixer_shot/media_shots.h"
@@ -117,7 +118,7 @@ struct options {
 
 // The choices of -pages, "all" first.
 const std::vector<std::string>& page_sets() {
-    static const std::vector<std::string> sets = {"all",    "mixer",    "input", "dynamics",
+    static const std::vector<std::string> sets = {"all",    "mixer",    "input", "efx", "dynamics",
                                                   "chinfo", "settings", "media", "keys"};
     return sets;
 }
@@ -187,14 +188,16 @@ int main(int argc, char** argv) {
     const bool edges = o.scene == "edges";
     std::vector<std::string> commands =
         edges ? vk::shot::edge_scene_commands() : vk::shot::mixer_scene_commands();
-    if (!edges)
+    if (!edges) {
         for (const std::string& c : vk::shot::input_scene_commands())
             commands.push_back(c);
-    for (const std::string& c : vk::shot::chinfo_scene_commands())
-        commands.push_back(c);
-    if (!edges)
+        for (const std::string& c : vk::shot::efx_scene_commands())
+            commands.push_back(c);
         for (const std::string& c : vk::shot::dynamics_scene_commands())
             commands.push_back(c);
+    }
+    for (const std::string& c : vk::shot::chinfo_scene_commands())
+        commands.push_back(c);
     for (const std::string& c : vk::shot::settings_scene_commands(o.lang))
         commands.push_back(c);
     for (const std::string& c : vk::shot::admin_scene_commands(o.lang))
@@ -221,6 +224,9 @@ int main(int argc, char** argv) {
     }
     if (!edges && (all || o.pages == "mixer" || o.pages == "input") &&
         !vk::shot::input_shots(session, o.dir))
+        return 1;
+    if (!edges && (all || o.pages == "mixer" || o.pages == "efx") &&
+        !vk::shot::efx_shots(session, o.dir))
         return 1;
     if (!edges && (all || o.pages == "dynamics") &&
         !vk::shot::dynamics_shots(session, o.dir, o.lang))

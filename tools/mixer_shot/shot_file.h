@@ -4,13 +4,18 @@
 #include <string>
 
 namespace vk {
+class channel_strip;
 class mixer_session;
-}
+} // namespace vk
 
 namespace vk::shot {
 
 // Writes the surface to `path` as PNG and says so on standard output; false,
 // with a message on standard error, when the file cannot be written.
 bool save_shot(mixer_session& session, const std::string& path);
+
+// Through the navigation bar's tab `layer_tab` to a layer (scrolled to its
+// end when asked), settled: the strip of channel (kind, n) there, or null.
+channel_strip* reach_layer_strip(int layer_tab, bool scroll_to_end, int kind, int n);
 
 } // namespace vk::shot

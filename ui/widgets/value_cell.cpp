@@ -61,6 +61,12 @@ void value_cell::set_line_color(uint16_t rgb565) {
     update();
 }
 
+void value_cell::set_title_insets(int left, int right) {
+    title_inset_left_ = left;
+    title_inset_right_ = right;
+    update();
+}
+
 void value_cell::set_title_color(uint16_t rgb565) {
     title_color_ = rgb565;
     update();
@@ -115,7 +121,8 @@ void value_cell::paintEvent(QPaintEvent*) {
 
     p.setFont(font());
     p.setPen(color565(title_color_));
-    p.drawText(title, Qt::AlignCenter, QString::fromStdString(title_));
+    p.drawText(title.adjusted(title_inset_left_, 0, -title_inset_right_, 0), Qt::AlignCenter,
+               QString::fromStdString(title_));
     p.setFont(value_font());
     p.setPen(color565(value_text_color()));
     p.drawText(value, Qt::AlignCenter, QString::fromStdString(value_));

@@ -51,6 +51,9 @@ public:
     void set_title_color(uint16_t rgb565);
     void set_value_color(uint16_t rgb565);
     void set_value_font(const QFont& font);
+    // Room kept free at the title's ends (for something laid over them); the
+    // title is centred between.
+    void set_title_insets(int left, int right);
 
     // Colours as they are drawn in the current state.
     uint16_t frame_bg() const { return isChecked() ? checked_bg : bg_; }
@@ -75,6 +78,8 @@ private:
     std::string title_ = "title";
     std::string value_ = "value";
     bool badge_ = false;
+    int title_inset_left_ = 0;
+    int title_inset_right_ = 0;
     uint16_t border_ = default_frame;
     uint16_t bg_ = default_frame;
     uint16_t line_ = default_frame;

@@ -1,0 +1,56 @@
+// The frame shared by the channel pages (input, effects, output): a main
+// column and the channel strip at the right. The main column holds the upper
+// region (a side column with the back image, "复位" and "直通", then the
+// equaliser graph) and the lower region (the band tabs over a row the page
+// fills with its own controls, and the "+" / drag strip / "-" column).
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+namespace vk {
+
+class adjust_column;
+class channel_strip;
+class eq_editor;
+class image_button;
+class label_button;
+class param_table;
+class value_cell;
+
+struct channel_page_frame {
+    image_button* back = nullptr;
+    label_button* reset = nullptr;
+    label_button* bypass = nullptr; // checkable
+    QWidget* controls = nullptr;    // the lower middle row, laid out as a row
+    adjust_column* adjust = nullptr;
+    channel_strip* strip = nullptr; // its ENTER hidden
+};
+
+// Builds the frame on `page` (laid out as a row); the graph and tabs come
+// from `eq`.
+channel_page_frame channel_page_build(QWidget* page, eq_editor& eq);
+
+// A value tile growing in its row, title in the 20-pixel font, value in the
+// 24-pixel font, showing `first_text`.
+value_cell* channel_tile(QWidget* parent, const char* first_text);
+// A rounded button of the controls row (background 0x39E8, `active` while
+// pressed or checked).
+label_button* channel_row_button(QWidget* parent, uint16_t active);
+// A 1 px vertical line `percent` of the row high.
+QWidget* channel_separator(QWidget* row, int percent, uint16_t color);
+
+// The send tiles: rows of `per_row` in a column growing in `parent`, tile i
+// built by `make` in its row. A long press on send i below `first_main` runs
+// `long_press`(i); the main sends time a long press too, and do nothing on it.
+void channel_send_grid(QWidget* parent, int count, int per_row, int first_main,
+                       const std::function<value_cell*(QWidget* row, int index)>& make,
+                       const std::function<void(int index)>& long_press);
+
+// A send's level text and its pre-fader badge (bit 15).
+void send_tile_show(value_cell* cell, uint16_t raw);
+// Switches bit 15 (pre-fader) of the send `id` with param_set.
+void send_toggle_prefader(param_table& table, uint16_t id);
+
+} // namespace vk
