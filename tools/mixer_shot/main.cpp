@@ -4,15 +4,16 @@
 // progress, saved as PNG files of the 1280 x 800 surface.
 //
 //   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn]
-//                    [-pages all|mixer|input|settings|media] [-scene mix|edges]
+//                    [-pages all|mixer|input|settings|media|health] [-scene mix|edges]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png, dca.png,
 // input_mono.png and input_stereo.png, and DIR/settings_scenes_LANG.png,
 // recall_preview_LANG.png, settings_system_LANG.png and
 // settings_language_LANG.png, the network, copy and dialog pictures of
 // admin_shots.h, DIR/player_playing_LANG.png and
-// player_recording_LANG.png, and with -pages all DIR/nav_undo.png (the bar after
-// a fader drag; DIR defaults to "."). With -scene edges the mix
+// player_recording_LANG.png, DIR/health_panel_LANG.png (the connection health
+// panel after a stretch of loss), and with -pages all DIR/nav_undo.png (the bar
+// after a fader drag; DIR defaults to "."). With -scene edges the mix
 // is the one at the edges of what the pages show (tools/mixer_shot/
 // edge_scene.h) and the mixer pictures are DIR/home_edges_LANG.png,
 // layer1_edges_LANG.png (scrolled to its end, a pan selected for the wheel),
@@ -29,6 +30,7 @@
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/admin_shots.h"
 #include "tools/mixer_shot/edge_scene.h"
+#include "tools/mixer_shot/health_shot.h"
 #include "tools/mixer_shot/input_shots.h"
 #include "tools/mixer_shot/media_shots.h"
 #include "tools/mixer_shot/mixer_scene.h"
@@ -149,7 +151,7 @@ int main(int argc, char** argv) {
     options o;
     if (!read_options(argc, argv, o)) {
         std::fprintf(stderr, "usage: vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] "
-                             "[-pages all|mixer|input|settings|media] [-scene mix|edges]\n");
+                             "[-pages all|mixer|input|settings|media|health] [-scene mix|edges]\n");
         return 2;
     }
     QApplication qt_app(argc, argv);
@@ -194,5 +196,7 @@ int main(int argc, char** argv) {
     if ((all || o.pages == "settings") && !vk::shot::admin_shots(session, o.dir, o.lang)) return 1;
     if ((all || o.pages == "media") && !vk::shot::media_shots(session, o.dir, o.lang)) return 1;
     if (all && !vk::shot::undo_bar_shot(session, o.dir)) return 1;
+    if ((all || o.pages == "health") && !vk::shot::health_panel_shot(session, o.dir, o.lang))
+        return 1;
     return 0;
 }
