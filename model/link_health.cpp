@@ -34,13 +34,13 @@ const char* template_of(health_event_kind kind) {
     case health_event_kind::lost:
         return "连接丢失: 超过5.1秒无应答";
     case health_event_kind::writes_given_up:
-        return "{n}个写入在{tries}次尝试后放弃 (首个ID {id})";
+        return "{tries}次尝试后放弃的写入: {n} (首个ID {id})";
     case health_event_kind::reads_given_up:
-        return "{n}个读取在{tries}次尝试后放弃 (首个ID {id})";
+        return "{tries}次尝试后放弃的读取: {n} (首个ID {id})";
     case health_event_kind::bad_crc:
-        return "{n}个帧因CRC错误被丢弃";
+        return "因CRC错误被丢弃的帧: {n}";
     case health_event_kind::bad_length:
-        return "{n}个帧因长度错误被丢弃";
+        return "因长度错误被丢弃的帧: {n}";
     case health_event_kind::full_read_done:
         return "参数表读取完成";
     case health_event_kind::admin_sent:

@@ -66,8 +66,8 @@ TEST_F(health_panel_test, shows_the_figures_and_the_latest_errors) {
     EXPECT_TRUE(p->value_text(health_panel::row_full_read).endsWith("(12 s ago)"));
     const QStringList errors = p->errors_text().split('\n');
     ASSERT_EQ(errors.size(), 2);
-    EXPECT_TRUE(errors[0].endsWith("1 writes given up after 4 attempts (first id 100)"));
-    EXPECT_TRUE(errors[1].endsWith("3 frames refused: bad CRC"));
+    EXPECT_TRUE(errors[0].endsWith("Writes given up after 4 attempts: 1 (first id 100)"));
+    EXPECT_TRUE(errors[1].endsWith("Frames refused for a bad CRC: 3"));
 }
 
 TEST_F(health_panel_test, a_quiet_link_shows_no_data_and_never) {

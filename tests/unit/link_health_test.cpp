@@ -93,7 +93,7 @@ TEST(link_health, counts_retried_and_abandoned_writes_of_the_engine) {
     ASSERT_EQ(s.errors.size(), 1u);
     EXPECT_EQ(s.errors[0].first_id, silent);
     EXPECT_EQ(sink.lines.back(),
-              "1 writes given up after 4 attempts (first id " + std::to_string(silent) + ")");
+              "Writes given up after 4 attempts: 1 (first id " + std::to_string(silent) + ")");
 }
 
 TEST(link_health, counts_reconnects_and_keeps_the_newest_errors) {

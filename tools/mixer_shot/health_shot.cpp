@@ -18,7 +18,8 @@ constexpr int read_timeout_ms = 30000;
 constexpr int silence_ms = 6500; // past the watchdog's 5.1 s
 constexpr int reconnect_timeout_ms = 10000;
 constexpr int settle_ms = 1200;
-constexpr int faders_moved = 8;
+constexpr int faders_moved = 30;
+constexpr int write_gap_ms = 40;
 
 // Reads the whole table and moves some faders while the simulator drops and
 // damages frames.
@@ -26,9 +27,12 @@ bool lossy_traffic(mixer_session& session) {
     if (session.sim_command("faults loss=0.2 corrupt=0.02 seed=9").rfind("ok", 0) != 0)
         return false;
     application& app = session.app();
-    for (int n = 0; n < faders_moved; ++n)
-        app.table().param_set(param_id_of(kind_input, n, input_fn::fader),
+    // One fader at a time, so each write frame stands alone against the loss.
+    for (int n = 0; n < faders_moved; ++n) {
+        app.table().param_set(param_id_of(kind_input, n % 11, input_fn::fader),
                               static_cast<uint16_t>(120 + 10 * n));
+        mixer_session::run_for(write_gap_ms);
+    }
     app.engine().param_request_all();
     return mixer_session::run_until([&] { return !app.table().read_set().pending(); },
                                     read_timeout_ms);
@@ -52,7 +56,8 @@ bool health_panel_shot(mixer_session& session, const std::string& dir, const std
     mixer_session::run_for(settle_ms);
     // A right click on the link icon asks for its context menu.
     QWidget* icon = bar->link_icon();
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, icon->rect().center());
+    const QPoint at = icon->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, icon->mapToGlobal(at));
     QCoreApplication::sendEvent(icon, &menu);
     mixer_session::run_for(settle_ms);
     if (health_panel_open() == nullptr) return false;

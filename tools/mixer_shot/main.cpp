@@ -124,7 +124,7 @@ bool read_options(int argc, char** argv, options& o) {
     }
     return argc % 2 == 1 &&
            (o.pages == "all" || o.pages == "mixer" || o.pages == "input" || o.pages == "settings" ||
-            o.pages == "media") &&
+            o.pages == "media" || o.pages == "health") &&
            (o.scene == "mix" || o.scene == "edges");
 }
 
