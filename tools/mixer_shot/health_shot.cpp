@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "model/param_vocab.h"
+#include "model/value_convert.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/shot_file.h"
 #include "ui/health_panel.h"
@@ -29,8 +30,9 @@ bool lossy_traffic(mixer_session& session) {
     application& app = session.app();
     // One fader at a time, so each write frame stands alone against the loss.
     for (int n = 0; n < faders_moved; ++n) {
+        const double level_db = -40.0 + n;
         app.table().param_set(param_id_of(kind_input, n % 11, input_fn::fader),
-                              static_cast<uint16_t>(120 + 10 * n));
+                              static_cast<uint16_t>(value_to_raw(vt_fader, level_db)));
         mixer_session::run_for(write_gap_ms);
     }
     app.engine().param_request_all();
