@@ -1,6 +1,8 @@
 #include "app/application.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QStandardPaths>
 
 #include "app/key_control.h"
 #include "app/page_table.h"
@@ -9,6 +11,7 @@
 #include "link/link_config.h"
 #include "platform/input_map.h"
 #include "platform/surface_window.h"
+#include "ui/health_panel.h"
 #include "ui/loading_overlay.h"
 #include "ui/nav_bar.h"
 #include "ui/ui_root.h"
@@ -38,8 +41,15 @@ uint32_t application::now_ms() {
     return static_cast<uint32_t>(clock.elapsed());
 }
 
+QString application::link_log_path() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(dir);
+    return dir + "/link.log";
+}
+
 void application::setup(surface_window& window, bool supervise) {
     host_.model_setup();
+    host_.open_link_log(link_log_path().toStdString());
     host_.open_link(link_config_from_env());
     file_dialogs_.set_parent(&window);
     program_pages_register(pages_, &services_, &settings_, &media_);
@@ -47,6 +57,7 @@ void application::setup(surface_window& window, bool supervise) {
     connect(&window, &surface_window::encoder_step, this, &application::on_encoder_step);
     auto* bar = dynamic_cast<nav_bar*>(nav_bar_get());
     undo_.attach(&window, bar != nullptr ? bar->tools() : nullptr);
+    if (bar != nullptr) bar->set_on_link_details([this] { show_health_panel(); });
     connect(&window, &surface_window::ui_key, this, &application::on_surface_key);
     new key_control(&window, services_);
     // A layer tab of the navigation bar is the layer page's last chosen layer.
@@ -54,6 +65,10 @@ void application::setup(surface_window& window, bool supervise) {
     device_list_set_hooks(this);
     device_list_open();
     host_.start(supervise);
+}
+
+void application::show_health_panel() {
+    health_panel_show([this] { return host_.health_figures(); }, link_log_path());
 }
 
 void application::probe_then_supervise() {

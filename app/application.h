@@ -56,6 +56,11 @@ public:
     // nothing while the device list or the loading overlay covers the pages.
     void on_surface_key(uint32_t key);
 
+    // Opens the connection health panel over the surface.
+    void show_health_panel();
+    // link.log in the user's data folder for the program (made when missing).
+    static QString link_log_path();
+
     // Milliseconds since an arbitrary start, wrapping like a 32-bit tick count.
     static uint32_t now_ms();
 

@@ -1,6 +1,7 @@
 #include "host/engine_host.h"
 
 #include <QAbstractEventDispatcher>
+#include <QHostAddress>
 
 #include "model/factory_defaults.h"
 
@@ -25,6 +26,7 @@ engine_host::engine_host(engine_observer& observer, host_hooks* hooks)
 }
 
 engine_host::~engine_host() {
+    engine_.health().set_sink(nullptr);
     engine_.set_media(nullptr);
 }
 
@@ -40,6 +42,8 @@ void engine_host::model_setup() {
 
 void engine_host::open_link(const link_config& config, const link_endpoints& endpoints) {
     state_.link_type = config.link_type;
+    serial_port_ = config.serial_port;
+    tcp_port_ = endpoints.tcp_port;
     attach(link_open(
         config, state_.dumps, clock_, [this] { engine_wake(); }, endpoints));
 }
@@ -111,10 +115,48 @@ void engine_host::request_id(uint16_t id) {
 void engine_host::request_range(uint16_t first, uint16_t last) {
     table_.param_request_range(first, last);
 }
+void engine_host::open_link_log(const std::string& path) {
+    engine_.health().set_sink(nullptr);
+    link_log_sink_.reset();
+    link_log_ = std::make_unique<rolling_log>(path);
+    link_log_sink_ = std::make_unique<health_log>(*link_log_);
+    engine_.health().set_sink(link_log_sink_.get());
+}
+
+health_snapshot engine_host::health_figures() {
+    health_snapshot s = engine_.health().snapshot();
+    s.link = link_text();
+    return s;
+}
+
+std::string engine_host::link_text() const {
+    const auto endpoint = [this](const char* kind) {
+        if (link_.peer() == 0) return std::string(kind);
+        return std::string(kind) + " " + QHostAddress(link_.peer()).toString().toStdString() + ":" +
+               std::to_string(link_.peer_port());
+    };
+    switch (state_.link_type) {
+    case link_serial:
+        return "serial " + serial_port_;
+    case link_udp:
+        return endpoint("UDP");
+    case link_tcp:
+        return "TCP 127.0.0.1:" + std::to_string(tcp_port_);
+    case link_demo:
+        return "demo";
+    default:
+        return "none";
+    }
+}
+
 void engine_host::show_loading_overlay() {
     if (hooks_ != nullptr) hooks_->show_loading_overlay();
 }
 void engine_host::set_link_online(bool online) {
+    if (online)
+        engine_.health().link_up(link_text());
+    else
+        engine_.health().link_down();
     if (hooks_ != nullptr) hooks_->set_link_online(online);
 }
 void engine_host::send_identity_request() {

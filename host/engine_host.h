@@ -24,6 +24,7 @@
 #include "model/app_state.h"
 #include "model/channel_model.h"
 #include "model/engine_observer.h"
+#include "model/health_log.h"
 #include "model/media/media_link.h"
 #include "model/name_slots.h"
 #include "model/param_table.h"
@@ -83,6 +84,13 @@ public:
     dev_link& link() { return link_; }
     protocol_engine& engine() { return engine_; }
     media_link& media() { return media_; }
+    // The health figures with the transport in use and its peer.
+    health_snapshot health_figures();
+    // Records the link events in the rolling log file `path` from now on
+    // (link.log in the user's data folder for the program).
+    void open_link_log(const std::string& path);
+    // "UDP 127.0.0.1:8086", "TCP 127.0.0.1:8087", "serial /dev/ttyUSB0", "demo".
+    std::string link_text() const;
 
 private:
     void tick_1s();
@@ -116,6 +124,10 @@ private:
     QTimer supervisor_timer_;
     std::function<void()> step_hook_;
     bool wake_pending_ = false;
+    std::unique_ptr<rolling_log> link_log_;
+    std::unique_ptr<health_log> link_log_sink_;
+    std::string serial_port_;
+    uint16_t tcp_port_ = datacenter_port;
 };
 
 } // namespace vk

@@ -20,4 +20,8 @@ uint32_t steady_clock_source::now_ms() {
     return static_cast<uint32_t>((steady_ns() - start_ns_) / 1000000);
 }
 
+uint64_t steady_clock_source::now_us() {
+    return static_cast<uint64_t>((steady_ns() - start_ns_) / 1000);
+}
+
 } // namespace vk

@@ -10,6 +10,9 @@ class clock_source {
 public:
     virtual ~clock_source() = default;
     virtual uint32_t now_ms() = 0;
+    // Microseconds for fine intervals (round trips); a clock without them
+    // counts whole milliseconds.
+    virtual uint64_t now_us() { return uint64_t{now_ms()} * 1000; }
 };
 
 // Milliseconds since the object was made, from the monotonic system clock.
@@ -17,6 +20,7 @@ class steady_clock_source : public clock_source {
 public:
     steady_clock_source();
     uint32_t now_ms() override;
+    uint64_t now_us() override;
 
 private:
     int64_t start_ns_;

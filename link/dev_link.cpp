@@ -21,6 +21,7 @@ link_port* dev_link::active() const {
 int dev_link::link_send(const uint8_t* buf, size_t len) {
     link_port* port = active();
     const int result = port != nullptr ? port->send(buf, len) : 0;
+    if (result > 0 && send_tap_) send_tap_(buf, len);
     // Every frame handed to the link is dumped, also one that could not go out
     // (no peer chosen, closed socket, demo), so the dump shows what was tried.
     if (dumps_.dump_sent) sent_dump_.log_hex("S: ", buf, len, clock_.now_ms());

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "link/link_flags.h"
@@ -31,6 +32,10 @@ public:
     // Sends one frame; prints it when sent-frame dumps are on, whether or not
     // it went out. Returns the transport's result, 0 without a transport.
     int link_send(const uint8_t* buf, size_t len);
+    // Hears every frame the transport took (the health figures).
+    void set_send_tap(std::function<void(const uint8_t*, size_t)> tap) {
+        send_tap_ = std::move(tap);
+    }
     // The receive poll; 0 without a transport.
     size_t link_recv(ring_buffer& frame_queue);
     // Milliseconds until the transport's receive poll has work of its own;
@@ -52,6 +57,7 @@ private:
     clock_source& clock_;
     std::unique_ptr<link_port> port_;
     hex_dump sent_dump_;
+    std::function<void(const uint8_t*, size_t)> send_tap_;
 };
 
 } // namespace vk

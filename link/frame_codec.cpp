@@ -25,6 +25,11 @@ bool crc_matches(const uint8_t* data, size_t crc_offset) {
     return crc16(data, crc_offset) == read_be16(data + crc_offset);
 }
 
+// Bytes of a refused candidate leave the queue.
+void consume_shadow(frame_faults& f, size_t n) {
+    f.shadow = f.shadow > n ? f.shadow - n : 0;
+}
+
 } // namespace
 
 size_t frame_build(uint8_t* buf, size_t capacity, uint8_t cmd, const uint8_t* payload, size_t len) {
@@ -39,15 +44,22 @@ size_t frame_build(uint8_t* buf, size_t capacity, uint8_t cmd, const uint8_t* pa
     return body + 2;
 }
 
-int frame_parse(ring_buffer& queue, uint8_t* out, size_t capacity, bool scan) {
+int frame_parse(ring_buffer& queue, uint8_t* out, size_t capacity, bool scan,
+                frame_faults* faults) {
+    frame_faults unused;
+    frame_faults& f = faults != nullptr ? *faults : unused;
+    // What the candidate at the head of the queue was, when a scan looks past it.
+    enum class head_fault { none, crc, length } head = head_fault::none;
     size_t i = 0; // offset of the candidate start byte
     for (;;) {
         uint8_t byte = 0;
         if (queue.peek(byte, i) && byte != frame_start) {
-            if (scan)
+            if (scan) {
                 ++i;
-            else
+            } else {
                 queue.discard(1);
+                consume_shadow(f, 1);
+            }
             continue;
         }
         const size_t queued = queue.count();
@@ -60,6 +72,7 @@ int frame_parse(ring_buffer& queue, uint8_t* out, size_t capacity, bool scan) {
         const size_t size = size_t{length} + 2;
         if (!have_length || queued - i < size) {
             if (!scan) return 0;
+            if (i == 0) head = head_fault::length;
             ++i;
             continue;
         }
@@ -68,19 +81,32 @@ int frame_parse(ring_buffer& queue, uint8_t* out, size_t capacity, bool scan) {
         if (length >= frame_header_size) {
             if (size > capacity) {
                 queue.discard(size + i);
+                ++f.bad_length;
+                f.shadow = 0;
                 return -1;
             }
             queue.copy(out, size, i);
             good = crc_matches(out, length);
         }
         if (good) {
+            // Scanning past the head of the queue drops its candidate: one
+            // that never completed had a damaged length.
+            if (i > 0 && f.shadow == 0 && head == head_fault::crc) ++f.bad_crc;
+            if (i > 0 && f.shadow == 0 && head == head_fault::length) ++f.bad_length;
+            f.shadow = 0;
             queue.discard(size + i);
             return static_cast<int>(size);
         }
         if (scan) {
+            if (i == 0) head = length >= frame_header_size ? head_fault::crc : head_fault::length;
             ++i;
         } else {
+            if (f.shadow == 0) {
+                ++(length >= frame_header_size ? f.bad_crc : f.bad_length);
+                f.shadow = size;
+            }
             queue.discard(i + 1);
+            consume_shadow(f, i + 1);
             i = 0;
         }
     }

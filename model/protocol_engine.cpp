@@ -45,10 +45,14 @@ private:
 };
 
 // One tick of an id's retry schedule in `set`; the bit is cleared when the
-// item is given up. True when the item is due now.
-bool tick_id(change_set& set, uint16_t id) {
+// item is given up. True when the item is due now; `tally` hears of a due
+// item, and of its last try.
+bool tick_id(change_set& set, uint16_t id, retry_tally& tally) {
+    const bool again = retry_attempts(set.retry(id)) < retry_armed_attempts;
     const retry_result r = retry_tick(set.retry(id));
     if (r.given_up) set.clear(id);
+    if (r.due) tally.item_sent(again);
+    if (r.due && r.given_up) tally.last_tries.push_back(id);
     return r.due;
 }
 
@@ -57,7 +61,7 @@ bool tick_id(change_set& set, uint16_t id) {
 // attempts left can never go out and is cleared. When no set bit is found the
 // pending flag is cleared.
 template <typename Take>
-void walk_due(change_set& set, uint16_t skip, const batch& out, Take take) {
+void walk_due(change_set& set, uint16_t skip, const batch& out, retry_tally& tally, Take take) {
     bool found = false;
     int examined = 0;
     for (uint16_t id = set.next(0); id != param_none && !out.full() && examined < batch_max;
@@ -69,7 +73,7 @@ void walk_due(change_set& set, uint16_t skip, const batch& out, Take take) {
             continue;
         }
         ++examined;
-        if (tick_id(set, id)) take(id);
+        if (tick_id(set, id, tally)) take(id);
     }
     if (!found) set.set_pending(false);
 }
@@ -82,11 +86,14 @@ protocol_engine::protocol_engine(app_state& state, param_table& table, name_slot
       frame_queue_(ring_create(frame_queue_size, false)), last_cadence_ms_(clock.now_ms()),
       recall_(cmd_recall), save_(cmd_save), names_(names, link, observer), admin_(link, observer),
       lights_(state, table, link, clock, observer), keys_(table, lights_, observer),
-      transfer_(link) {
+      transfer_(link), health_(clock) {
     table_.set_observer(this);
+    link_.set_send_tap(
+        [this](const uint8_t* frame, size_t size) { health_.frame_sent(frame, size); });
 }
 
 protocol_engine::~protocol_engine() {
+    link_.set_send_tap({});
     table_.set_observer(nullptr);
 }
 
@@ -143,14 +150,17 @@ void protocol_engine::receive(uint32_t now) {
     if (n >= link_recv_chunk && wake_) wake_();
     parse_pass(false, now);
     if (frame_queue_->count() > 0) parse_pass(true, now);
+    health_.parser_faults(parse_faults_);
 }
 
 void protocol_engine::parse_pass(bool scan, uint32_t now) {
     int size;
-    while ((size = frame_parse(*frame_queue_, frame_buf_, sizeof frame_buf_, scan)) != 0) {
+    while ((size = frame_parse(*frame_queue_, frame_buf_, sizeof frame_buf_, scan,
+                               &parse_faults_)) != 0) {
         if (size <= 0) continue;
         const rx_frame frame(frame_buf_, static_cast<size_t>(size));
         if (frame_tap_) frame_tap_(frame);
+        health_.frame_received(frame);
         dispatch(frame, now);
     }
 }
@@ -181,6 +191,7 @@ void protocol_engine::read_complete() {
     if (read_reported_) return;
     log_line("read finished!");
     read_reported_ = true;
+    health_.full_read_done();
     table_.link_groups_rebuild();
     lights_.lights_reset();
     admin_.kv_query("DEVNAME=");
@@ -192,21 +203,25 @@ void protocol_engine::send_read_requests() {
     change_set& reads = table_.read_set();
     if (!reads.pending()) return;
     batch ids;
+    retry_tally tally;
     // The lock state goes first so a locked panel is known at once.
     if (reads.test(id_lock_state) && retry_attempts(reads.retry(id_lock_state)) > 0 &&
-        tick_id(reads, id_lock_state))
+        tick_id(reads, id_lock_state, tally))
         ids.add_item(id_lock_state);
-    walk_due(reads, id_lock_state, ids, [&](uint16_t id) { ids.add_item(id); });
+    walk_due(reads, id_lock_state, ids, tally, [&](uint16_t id) { ids.add_item(id); });
     ids.send(link_, cmd_values);
+    health_.reads_walked(tally);
 }
 
 void protocol_engine::send_writes() {
     change_set& writes = table_.write_set();
     if (!writes.pending()) return;
     batch pairs;
-    walk_due(writes, param_none, pairs,
+    retry_tally tally;
+    walk_due(writes, param_none, pairs, tally,
              [&](uint16_t id) { pairs.add_pair(id, table_.param_get(id)); });
     pairs.send(link_, cmd_write);
+    health_.writes_walked(tally);
 }
 
 void protocol_engine::cadence() {

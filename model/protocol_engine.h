@@ -15,6 +15,7 @@
 
 #include "link/frame_codec.h"
 #include "model/admin_messages.h"
+#include "model/link_health.h"
 #include "model/mode_command.h"
 #include "model/name_sync.h"
 #include "model/panel_keys.h"
@@ -107,6 +108,8 @@ public:
     panel_keys& keys() { return keys_; }
     scene_transfer& transfer() { return transfer_; }
     const name_sync& names() const { return names_; }
+    // Round trips, retries, refused frames and link events.
+    link_health& health() { return health_; }
 
 private:
     // param_observer
@@ -171,6 +174,8 @@ private:
     panel_lights lights_;
     panel_keys keys_;
     scene_transfer transfer_;
+    link_health health_;
+    frame_faults parse_faults_;
 };
 
 } // namespace vk

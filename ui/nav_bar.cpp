@@ -132,6 +132,10 @@ void nav_bar::make_link_icon() {
     box(holder).size(content, content).row(0, flex_align::start, flex_align::center);
     link_icon_ = new image_icon(holder, offline_icon, theme::red, 40);
     on_click(link_icon_, [this] { link_clicked(); });
+    link_icon_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(link_icon_, &QWidget::customContextMenuRequested, this, [this] {
+        if (link_details_) link_details_();
+    });
 }
 
 mini_bar* nav_bar::level_bar(int layer, int bar) const {

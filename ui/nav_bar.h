@@ -1,7 +1,7 @@
 // The navigation bar across the top of the surface: tabs for home, the three
 // mixer layers (each with eleven mini bars mirroring the layer's faders),
 // media and settings, and the link icon (green online, red offline), which
-// opens the device list.
+// opens the device list; a right click on it opens the connection details.
 #pragma once
 
 #include <QLabel>
@@ -55,6 +55,9 @@ public:
     // Checks a tab and shows its page, as a click on it does.
     void choose(int tab);
 
+    // Called on a right click (context menu request) on the link icon.
+    void set_on_link_details(std::function<void()> open) { link_details_ = std::move(open); }
+
     void fader_changed(int cls, int index, double level_db);
     void set_online(bool online);
     void retranslate();
@@ -73,6 +76,7 @@ private:
     image_icon* link_icon_ = nullptr;
     QWidget* tools_ = nullptr;
     radio_group group_;
+    std::function<void()> link_details_;
 };
 
 // Builds the bar as a child of `parent` (the root column, before the view

@@ -131,6 +131,17 @@ TEST_F(nav_bar_test, link_icon_opens_layer_one_and_the_device_list_keeping_the_t
     EXPECT_EQ(bar->checked_tab(), bar->tab(nav_tab_layer3));
 }
 
+TEST_F(nav_bar_test, right_click_on_the_link_icon_opens_the_details_not_the_device_list) {
+    int opened = 0;
+    bar->set_on_link_details([&] { ++opened; });
+    QWidget* icon = bar->link_icon();
+    QTest::mouseClick(surface->windowHandle(), Qt::RightButton, {},
+                      icon->mapTo(surface.get(), icon->rect().center()));
+    test::settle();
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(device_list_shown());
+}
+
 TEST_F(nav_bar_test, link_icon_follows_the_link_state) {
     EXPECT_EQ(bar->link_icon()->source(), "res/common/img_offline.png");
     EXPECT_EQ(bar->link_icon()->recolor(), 0xF800);

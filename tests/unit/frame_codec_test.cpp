@@ -153,6 +153,55 @@ TEST(frame_parse, candidate_is_complete_only_when_its_own_bytes_are_queued) {
     EXPECT_EQ(q->count(), 0u);
 }
 
+// Damaged frames are counted once each, however many false start bytes the
+// damage leaves, the way the engine parses: a consuming pass, then a scan.
+struct fault_case {
+    const char* name;
+    bytes queued;
+    uint32_t bad_crc;
+    uint32_t bad_length;
+    int good_frames;
+};
+
+class frame_fault_cases : public ::testing::TestWithParam<fault_case> {};
+
+// A values frame whose payload holds start bytes, with one byte damaged.
+bytes damaged_with_start_bytes() {
+    bytes b = build(6, {0x00, 0x10, 0x80, 0x05, 0x00, 0x11, 0x80, 0x80, 0x00, 0x12, 0x80, 0x03});
+    b[4] ^= 0x40;
+    return b;
+}
+
+TEST_P(frame_fault_cases, counts_each_damaged_frame_once) {
+    const fault_case& c = GetParam();
+    auto q = vk::ring_create(1024, false);
+    ASSERT_TRUE(q->write(c.queued.data(), c.queued.size()));
+    uint8_t out[vk::frame_buf_size];
+    vk::frame_faults faults;
+    int good = 0;
+    for (const bool scan : {false, true}) {
+        for (int n; (n = vk::frame_parse(*q, out, sizeof out, scan, &faults)) != 0;)
+            good += n > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(faults.bad_crc, c.bad_crc);
+    EXPECT_EQ(faults.bad_length, c.bad_length);
+    EXPECT_EQ(good, c.good_frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, frame_fault_cases,
+    ::testing::Values(
+        fault_case{"clean", identity_request + values_frame, 0, 0, 2},
+        fault_case{"bad_crc", bytes{0x80, 0x04, 0x00, 0x00, 0x25, 0x69} + values_frame, 1, 0, 1},
+        fault_case{"damaged_payload_with_start_bytes",
+                   damaged_with_start_bytes() + values_frame + damaged_with_start_bytes() +
+                       identity_request,
+                   2, 0, 2},
+        fault_case{"length_too_long_skipped", stuck + identity_request, 0, 1, 1},
+        fault_case{"length_below_header", short_length_frame() + identity_request, 0, 1, 1},
+        fault_case{"too_large", oversized + identity_request, 0, 1, 1}),
+    [](const ::testing::TestParamInfo<fault_case>& info) { return std::string(info.param.name); });
+
 bytes extended_datagram() {
     bytes d(264, 0x42);
     d[0] = 0x80;

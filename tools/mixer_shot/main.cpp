@@ -4,7 +4,7 @@
 // files of the 1280 x 800 surface.
 //
 //   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn]
-//                    [-pages all|mixer|input|efx|dynamics|chinfo|settings|media|keys]
+//                    [-pages all|mixer|input|efx|dynamics|chinfo|settings|media|health|keys]
 //                    [-scene mix|edges]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png, dca.png,
@@ -13,7 +13,8 @@
 // recall_preview_LANG.png, settings_system_LANG.png and
 // settings_language_LANG.png, the network, copy and dialog pictures of
 // admin_shots.h, DIR/player_playing_LANG.png and
-// player_recording_LANG.png, with -pages all or keys DIR/layer1_keys_LANG.png and
+// player_recording_LANG.png, DIR/health_panel_LANG.png (the connection health
+// panel after a stretch of loss), with -pages all or keys DIR/layer1_keys_LANG.png and
 // key_map_LANG.png (tools/mixer_shot/key_map_shot.h), and with -pages all
 // DIR/nav_undo.png (the bar after a fader drag; DIR defaults to "."), and with
 // -pages all or chinfo DIR/chinfo_main_LANG.png and chinfo_effect_LANG.png (the
@@ -38,6 +39,7 @@
 #include "tools/mixer_shot/dynamics_shots.h"
 #include "tools/mixer_shot/edge_scene.h"
 #include "tools/mixer_shot/efx_shots.h"
+#include "tools/mixer_shot/health_shot.h"
 #include "tools/mixer_shot/input_shots.h"
 #include "tools/mixer_shot/key_map_shot.h"
 #include "tools/mixer_shot/media_shots.h"
@@ -118,8 +120,9 @@ struct options {
 
 // The choices of -pages, "all" first.
 const std::vector<std::string>& page_sets() {
-    static const std::vector<std::string> sets = {"all",    "mixer",    "input", "efx", "dynamics",
-                                                  "chinfo", "settings", "media", "keys"};
+    static const std::vector<std::string> sets = {"all",      "mixer",  "input",    "efx",
+                                                  "dynamics", "chinfo", "settings", "media",
+                                                  "health",   "keys"};
     return sets;
 }
 
@@ -236,6 +239,8 @@ int main(int argc, char** argv) {
     if ((all || o.pages == "settings") && !vk::shot::admin_shots(session, o.dir, o.lang)) return 1;
     if ((all || o.pages == "media") && !vk::shot::media_shots(session, o.dir, o.lang)) return 1;
     if (all && !vk::shot::undo_bar_shot(session, o.dir)) return 1;
+    if ((all || o.pages == "health") && !vk::shot::health_panel_shot(session, o.dir, o.lang))
+        return 1;
     if ((all || o.pages == "keys") && !vk::shot::key_map_shots(session, o.dir, o.lang)) return 1;
     // Last: the stand-in bus page that hosts the overlay replaces the output page.
     if ((all || o.pages == "chinfo") &&

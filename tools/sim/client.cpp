@@ -16,6 +16,7 @@ client::client(int id, fault_injector& faults) : id_(id), faults_(faults) {}
 void client::send(const bytes& frame) {
     ++frames_out;
     const fault_decision d = faults_.decide(frame.size());
+    faults_.counts().add(d, frame.size() > 2 ? frame[2] : 0);
     if (d.drop) return;
     bytes data = frame;
     if (d.corrupt_at >= 0) data[d.corrupt_at] ^= d.corrupt_mask;

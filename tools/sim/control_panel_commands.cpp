@@ -211,6 +211,12 @@ void control_commands::add_status_commands() {
                " panel_echoes=" + std::to_string(s.panel_echoes) +
                " probe_answers=" + std::to_string(s.probe_answers);
     });
+    add("faultcounts", "faultcounts [clear] (what the faults did to the frames sent)",
+        [this](const command_line& l) {
+            fault_counts& counts = p_.hub.faults().counts();
+            if (l.words.size() > 1 && l.words[1] == "clear") counts = fault_counts{};
+            return "ok " + counts.text();
+        });
     add("verbose", "verbose on|off", [this](const command_line& l) {
         bool on = false;
         if (!arg_switch(l, 1, on)) return error_reply("usage: verbose on|off");

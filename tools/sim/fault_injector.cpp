@@ -31,4 +31,30 @@ std::string fault_injector::text() const {
     return out;
 }
 
+void fault_counts::add(const fault_decision& d, uint8_t cmd) {
+    ++frames;
+    if (d.drop) {
+        ++dropped;
+        ++dropped_by_cmd[cmd];
+        return;
+    }
+    if (d.duplicate) ++duplicated;
+    if (d.hold) ++held;
+    if (d.corrupt_at >= 0) ++corrupted;
+}
+
+std::string fault_counts::text() const {
+    std::string out = "frames=" + std::to_string(frames) + " dropped=" + std::to_string(dropped) +
+                      " dup=" + std::to_string(duplicated) + " held=" + std::to_string(held) +
+                      " corrupted=" + std::to_string(corrupted) + " dropped_cmd=";
+    bool first = true;
+    for (int cmd = 0; cmd < 256; ++cmd) {
+        if (dropped_by_cmd[cmd] == 0) continue;
+        if (!first) out += ",";
+        out += std::to_string(cmd) + ":" + std::to_string(dropped_by_cmd[cmd]);
+        first = false;
+    }
+    return out;
+}
+
 } // namespace vk::sim

@@ -31,6 +31,20 @@ struct fault_decision {
     uint8_t corrupt_mask = 0; // XORed into that byte, never 0
 };
 
+// What the injector did to the frames sent so far.
+struct fault_counts {
+    uint64_t frames = 0; // frames that passed the injector
+    uint64_t dropped = 0;
+    uint64_t duplicated = 0;
+    uint64_t held = 0;
+    uint64_t corrupted = 0;
+    uint64_t dropped_by_cmd[256] = {};
+
+    void add(const fault_decision& d, uint8_t cmd);
+    // "frames=N dropped=N dup=N held=N corrupted=N dropped_cmd=C:N,C:N"
+    std::string text() const;
+};
+
 class fault_injector {
 public:
     explicit fault_injector(uint32_t seed = 1) : rng_(seed) {}
@@ -46,7 +60,10 @@ public:
     // "loss=P dup=P reorder=P corrupt=P delay=MS"
     std::string text() const;
 
+    fault_counts& counts() { return counts_; }
+
 private:
+    fault_counts counts_;
     std::mt19937 rng_;
     fault_settings settings_;
 };

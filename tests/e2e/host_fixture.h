@@ -1,0 +1,67 @@
+// The engine host in the test process over UDP to a simulator on loopback,
+// and a wait that runs the event loop (and so the engine) until a condition
+// holds.
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/engine_host.h"
+#include "link/crc16.h"
+#include "sim_harness.h"
+
+namespace vk::test {
+
+// Runs the event loop (and so the engine) until `done` holds; false on time-out.
+inline bool run_until(const std::function<bool()>& done, int timeout_ms) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer tick; // the engine may sleep: the wait still looks at the clock
+    tick.start(20);
+    while (!done()) {
+        if (clock.elapsed() > timeout_ms) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// Tells when the engine reports "read finished!".
+class read_watch : public engine_observer {
+public:
+    void loading_overlay_close() override { ++reads_finished; }
+    int reads_finished = 0;
+};
+
+struct host_fixture {
+    read_watch observer;
+    engine_host host{observer};
+
+    explicit host_fixture(const sim_process& sim, bool supervise = false) {
+        host.model_setup();
+        link_config config;
+        config.link_type = link_udp;
+        link_endpoints endpoints;
+        endpoints.udp_port = sim.udp_port();
+        host.open_link(config, endpoints);
+        host.link().set_peer(0x7F000001); // 127.0.0.1
+        host.start(supervise);
+    }
+
+    // The simulator's table checksum over this table.
+    uint16_t checksum() {
+        std::vector<uint8_t> image;
+        for (uint16_t id = 0; id < param_count; ++id) {
+            const uint16_t v = param_is_meter(id) ? 0 : host.table().param_get(id);
+            image.push_back(static_cast<uint8_t>(v));
+            image.push_back(static_cast<uint8_t>(v >> 8));
+        }
+        return crc16(image.data(), image.size());
+    }
+};
+
+} // namespace vk::test
