@@ -223,6 +223,9 @@ const phrase phrases_en[] = {
     {"密码不能大于11个字符.", "Password length must not exceed 11 characters."},
     {"不能包含换行.", "Line breaks are not allowed."},
     {"最长63个字节.", "At most 63 bytes."},
+    {"离线 — 数值可能已过时", "Offline — values may be out of date"},
+    {"重新同步中", "Resyncing"},
+    {"设备离线，修改未执行", "Mixer offline: the change was not made"},
     {nullptr, nullptr},
 };
 

@@ -127,6 +127,8 @@ void scenes_view::choose_scene(int n) {
 void scenes_view::pressed(scene_button b) {
     const int n = chosen_scene();
     if (n == 0) return notice("请选择一个场景模式!");
+    // Export only reads; everything else changes the mixer.
+    if (b != scene_export && !services().table.edit_allowed()) return;
     switch (b) {
     case scene_rename:
         return rename(n);

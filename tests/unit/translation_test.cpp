@@ -61,9 +61,9 @@ TEST(translation_setup, english_table_has_every_row) {
         ++rows;
     // The UI's 180 texts, the six scene-file refusal reasons, the settings
     // pages' 18 (scene transfer results, scene files on disk, refusals), the
-    // filter family the input page shows, and the network and password pages'
-    // four refusals.
-    EXPECT_EQ(rows, 180 + 6 + 18 + 1 + 4);
+    // filter family the input page shows, the network and password pages'
+    // four refusals, and the offline marking's three.
+    EXPECT_EQ(rows, 180 + 6 + 18 + 1 + 4 + 3);
 }
 
 TEST(translation_setup, language_without_table_uses_the_fallback) {
