@@ -69,10 +69,10 @@ void mixer_session::sim_stop() {
     sim_.reset();
 }
 
-bool mixer_session::sim_restart() {
+bool mixer_session::sim_restart(const QStringList& extra) {
     sim_.reset();
     const QStringList same_port{"--port", QString::number(sim_port_)};
-    sim_ = std::make_unique<test::sim_process>(sim_args_ + same_port, sim_error_file_);
+    sim_ = std::make_unique<test::sim_process>(sim_args_ + extra + same_port, sim_error_file_);
     return sim_->ready();
 }
 

@@ -39,10 +39,10 @@ public:
     // The simulator's value of `id` ("get ID"), or -1 when it does not answer.
     int sim_value(int id);
     // Stops the simulator (the mixer goes away), and starts a fresh one with
-    // the same arguments on the same UDP port (the mixer comes back with its
-    // own table). False when it did not start.
+    // the same arguments and `extra` on the same UDP port (the mixer comes
+    // back with its own table). False when it did not start.
     void sim_stop();
-    bool sim_restart();
+    bool sim_restart(const QStringList& extra = {});
 
     // Starts the program in `language`, connects it to the simulator through
     // the device list and waits until the table and the channel names are

@@ -4,7 +4,7 @@
 // progress, saved as PNG files of the 1280 x 800 surface.
 //
 //   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn]
-//                    [-pages all|mixer|input|settings|media] [-scene mix|edges]
+//                    [-pages all|mixer|input|settings|media|offline] [-scene mix|edges]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png, dca.png,
 // input_mono.png and input_stereo.png, and DIR/settings_scenes_LANG.png,
@@ -12,7 +12,8 @@
 // settings_language_LANG.png, the network, copy and dialog pictures of
 // admin_shots.h, DIR/player_playing_LANG.png and
 // player_recording_LANG.png, and with -pages all DIR/nav_undo.png (the bar after
-// a fader drag; DIR defaults to "."). With -scene edges the mix
+// a fader drag; DIR defaults to "."); with -pages all or offline, last of all,
+// the offline pictures of offline_shots.h. With -scene edges the mix
 // is the one at the edges of what the pages show (tools/mixer_shot/
 // edge_scene.h) and the mixer pictures are DIR/home_edges_LANG.png,
 // layer1_edges_LANG.png (scrolled to its end, a pan selected for the wheel),
@@ -32,6 +33,7 @@
 #include "tools/mixer_shot/input_shots.h"
 #include "tools/mixer_shot/media_shots.h"
 #include "tools/mixer_shot/mixer_scene.h"
+#include "tools/mixer_shot/offline_shots.h"
 #include "tools/mixer_shot/settings_shots.h"
 #include "tools/mixer_shot/shot_file.h"
 #include "tools/mixer_shot/undo_shot.h"
@@ -122,7 +124,7 @@ bool read_options(int argc, char** argv, options& o) {
     }
     return argc % 2 == 1 &&
            (o.pages == "all" || o.pages == "mixer" || o.pages == "input" || o.pages == "settings" ||
-            o.pages == "media") &&
+            o.pages == "media" || o.pages == "offline") &&
            (o.scene == "mix" || o.scene == "edges");
 }
 
@@ -149,7 +151,8 @@ int main(int argc, char** argv) {
     options o;
     if (!read_options(argc, argv, o)) {
         std::fprintf(stderr, "usage: vkm50-mixer-shot [-o DIR] [-lang en|zh-cn] "
-                             "[-pages all|mixer|input|settings|media] [-scene mix|edges]\n");
+                             "[-pages all|mixer|input|settings|media|offline] "
+                             "[-scene mix|edges]\n");
         return 2;
     }
     QApplication qt_app(argc, argv);
@@ -194,5 +197,7 @@ int main(int argc, char** argv) {
     if ((all || o.pages == "settings") && !vk::shot::admin_shots(session, o.dir, o.lang)) return 1;
     if ((all || o.pages == "media") && !vk::shot::media_shots(session, o.dir, o.lang)) return 1;
     if (all && !vk::shot::undo_bar_shot(session, o.dir)) return 1;
+    // Last: it takes the simulator away and brings it back.
+    if ((all || o.pages == "offline") && !vk::shot::offline_shots(session, o.dir, o.lang)) return 1;
     return 0;
 }
