@@ -156,6 +156,7 @@ void scenes_view::preview_call(int n) {
             recall_preview_build(table_snapshot(services().table), scene.values);
         preview_ = new recall_preview_panel(
             ui_surface(), n, services().names.mode_name_text(n), preview, [this, n] {
+                if (!services().table.edit_allowed()) return;
                 if (!desk_.calls.start(mode_call_save::kind::call, n))
                     notice("请等待当前操作完成!");
             });
