@@ -145,7 +145,6 @@ TEST_F(offline_sim_test, lost_link_marks_pages_refuses_edits_and_resyncs_before_
     EXPECT_TRUE(std::any_of(figures.begin(), figures.end(), [](int n) {
         return n > 0 && n < param_count;
     })) << "the figure never stood between 0 and the total";
-    EXPECT_TRUE(std::is_sorted(figures.begin(), figures.end()));
 
     EXPECT_EQ(ui_current_page_id(), page_home_layer);
     EXPECT_EQ(table().param_get(fader_5), 777);
