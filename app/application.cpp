@@ -25,6 +25,8 @@ application::application() {
     settings_.write_lang = [](const std::string& lang) { return settings_write_lang(lang); };
     services_.history = &undo_.history();
     ui_events_.on_recall_confirmed = [this](int mode) { undo_.recall_confirmed(mode); };
+    ui_events_.on_read_complete = [this] { offline_.read_complete(); };
+    host_.set_step_hook([this] { offline_.engine_stepped(); });
 }
 
 application::~application() {
@@ -99,9 +101,19 @@ void application::show_loading_overlay() {
 
 void application::set_link_online(bool online) {
     nav_bar_set_online(nav_bar_get(), online);
+    if (!online && vk::device_list_shown()) return; // the user closed the link
+    if (online)
+        offline_.link_back();
+    else
+        offline_.link_lost();
+}
+
+void application::full_read_started() {
+    offline_.full_read_started();
 }
 
 void application::device_list_opened() {
+    offline_.forget();
     link().set_peer(0);
     state().connected = false;
     engine().clear_requests();

@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include "app/offline_marking.h"
 #include "app/shell_observer.h"
 #include "app/undo_controller.h"
 #include "host/engine_host.h"
@@ -34,6 +35,7 @@ public:
     dev_link& link() { return host_.link(); }
     page_services& services() { return services_; }
     undo_controller& undo() { return undo_; }
+    offline_marking& offline() { return offline_; }
     // What the settings pages use besides the services: a test may put its
     // own file dialogs in.
     settings_env& settings() { return settings_; }
@@ -69,6 +71,7 @@ private:
     bool device_list_shown() override;
     void show_loading_overlay() override;
     void set_link_online(bool online) override;
+    void full_read_started() override;
 
     // device_list_hooks
     void device_list_opened() override;
@@ -82,6 +85,7 @@ private:
     page_services services_{host_.table(), host_.state(), host_.engine(), host_.names(),
                             ui_events_};
     undo_controller undo_{host_.table(), host_.engine(), host_.state()};
+    offline_marking offline_{host_.table(), host_.engine(), host_.state()};
     qt_scene_file_dialogs file_dialogs_;
     settings_env settings_;
     media_env media_{&host_.media()};

@@ -18,6 +18,7 @@ void shell_observer::identity_blocked(const char* text) {
 
 void shell_observer::loading_overlay_close() {
     vk::loading_overlay_close();
+    if (on_read_complete) on_read_complete();
 }
 
 void shell_observer::strip_names_refresh() {

@@ -37,6 +37,8 @@ public:
 
     // Hears confirmed recalls (the undo history keeps the table before them).
     std::function<void(int mode)> on_recall_confirmed;
+    // Hears the end of each full read (the offline marking waits for it).
+    std::function<void()> on_read_complete;
 };
 
 } // namespace vk

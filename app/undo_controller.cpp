@@ -117,6 +117,8 @@ bool undo_controller::busy_reading() const {
 
 void undo_controller::undo() {
     close_wheel();
+    // Held back while the mixer cannot hear it (the gate says so).
+    if (history_.can_undo() && !table_.edit_allowed()) return;
     if (busy_reading() && history_.can_undo()) {
         toast_show(QStringLiteral("Undo waits until the mixer's values have been read"),
                    theme::yellow, done_toast_ms);
@@ -127,6 +129,7 @@ void undo_controller::undo() {
 
 void undo_controller::redo() {
     close_wheel();
+    if (history_.can_redo() && !table_.edit_allowed()) return;
     if (busy_reading() && history_.can_redo()) return;
     report(history_.redo(), false);
 }

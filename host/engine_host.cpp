@@ -171,6 +171,7 @@ void engine_host::close_transport() {
 }
 void engine_host::request_full_read() {
     engine_.param_request_all();
+    if (hooks_ != nullptr) hooks_->full_read_started();
 }
 
 } // namespace vk

@@ -42,6 +42,8 @@ public:
     virtual bool device_list_shown() { return false; }
     virtual void show_loading_overlay() {}
     virtual void set_link_online(bool /*online*/) {}
+    // The supervisor's full read after a new connection has been requested.
+    virtual void full_read_started() {}
 };
 
 class engine_host : private supervisor_hooks {

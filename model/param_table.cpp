@@ -1,5 +1,6 @@
 #include "model/param_table.h"
 
+#include "model/edit_gate.h"
 #include "model/param_observer.h"
 #include "model/store_listener.h"
 #include "model/value_convert.h"
@@ -42,6 +43,14 @@ void param_table::param_store(uint16_t id, uint16_t raw) {
     writes_.set(id);
     writes_.set_pending(true);
     writes_.arm(id);
+}
+
+bool param_table::edit_allowed() {
+    return gate_ == nullptr || gate_->edit_allowed();
+}
+
+bool param_table::edits_held() const {
+    return gate_ != nullptr && gate_->held();
 }
 
 void param_table::param_notify(uint16_t id) {
@@ -100,6 +109,10 @@ void param_table::param_set_quiet(uint16_t id, uint16_t raw) {
 
 // The change and everything it spreads to reach the listener as one unit.
 void param_table::set_bracketed(uint16_t id, uint16_t raw, bool notify_self) {
+    if (!edit_allowed()) {
+        param_notify(id);
+        return;
+    }
     if (listener_ != nullptr) listener_->local_change_begin();
     set_with_propagation(id, raw, notify_self);
     if (listener_ != nullptr) listener_->local_change_end();

@@ -19,6 +19,7 @@
 
 namespace vk {
 
+class edit_gate;
 class param_observer;
 class store_listener;
 
@@ -31,6 +32,14 @@ public:
     const channel_model& channels() const { return channels_; }
     // Hears every stored value by origin (the undo history); nullptr for none.
     void set_store_listener(store_listener* l) { listener_ = l; }
+    // Asked before every param_set / param_set_quiet; nullptr lets all through.
+    void set_edit_gate(edit_gate* g) { gate_ = g; }
+    // True when the user may change the mixer now; otherwise the gate reports
+    // the refusal. Writers outside param_set (undo, names, mode commands) ask
+    // this first.
+    bool edit_allowed();
+    // True while user changes are held back (asks without reporting).
+    bool edits_held() const;
 
     // ---- reading ----
     uint16_t param_get(uint16_t id) const; // 0 above 2618
@@ -46,7 +55,9 @@ public:
     // retry). The only low-level writer for user changes.
     void param_store(uint16_t id, uint16_t raw);
     // Store with propagation: stereo partner, pair clean-up, notification,
-    // linked channels, main follow, pair follow.
+    // linked channels, main follow, pair follow. Refused while the edit gate
+    // is held: nothing is stored and the control showing `id` is redrawn
+    // from the table, so it falls back to the value the table keeps.
     void param_set(uint16_t id, uint16_t raw);
     // The same without notifying `id` itself (the caller's widget shows it).
     void param_set_quiet(uint16_t id, uint16_t raw);
@@ -119,6 +130,7 @@ private:
     const channel_model& channels_;
     param_observer* observer_ = nullptr;
     store_listener* listener_ = nullptr;
+    edit_gate* gate_ = nullptr;
     std::array<uint16_t, param_count> values_{};
     std::array<uint16_t, param_count> defaults_{};
     change_set writes_;

@@ -267,6 +267,14 @@ void protocol_engine::param_send_now(uint16_t id, uint16_t value) {
     vk::param_send_now(link_, id, value);
 }
 
+void protocol_engine::mode_name_set(int n, const std::string& text) {
+    if (table_.edit_allowed()) names_.mode_name_set(n, text);
+}
+
+void protocol_engine::chan_name_set(int slot, const std::string& text) {
+    if (table_.edit_allowed()) names_.chan_name_set(slot, text);
+}
+
 void protocol_engine::mode_recall(int n) {
     recall_.start(n);
     sync_recall_hold();

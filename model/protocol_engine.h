@@ -95,8 +95,10 @@ public:
     mode_command& recall() { return recall_; }
     mode_command& save() { return save_; }
 
-    void mode_name_set(int n, const std::string& text) { names_.mode_name_set(n, text); }
-    void chan_name_set(int slot, const std::string& text) { names_.chan_name_set(slot, text); }
+    // The user's renames; refused (nothing stored) while the table's edit
+    // gate holds changes back.
+    void mode_name_set(int n, const std::string& text);
+    void chan_name_set(int slot, const std::string& text);
 
     // The value of id 2618 arrived since the last full read started.
     bool table_loaded() const { return table_loaded_; }

@@ -279,6 +279,9 @@ const phrase phrases_en[] = {
     {"参数表读取完成", "Full read of the table complete"},
     {"发送设置帧 {detail}", "Admin frame sent: {detail}"},
     {"收到设置帧 {detail}", "Admin frame received: {detail}"},
+    {"离线 — 数值可能已过时", "Offline — values may be out of date"},
+    {"重新同步中", "Resyncing"},
+    {"设备离线，修改未执行", "Mixer offline: the change was not made"},
     {nullptr, nullptr},
 };
 

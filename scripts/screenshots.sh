@@ -29,12 +29,14 @@ echo "written: $out/device_list.png $out/nav_bar_en.png $out/nav_bar_zh-cn.png"
 # effect 1) and the settings views, connected to a simulator on a free loopback
 # port (started by the tool
 # itself), and the media player playing and recording; the settings views and
-# the player in Chinese too.
+# the player in Chinese too; last, the offline marking (the simulator stops
+# and comes back), in both languages.
 ./build/tools/mixer_shot/vkm50-mixer-shot -lang en -o "$out"
 ./build/tools/mixer_shot/vkm50-mixer-shot -lang zh-cn -pages settings -o "$out"
 ./build/tools/mixer_shot/vkm50-mixer-shot -lang zh-cn -pages media -o "$out"
 ./build/tools/mixer_shot/vkm50-mixer-shot -lang zh-cn -pages chinfo -o "$out"
 ./build/tools/mixer_shot/vkm50-mixer-shot -lang zh-cn -pages dynamics -o "$out"
+./build/tools/mixer_shot/vkm50-mixer-shot -lang zh-cn -pages offline -o "$out"
 
 # The mixer pages at their edges (long, Chinese and two-line names, +10 and
 # -118 dB, full groups, a linked pair at the window's edge), both languages.

@@ -152,6 +152,9 @@ void copy_view::enter() {
 // out. A lone target equal to the source is no copy at all.
 void copy_view::copy_clicked(section& s) {
     if (copier_.busy()) return;
+    // Offline: refused whole (the message says so), not left waiting for
+    // writes that were never made.
+    if (!services().table.edit_allowed()) return;
     std::vector<int> targets;
     for (size_t i = 0; i < s.cells.size(); ++i)
         if (s.cells[i]->isChecked()) targets.push_back(static_cast<int>(i));

@@ -79,6 +79,7 @@ void lock_dialog::entered(const std::string& text) {
 
 // The dialog stays as it is: the mixer's lock state decides what comes next.
 void lock_dialog::act() {
+    if (!services_.table.edit_allowed()) return; // offline: the message says so
     services_.engine.admin().send_kv_text("CMD=CHGLOCK\nPWD=" + password_->value() +
                                           "\nLOCK=" + (unlock_mode_ ? "OFF" : "ON"));
     services_.table.param_request(id_lock_state);

@@ -3,6 +3,7 @@
 #include "base/utf8_text.h"
 #include "model/admin_messages.h"
 #include "model/kv_reader.h"
+#include "model/param_table.h"
 #include "model/protocol_engine.h"
 #include "pages/settings/address_block.h"
 #include "pages/settings/field_row.h"
@@ -228,6 +229,7 @@ void network_view::settings_result(const std::string& text) {
 }
 
 void network_view::send(const std::string& text) {
+    if (!services().table.edit_allowed()) return; // offline: the message says so
     services().engine.admin().send_kv_text(text);
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/utf8_text.h"
+#include "model/param_table.h"
 #include "model/protocol_engine.h"
 #include "pages/settings/dialog_form.h"
 #include "ui/box.h"
@@ -82,6 +83,7 @@ void password_dialog::entered(field f, const std::string& text) {
 
 // The dialog stays open until the mixer confirms the change.
 void password_dialog::change() {
+    if (!services_.table.edit_allowed()) return; // offline: the message says so
     if (at(fresh)->value() != at(confirm)->value()) {
         dialog_refuse("两次输入的密码不一致. 请重试.");
         return;

@@ -1,5 +1,6 @@
 #include "pages/settings/reset_dialog.h"
 
+#include "model/param_table.h"
 #include "model/protocol_engine.h"
 #include "model/translation.h"
 #include "pages/settings/dialog_form.h"
@@ -61,6 +62,7 @@ void reset_dialog::close() {
 
 // The counter starts at 0 at once, then counts the seconds.
 void reset_dialog::confirm() {
+    if (!services_.table.edit_allowed()) return; // offline: the message says so
     obj_set_hidden(progress_, false);
     obj_set_hidden(question_, true);
     obj_set_hidden(confirm_, true);

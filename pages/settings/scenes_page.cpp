@@ -127,6 +127,8 @@ void scenes_view::choose_scene(int n) {
 void scenes_view::pressed(scene_button b) {
     const int n = chosen_scene();
     if (n == 0) return notice("请选择一个场景模式!");
+    // Export only reads; everything else changes the mixer.
+    if (b != scene_export && !services().table.edit_allowed()) return;
     switch (b) {
     case scene_rename:
         return rename(n);
@@ -154,6 +156,7 @@ void scenes_view::preview_call(int n) {
             recall_preview_build(table_snapshot(services().table), scene.values);
         preview_ = new recall_preview_panel(
             ui_surface(), n, services().names.mode_name_text(n), preview, [this, n] {
+                if (!services().table.edit_allowed()) return;
                 if (!desk_.calls.start(mode_call_save::kind::call, n))
                     notice("请等待当前操作完成!");
             });

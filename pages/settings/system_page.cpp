@@ -1,6 +1,7 @@
 #include "pages/settings/system_page.h"
 
 #include "model/admin_messages.h"
+#include "model/param_table.h"
 #include "model/protocol_engine.h"
 #include "model/ui_version.h"
 #include "pages/settings/settings_env.h"
@@ -108,6 +109,7 @@ void system_view::device_name_entered(const std::string& text) {
         toast_show(ui_tr("设备名称最长32个字节!"), theme::yellow, notice_ms);
         return;
     }
+    if (!services().table.edit_allowed()) return; // offline: the message says so
     set_device_name(text);
     services().engine.admin().send_kv_text("DEVNAME=" + text);
 }

@@ -3,23 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ctl_harness.h"
-#include "link/crc16.h"
 #include "model/param_desc.h"
 
 namespace vk::test {
 namespace {
-
-// The simulator's table checksum ("crc"): CRC-16 over the words, low byte
-// first, with the meters as 0.
-uint16_t table_checksum(const std::vector<uint16_t>& values) {
-    std::vector<uint8_t> image;
-    for (size_t id = 0; id < values.size(); ++id) {
-        const uint16_t v = param_is_meter(static_cast<uint16_t>(id)) ? 0 : values[id];
-        image.push_back(static_cast<uint8_t>(v));
-        image.push_back(static_cast<uint8_t>(v >> 8));
-    }
-    return crc16(image.data(), image.size());
-}
 
 TEST(ctl_table, dump_reads_the_whole_table_as_the_simulator_holds_it) {
     sim_process sim({"--quiet-media"});
@@ -40,7 +27,7 @@ TEST(ctl_table, dump_reads_the_whole_table_as_the_simulator_holds_it) {
     }
     EXPECT_EQ(table[72], 1234);
     EXPECT_EQ(table[2617], 65535);
-    EXPECT_EQ(sim.command("crc"), "ok crc=" + std::to_string(table_checksum(table)));
+    EXPECT_EQ(sim.command("crc"), "ok crc=" + std::to_string(sim_table_checksum(table)));
 }
 
 struct write_case {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "host/engine_host.h"
-#include "link/crc16.h"
 #include "sim_harness.h"
 
 namespace vk::test {
@@ -54,13 +53,10 @@ struct host_fixture {
 
     // The simulator's table checksum over this table.
     uint16_t checksum() {
-        std::vector<uint8_t> image;
-        for (uint16_t id = 0; id < param_count; ++id) {
-            const uint16_t v = param_is_meter(id) ? 0 : host.table().param_get(id);
-            image.push_back(static_cast<uint8_t>(v));
-            image.push_back(static_cast<uint8_t>(v >> 8));
-        }
-        return crc16(image.data(), image.size());
+        std::vector<uint16_t> values(param_count);
+        for (uint16_t id = 0; id < param_count; ++id)
+            values[id] = host.table().param_get(id);
+        return sim_table_checksum(values);
     }
 };
 

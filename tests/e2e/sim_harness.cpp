@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 
+#include "link/crc16.h"
 #include "link/frame_codec.h"
+#include "model/param_desc.h"
 
 namespace vk::test {
 
@@ -73,6 +75,16 @@ QHostAddress own_loopback_address() {
                             .arg(1 + (pid >> 16) % 254)
                             .arg((pid >> 8) & 0xFF)
                             .arg(1 + pid % 254));
+}
+
+uint16_t sim_table_checksum(const std::vector<uint16_t>& values) {
+    std::vector<uint8_t> image;
+    for (size_t id = 0; id < values.size(); ++id) {
+        const uint16_t v = param_is_meter(static_cast<uint16_t>(id)) ? 0 : values[id];
+        image.push_back(static_cast<uint8_t>(v));
+        image.push_back(static_cast<uint8_t>(v >> 8));
+    }
+    return crc16(image.data(), image.size());
 }
 
 sim_process::sim_process(const QStringList& args, const QString& error_file) {

@@ -31,6 +31,9 @@ std::string text_of(const bytes& frame);
 bytes be16(std::initializer_list<uint16_t> words);
 // (id, value) pairs of a frame's payload.
 std::vector<std::pair<uint16_t, uint16_t>> pairs_of(const bytes& frame);
+// What the simulator's "crc" command answers for `values` (param_count words):
+// CRC-16 over the words, low byte first, with the meters as 0.
+uint16_t sim_table_checksum(const std::vector<uint16_t>& values);
 
 // A loopback address of this test process, so parallel tests can each bind the
 // probe's fixed source port.

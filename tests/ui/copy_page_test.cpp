@@ -1,6 +1,7 @@
 // The channel copy view over the real engine: its cells and sources, the
 // copies the rules skip, the writes of a copy, and the status from
 // "正在复制..." to "复制完成！" once the engine has sent everything.
+#include "model/edit_gate.h"
 #include "model/undo_history.h"
 #include "pages/settings/copy_page.h"
 #include "settings_page_support.h"
@@ -79,6 +80,29 @@ TEST_F(copy_page_test, output_0_onto_1_to_5_writes_240_parameters_and_reports) {
         EXPECT_EQ(table.param_get(id), 300 + param_func(id));
     }
     EXPECT_TRUE(run_until([&] { return v->output_status()->text().isEmpty(); }));
+}
+
+// While edits are held back (offline) the copy is refused whole: no write,
+// no "Copying..." left waiting for writes that never come, and the page is
+// free for the next copy once they are allowed again.
+TEST_F(copy_page_test, a_copy_refused_offline_leaves_the_page_free) {
+    copy_view* v = view();
+    edit_gate gate;
+    int refusals = 0;
+    gate.set_refusal([&] { ++refusals; });
+    gate.set_held(true);
+    table.set_edit_gate(&gate);
+    click(v->output_cell(1));
+    click(v->output_copy());
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(v->output_status()->text().isEmpty());
+    EXPECT_TRUE(table.write_set().empty());
+
+    gate.set_held(false);
+    click(v->output_copy());
+    EXPECT_EQ(v->output_status()->text(), QString("Copying..."));
+    EXPECT_TRUE(run_until([&] { return v->output_status()->text() == "Copy finished!"; }));
+    table.set_edit_gate(nullptr);
 }
 
 // A copy is one undo step named after its source, whatever the targets.

@@ -4,8 +4,10 @@
 #include <set>
 #include <vector>
 
+#include "model/edit_gate.h"
 #include "model/param_observer.h"
 #include "model/param_table.h"
+#include "model/undo_history.h"
 
 namespace {
 
@@ -279,6 +281,42 @@ TEST_F(table_fixture, link_and_membership_words) {
     EXPECT_FALSE(table.group_member_get(0, 17));
     table.group_member_set(2, 0, true); // no such group
     EXPECT_FALSE(table.group_member_get(2, 0));
+}
+
+// While the gate holds edits back, a user change stores nothing, marks
+// nothing, spreads to no partner and leaves no undo step; the control showing
+// the id is told to redraw from the table. Values from the mixer still land.
+TEST_F(table_fixture, held_edits_are_refused_whole_and_reported) {
+    vk::edit_gate gate;
+    int refusals = 0;
+    gate.set_refusal([&] { ++refusals; });
+    table.set_edit_gate(&gate);
+    vk::undo_history history(table);
+    table.param_apply(2275, 0x0001); // inputs 1 and 2 linked: a change spreads
+    gate.set_held(true);
+
+    const uint16_t before = table.param_get(in(0, 8));
+    table.param_set(in(0, 8), 1000);
+    table.param_set_quiet(in(0, 8), 1000);
+    table.chan_link_set(vk::kind_input, 5, true);
+    EXPECT_EQ(refusals, 3);
+    EXPECT_EQ(table.param_get(in(0, 8)), before);
+    EXPECT_EQ(table.param_get(2275), 0x0001);
+    EXPECT_TRUE(table.write_set().empty());
+    EXPECT_FALSE(table.write_set().pending());
+    EXPECT_EQ(seen.notified, (std::vector<uint16_t>{in(0, 8), in(0, 8), 2275}));
+    EXPECT_FALSE(history.can_undo());
+
+    table.param_apply(in(0, 8), 500);
+    EXPECT_EQ(table.param_get(in(0, 8)), 500);
+
+    gate.set_held(false);
+    table.param_set(in(0, 8), 1000);
+    EXPECT_EQ(table.param_get(in(1, 8)), 1000);
+    EXPECT_TRUE(table.write_set().test(in(0, 8)));
+    EXPECT_TRUE(history.can_undo());
+    EXPECT_EQ(refusals, 3);
+    table.set_edit_gate(nullptr);
 }
 
 TEST(retry_byte, schedule_of_an_unanswered_item) {

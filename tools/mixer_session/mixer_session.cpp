@@ -34,8 +34,10 @@ QPoint in_window(const QWidget* w, QPoint local) {
 } // namespace
 
 mixer_session::mixer_session(const QStringList& sim_args, const QString& sim_error_file)
-    : sim_(std::make_unique<test::sim_process>(QStringList{"--quiet-media"} + sim_args,
-                                               sim_error_file)) {}
+    : sim_args_(QStringList{"--quiet-media"} + sim_args), sim_error_file_(sim_error_file),
+      sim_(std::make_unique<test::sim_process>(sim_args_, sim_error_file_)) {
+    sim_port_ = sim_->udp_port();
+}
 
 mixer_session::~mixer_session() {
     app_.reset();
@@ -43,10 +45,11 @@ mixer_session::~mixer_session() {
 }
 
 bool mixer_session::sim_ready() const {
-    return sim_->ready();
+    return sim_ != nullptr && sim_->ready();
 }
 
 std::string mixer_session::sim_command(const std::string& line) {
+    if (sim_ == nullptr) return "error: the simulator is stopped";
     return sim_->command(line);
 }
 
@@ -59,7 +62,18 @@ int mixer_session::sim_value(int id) {
 }
 
 quint16 mixer_session::sim_udp_port() const {
-    return sim_->udp_port();
+    return sim_port_;
+}
+
+void mixer_session::sim_stop() {
+    sim_.reset();
+}
+
+bool mixer_session::sim_restart(const QStringList& extra) {
+    sim_.reset();
+    const QStringList same_port{"--port", QString::number(sim_port_)};
+    sim_ = std::make_unique<test::sim_process>(sim_args_ + extra + same_port, sim_error_file_);
+    return sim_->ready();
 }
 
 bool mixer_session::connect(const char* language, int timeout_ms, std::string& error) {

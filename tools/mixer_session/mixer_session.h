@@ -38,6 +38,11 @@ public:
     std::string sim_command(const std::string& line);
     // The simulator's value of `id` ("get ID"), or -1 when it does not answer.
     int sim_value(int id);
+    // Stops the simulator (the mixer goes away), and starts a fresh one with
+    // the same arguments and `extra` on the same UDP port (the mixer comes
+    // back with its own table). False when it did not start.
+    void sim_stop();
+    bool sim_restart(const QStringList& extra = {});
 
     // Starts the program in `language`, connects it to the simulator through
     // the device list and waits until the table and the channel names are
@@ -66,6 +71,9 @@ public:
     surface_window& window() { return *window_; }
 
 private:
+    QStringList sim_args_;
+    QString sim_error_file_;
+    quint16 sim_port_ = 0;
     std::unique_ptr<test::sim_process> sim_;
     std::unique_ptr<surface_window> window_;
     std::unique_ptr<application> app_;

@@ -4,7 +4,8 @@
 // files of the 1280 x 800 surface.
 //
 //   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn]
-//                    [-pages all|mixer|input|efx|dynamics|chinfo|settings|media|health|keys]
+//                    [-pages
+//                    all|mixer|input|efx|dynamics|chinfo|settings|media|health|keys|offline]
 //                    [-scene mix|edges]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png, dca.png,
@@ -19,7 +20,8 @@
 // DIR/nav_undo.png (the bar after a fader drag; DIR defaults to "."), and with
 // -pages all or chinfo DIR/chinfo_main_LANG.png and chinfo_effect_LANG.png (the
 // main output's and effect 1's sends; chinfo_main_edges_LANG.png ... with
-// -scene edges). With -scene edges the mix is the one at the edges of what the
+// -scene edges); with -pages all or offline, last of all, the offline pictures
+// of offline_shots.h. With -scene edges the mix is the one at the edges of what the
 // pages show (tools/mixer_shot/
 // edge_scene.h) and the mixer pictures are DIR/home_edges_LANG.png,
 // layer1_edges_LANG.png (scrolled to its end, a pan selected for the wheel),
@@ -44,6 +46,7 @@
 #include "tools/mixer_shot/key_map_shot.h"
 #include "tools/mixer_shot/media_shots.h"
 #include "tools/mixer_shot/mixer_scene.h"
+#include "tools/mixer_shot/offline_shots.h"
 #include "tools/mixer_shot/settings_shots.h"
 #include "tools/mixer_shot/shot_file.h"
 #include "tools/mixer_shot/undo_shot.h"
@@ -122,7 +125,7 @@ struct options {
 const std::vector<std::string>& page_sets() {
     static const std::vector<std::string> sets = {"all",      "mixer",  "input",    "efx",
                                                   "dynamics", "chinfo", "settings", "media",
-                                                  "health",   "keys"};
+                                                  "health",   "keys",   "offline"};
     return sets;
 }
 
@@ -246,5 +249,7 @@ int main(int argc, char** argv) {
     if ((all || o.pages == "chinfo") &&
         !vk::shot::chinfo_shots(session, o.dir, o.lang, edges ? "_edges" : ""))
         return 1;
+    // Last: it takes the simulator away and brings it back.
+    if ((all || o.pages == "offline") && !vk::shot::offline_shots(session, o.dir, o.lang)) return 1;
     return 0;
 }

@@ -1,0 +1,166 @@
+// The offline marking in the program connected to a simulated mixer on
+// loopback: when the simulator stops, the watchdog's verdict dims the pages
+// under one badge and refuses edits with a message; when it comes back on the
+// same port the whole table is read again with a moving figure, and the
+// marking goes only when that read is complete and the table is the mixer's.
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/offline_marking.h"
+#include "mixer_page_support.h"
+#include "mixer_sim_support.h"
+#include "model/param_table.h"
+#include "model/protocol_engine.h"
+#include "platform/surface_window.h"
+#include "sim_harness.h"
+#include "ui/mixer_actions.h"
+#include "ui/offline_layer.h"
+#include "ui/ui_root.h"
+#include "ui/widgets/channel_strip.h"
+#include "ui/widgets/fader.h"
+#include "ui/widgets/label_button.h"
+#include "ui_test_support.h"
+
+namespace vk {
+namespace {
+
+const uint16_t fader_3 = param_id_of(kind_input, 2, input_fn::fader);
+const uint16_t mute_3 = param_id_of(kind_input, 2, input_fn::mute);
+const uint16_t fader_5 = param_id_of(kind_input, 4, input_fn::fader);
+const QString offline_text = "Offline — values may be out of date";
+const QString refused_text = "Mixer offline: the change was not made";
+
+class offline_sim_test : public test::mixer_sim_fixture {
+protected:
+    param_table& table() { return session->app().table(); }
+    offline_marking& marking() { return session->app().offline(); }
+    layer_view* layers() const { return layer_page::view(mixer_session::page(page_home_layer)); }
+    channel_strip* strip_3() const { return layers()->strip_of(kind_input, 2); }
+
+    bool marked_offline() {
+        return mixer_session::run_until(
+            [&] {
+                offline_layer* layer = offline_layer_get();
+                return layer != nullptr && layer->isVisible() && layer->text() == offline_text;
+            },
+            wait_ms);
+    }
+    // Ids whose value differs between the program and the simulator. The
+    // player words 2286 ... 2289 are answered per client ("get" shows the
+    // mixer's own), so they are left to the checksum below.
+    std::vector<int> table_differences() {
+        std::vector<int> out;
+        for (int id = 0; id < param_count; ++id) {
+            const bool per_client = id >= id_player_client_first && id < id_player_client_first + 4;
+            if (!per_client &&
+                session->sim_value(id) != table().param_get(static_cast<uint16_t>(id)))
+                out.push_back(id);
+        }
+        return out;
+    }
+    // The simulator's checksum of the whole table as this client reads it.
+    bool checksums_agree() {
+        std::vector<uint16_t> values(param_count);
+        for (int id = 0; id < param_count; ++id)
+            values[static_cast<size_t>(id)] = table().param_get(static_cast<uint16_t>(id));
+        return sim("crc") == "crc=" + std::to_string(test::sim_table_checksum(values));
+    }
+};
+
+struct refused_edit {
+    const char* name;
+    uint16_t id;
+    // Acts on input 3's strip of the layer page, or on the window.
+    std::function<void(channel_strip*, QWidget*)> act;
+};
+
+TEST_F(offline_sim_test, lost_link_marks_pages_refuses_edits_and_resyncs_before_unmarking) {
+    start({"--meters", "0"});
+    mixer_session::click(bar()->tab(nav_tab_layer1));
+    test::settle();
+    // One step in the history, made while online, for the undo case below.
+    fader* f = strip_3()->fader_control();
+    const QPoint knob = f->knob_rect().center();
+    mixer_session::drag(f, knob, knob + QPoint(0, -60));
+    ASSERT_TRUE(mixer_session::run_until(
+        [&] { return session->sim_value(fader_3) == table().param_get(fader_3); }, wait_ms));
+
+    session->sim_stop();
+    ASSERT_TRUE(marked_offline());
+    // One layer over the page area: the navigation bar stays clear.
+    offline_layer* layer = offline_layer_get();
+    EXPECT_EQ(layer->geometry(),
+              QRect(ui_root_switcher()->mapTo(layer->parentWidget(), QPoint(0, 0)),
+                    ui_root_switcher()->size()));
+    EXPECT_GE(layer->geometry().top(), nav_bar_height);
+
+    const std::vector<refused_edit> edits = {
+        {"fader drag", fader_3,
+         [](channel_strip* strip, QWidget*) {
+             fader* fd = strip->fader_control();
+             const QPoint k = fd->knob_rect().center();
+             mixer_session::drag(fd, k, k + QPoint(0, 80));
+         }},
+        {"mute click", mute_3,
+         [](channel_strip* strip, QWidget*) { mixer_session::click(strip->mute_button()); }},
+        {"undo key", fader_3,
+         [](channel_strip*, QWidget* window) {
+             QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+         }},
+    };
+    for (const refused_edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        toast_hide();
+        const uint16_t before = table().param_get(e.id);
+        e.act(strip_3(), &session->window());
+        EXPECT_TRUE(toast_shows(refused_text));
+        EXPECT_EQ(table().param_get(e.id), before);
+        EXPECT_FALSE(table().write_set().test(e.id));
+    }
+    // The refused fader shows the table's value again.
+    EXPECT_EQ(f->value(), fader_tenths(table().param_get(fader_3)));
+
+    // The mixer comes back with its own table, which the program must take.
+    ASSERT_TRUE(session->sim_restart());
+    ASSERT_EQ(session->sim_command("set " + std::to_string(fader_5) + " 777").substr(0, 2), "ok");
+    std::vector<int> figures;
+    bool unmarked_early = false;
+    QObject::connect(&marking(), &offline_marking::progress, [&](int read, int total) {
+        figures.push_back(read);
+        if (read < total && offline_layer_get() == nullptr) unmarked_early = true;
+    });
+    ASSERT_TRUE(mixer_session::run_until(
+        [&] { return marking().current() == offline_marking::phase::resyncing; }, wait_ms));
+    ASSERT_TRUE(mixer_session::run_until(
+        [&] { return marking().current() == offline_marking::phase::online; }, wait_ms));
+    EXPECT_EQ(offline_layer_get(), nullptr);
+    EXPECT_TRUE(session->app().engine().table_loaded());
+    EXPECT_FALSE(unmarked_early);
+    ASSERT_FALSE(figures.empty());
+    EXPECT_EQ(figures.back(), param_count);
+    EXPECT_TRUE(std::any_of(figures.begin(), figures.end(), [](int n) {
+        return n > 0 && n < param_count;
+    })) << "the figure never stood between 0 and the total";
+
+    EXPECT_EQ(ui_current_page_id(), page_home_layer);
+    EXPECT_EQ(table().param_get(fader_5), 777);
+    EXPECT_EQ(table_differences(), std::vector<int>{});
+    EXPECT_TRUE(checksums_agree());
+    // Nothing of the refused edits reached the mixer that came back.
+    const std::string writes = sim("writes");
+    EXPECT_EQ(writes.find(":" + std::to_string(fader_3) + "="), std::string::npos) << writes;
+    EXPECT_EQ(writes.find(":" + std::to_string(mute_3) + "="), std::string::npos) << writes;
+
+    // Edits go through again.
+    mixer_session::click(strip_3()->mute_button());
+    const uint16_t muted = table().param_get(mute_3);
+    EXPECT_TRUE(
+        mixer_session::run_until([&] { return session->sim_value(mute_3) == muted; }, wait_ms));
+}
+
+} // namespace
+} // namespace vk
