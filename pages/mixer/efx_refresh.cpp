@@ -86,9 +86,9 @@ void efx_view::show_edit_image() {
 
 void efx_view::param_changed(uint16_t id, uint16_t value, bool pushed) {
     bindings().dispatch(id, value);
-    if (param_class(id) == kind_effect && param_index(id) == n_)
-        overlay_->forward(
-            [=](page_ops& ops, QWidget* p) { ops.param_changed(p, id, value, pushed); });
+    // The sends overlay shows every input's send into this effect: it sees
+    // every change, not only this unit's.
+    overlay_->forward([=](page_ops& ops, QWidget* p) { ops.param_changed(p, id, value, pushed); });
 }
 
 // Every id of the unit asked for, then each redrawn in id order; both
@@ -139,6 +139,7 @@ void efx_view::update(int n) {
 }
 
 void efx_view::channel_name(int strip, const char* text) {
+    overlay_->forward([=](page_ops& ops, QWidget* p) { ops.channel_name(p, strip, text); });
     if (strip != chan_strip(kind_effect, n_)) return;
     strip_show_channel_name(services(), strip_, kind_effect, n_, text);
 }

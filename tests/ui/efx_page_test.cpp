@@ -5,13 +5,16 @@
 #include "model/effect_table.h"
 #include "model/translation.h"
 #include "model/value_convert.h"
+#include "pages/mixer/chinfo_page.h"
 #include "pages/mixer/efx_page.h"
 #include "pages/mixer/input_page.h"
 #include "ui/overlay_switcher.h"
 #include "ui/press_timing.h"
 #include "ui/text_entry.h"
+#include "ui/view_switcher.h"
 #include "ui/widgets/adjust_column.h"
 #include "ui/widgets/channel_strip.h"
+#include "ui/widgets/chinfo_strip.h"
 #include "ui/widgets/choice_popup.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/label_button.h"
@@ -261,6 +264,18 @@ TEST_F(efx_page_test, input_button_shows_the_sends_overlay_for_this_effect) {
     EXPECT_TRUE(overlay->shown());
     EXPECT_EQ(overlay->current_id(), page_chinfo);
     EXPECT_EQ(efx()->selection().selected(), nullptr);
+    // The overlay shows this effect's bus, without effect cells, and sees a
+    // change of any input's send into it.
+    QWidget* page = nullptr;
+    view_switcher_current(overlay->switcher(), &page);
+    chinfo_view* sends = chinfo_page::view(page);
+    ASSERT_NE(sends, nullptr);
+    EXPECT_EQ(sends->bus().kind, kind_effect);
+    EXPECT_EQ(sends->bus().n, 1);
+    EXPECT_FALSE(sends->cell(bus_source_inputs + 1)->isVisible());
+    sends->tick();
+    push({{static_cast<uint16_t>(param_id_of(kind_input, 4, input_fn::effect_send_first + 1)), 5}});
+    EXPECT_TRUE(sends->sends_stale());
     // Leaving the page hides it.
     ui_show_page(page_home_layer, 0);
     EXPECT_FALSE(overlay->shown());
