@@ -12,6 +12,7 @@
 #include "ui/theme.h"
 #include "ui/ui_tr.h"
 #include "ui/widgets/adjust_column.h"
+#include "ui/widgets/band_tab.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/eq_graph.h"
 #include "ui/widgets/image_button.h"
@@ -87,12 +88,16 @@ void output_view::build_frame() {
 // their arrows.
 void output_view::build_tabs(QWidget* row) {
     eq_.build_tab_range(row, eq_editor::hpf_tab, eq_editor::first_band_tab, tab_min_width);
+    for (int i = eq_editor::hpf_tab; i < eq_editor::first_band_tab; ++i)
+        box(eq_.tab(i)).size(band_tab_min_width, pct(100)); // the band row takes the rest
     channel_separator(row, separator_share, theme::channel_control_border);
     band_row_ = new arrow_scroll_row(row);
     box(band_row_).size(grow(), pct(100));
     box(band_row_->row()).row(gap);
     eq_.build_tab_range(band_row_->row(), eq_editor::first_band_tab,
                         eq_editor::first_band_tab + output_fn::bands, band_tab_min_width);
+    // The row is as wide as its tabs at their least, so that it scrolls.
+    band_row_->row()->setMinimumWidth(output_fn::bands * (band_tab_min_width + gap) - gap);
 }
 
 void output_view::build_tiles(QWidget* row) {

@@ -15,6 +15,7 @@
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/label_button.h"
+#include "ui/widgets/level_meter.h"
 #include "ui/widgets/strip_look.h"
 #include "ui/widgets/value_cell.h"
 #include "ui/widgets/widget_style.h"
@@ -78,6 +79,7 @@ void output_view::apply_look() {
     strip_show_main_follow(strip_, main_output() ? services().table.param_get(id_main_follow) : 0);
     obj_set_hidden(group_, !main_output());
     strip_->set_meter_layout(main_output() ? 1 : 0);
+    obj_set_hidden(strip_->meter_widget(0), false); // beside the routing selector
     strip_->set_meter_range(channel_strip::all_meters, 0, meter_max);
     strip_->set_meter(channel_strip::all_meters, 0);
 }

@@ -21,11 +21,11 @@
 #include "ui/switcher_lookup.h"
 #include "ui/widgets/band_tab.h"
 #include "ui/widgets/channel_strip.h"
-#include "ui/widgets/eq_graph.h"
 #include "ui/widgets/chinfo_strip.h"
+#include "ui/widgets/eq_graph.h"
 #include "ui/widgets/image_button.h"
-#include "ui/widgets/level_meter.h"
 #include "ui/widgets/label_button.h"
+#include "ui/widgets/level_meter.h"
 #include "ui/widgets/routing_selector.h"
 #include "ui/widgets/value_cell.h"
 
@@ -185,12 +185,13 @@ TEST_F(output_page_test, a_channel_page_opened_from_the_sends_returns_with_them_
     EXPECT_EQ(output()->overlay()->current_id(), page_chinfo);
 }
 
+// (The overview's strips are tested with the overview.)
 TEST_F(output_page_test, layer_strips_open_the_page_and_back_returns_to_the_layers) {
     ui_show_page(page_home_layer, 2);
     test::settle();
-    test::click(layers()->strip_of(kind_output, main_output)->enter_button());
+    test::click(layers()->strip_of(kind_output, 1)->enter_button());
     ASSERT_EQ(ui_current_page_id(), page_output);
-    EXPECT_EQ(output()->channel(), main_output);
+    EXPECT_EQ(output()->channel(), 1);
     test::click(output()->back_button());
     EXPECT_EQ(ui_current_page_id(), page_home_layer);
 }
