@@ -54,7 +54,7 @@ void outlink_view::build_buttons(QWidget* panel) {
         b->set_radius(button_radius);
         b->label()->setFont(font_24());
         set_text_color(b, theme::white);
-        b->setFixedSize(button_size);
+        box(b).size(button_size.width(), button_size.height());
         grid->addWidget(b, k / columns, k % columns);
         QObject::connect(b, &label_button::clicked, this, [this] { write_mask(); });
         buttons_[static_cast<size_t>(k)] = b;
