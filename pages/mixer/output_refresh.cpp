@@ -94,6 +94,7 @@ void output_view::bind_meters() {
 }
 
 void output_view::update(int n) {
+    if (n == output_fn::main_output + 1) n = output_fn::main_output; // its right channel
     if (valid_output(n)) n_ = n;
     bindings().show_channel(kind_output, n_);
     eq_.show_channel(kind_output, n_);
