@@ -1,4 +1,4 @@
-// The bus sends overlay over the real engine, hosted by the stand-in bus page:
+// The bus sends overlay over the real engine, over its bus pages (output, effects):
 // which send each cell shows for each bus, the second levels of the main
 // output, the hidden effect cells of an effect bus, the "P" badge, the
 // deferred recompute, meters, ids and names, and the way to a source's page

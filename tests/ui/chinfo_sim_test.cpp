@@ -1,5 +1,5 @@
 // The bus sends overlay of the program against a simulated mixer on
-// loopback, hosted by the stand-in bus page: aux 3's overlay (output 2)
+// loopback, over the output page: aux 3's overlay (output 2)
 // follows a send changed on the mixer; a tap on a cell opens the input page,
 // a send changed there reaches the mixer, and the back image comes back to
 // the overlay, which shows the new level.
