@@ -25,6 +25,10 @@ void shell_observer::strip_names_refresh() {
     mixer_strip_names_refresh();
 }
 
+void shell_observer::output_page_refresh() {
+    mixer_headphone_level_changed();
+}
+
 void shell_observer::layer_page_next_layer() {
     vk::layer_page_next_layer();
 }

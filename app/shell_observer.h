@@ -18,6 +18,7 @@ public:
     void identity_blocked(const char* text) override;
     void loading_overlay_close() override;
     void strip_names_refresh() override;
+    void output_page_refresh() override;
     void layer_page_next_layer() override;
     void layer_page_key(uint32_t key) override;
     void layer_page_encoder(int encoder, int steps) override;

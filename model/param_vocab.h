@@ -142,6 +142,12 @@ enum : int {
     count = 48,
 };
 constexpr int bands = 7;
+// The equaliser's reset writes the factory value of eq_on ... count - 1.
+constexpr int eq_reset_first = eq_on;
+constexpr int eq_reset_last = count - 1;
+// The main output; the aux outputs are 0 ... aux_count - 1.
+constexpr int main_output = 8;
+constexpr int aux_count = 6;
 } // namespace output_fn
 
 // DCA group block (9 functions).

@@ -21,7 +21,6 @@ namespace vk {
 
 namespace {
 
-constexpr int upper_share = 40; // percent of the main column's height
 constexpr int side_width = 130;
 constexpr int side_pad = 16;
 constexpr int side_gap = 24;
@@ -61,9 +60,9 @@ void build_side(QWidget* upper, channel_page_frame& f) {
     f.bypass->setCheckable(true);
 }
 
-void build_upper(QWidget* main, eq_editor& eq, channel_page_frame& f) {
+void build_upper(QWidget* main, eq_editor& eq, int share, channel_page_frame& f) {
     auto* upper = new QWidget(main);
-    box(upper).size(pct(100), pct(upper_share)).row();
+    box(upper).size(pct(100), pct(share)).row();
     build_side(upper, f);
     eq_graph* graph = eq.build_graph(upper);
     box(graph).size(grow(), pct(100));
@@ -71,14 +70,18 @@ void build_upper(QWidget* main, eq_editor& eq, channel_page_frame& f) {
     graph->set_curve_color(palette::red);
 }
 
-void build_lower(QWidget* main, eq_editor& eq, channel_page_frame& f) {
+void build_lower(QWidget* main, eq_editor& eq, const channel_page_shape& shape,
+                 channel_page_frame& f) {
     auto* lower = new QWidget(main);
     box(lower).size(pct(100), grow()).pad(gap).row(gap);
     auto* column = new QWidget(lower);
     box(column).size(grow(), pct(100)).column(gap);
     auto* tabs = new QWidget(column);
     box(tabs).size(pct(100), pct(50)).row(gap);
-    eq.build_tabs(tabs, tab_min_width);
+    if (shape.tabs)
+        shape.tabs(tabs);
+    else
+        eq.build_tabs(tabs, tab_min_width);
     f.controls = new QWidget(column);
     box(f.controls).size(pct(100), grow()).row(gap, flex_align::start, flex_align::center);
     f.adjust = new adjust_column(lower);
@@ -102,13 +105,14 @@ void build_strip(QWidget* page, channel_page_frame& f) {
 
 } // namespace
 
-channel_page_frame channel_page_build(QWidget* page, eq_editor& eq) {
+channel_page_frame channel_page_build(QWidget* page, eq_editor& eq,
+                                      const channel_page_shape& shape) {
     channel_page_frame f;
     box(page).bg(theme::channel_page_bg).row();
     auto* main = new QWidget(page);
     box(main).size(grow(), pct(100)).column();
-    build_upper(main, eq, f);
-    build_lower(main, eq, f);
+    build_upper(main, eq, shape.upper_share, f);
+    build_lower(main, eq, shape, f);
     build_strip(page, f);
     return f;
 }

@@ -28,9 +28,18 @@ struct channel_page_frame {
     channel_strip* strip = nullptr; // its ENTER hidden
 };
 
+// What a page changes of the frame: the upper region's share of the height,
+// and the tab row's content (empty: the equaliser's tabs in one row, each at
+// least 120 px wide).
+struct channel_page_shape {
+    int upper_share = 40;
+    std::function<void(QWidget* row)> tabs;
+};
+
 // Builds the frame on `page` (laid out as a row); the graph and tabs come
 // from `eq`.
-channel_page_frame channel_page_build(QWidget* page, eq_editor& eq);
+channel_page_frame channel_page_build(QWidget* page, eq_editor& eq,
+                                      const channel_page_shape& shape = {});
 
 // A value tile growing in its row, title in the 20-pixel font, value in the
 // 24-pixel font, showing `first_text`.

@@ -21,7 +21,7 @@ namespace vk {
 namespace {
 
 constexpr double first_band_hz = 50;
-constexpr double band_spacing = 20; // bands k at 50 Hz x 20^(k/2)
+constexpr double band_span = 400; // band k of n at 50 Hz x 400^(k/n)
 constexpr double start_q = 1;
 constexpr int start_gain_tenths = 120; // a random gain within +-12.0 dB
 
@@ -48,13 +48,18 @@ eq_graph* eq_editor::build_graph(QWidget* parent) {
     graph_->add_hpf(hpf_start_hz, hpf_start_code);
     graph_->add_lpf(lpf_start_hz, lpf_start_code);
     for (int b = 0; b < f_.bands; ++b)
-        graph_->add_band(first_band_hz * std::pow(band_spacing, b / 2.0), random_gain(), start_q);
+        graph_->add_band(first_band_hz * std::pow(band_span, double(b) / f_.bands), random_gain(),
+                         start_q);
     connect(graph_, &eq_graph::band_changed, this, [this](eq_band* band) { band_dragged(band); });
     return graph_;
 }
 
 void eq_editor::build_tabs(QWidget* row, int min_width) {
-    for (int i = 0; i < first_band_tab + f_.bands; ++i) {
+    build_tab_range(row, hpf_tab, first_band_tab + f_.bands, min_width);
+}
+
+void eq_editor::build_tab_range(QWidget* row, int first, int end, int min_width) {
+    for (int i = first; i < end; ++i) {
         auto* tab = new band_tab(row);
         box(tab).size(grow(), pct(100));
         tab->setMinimumWidth(min_width);
@@ -64,7 +69,7 @@ void eq_editor::build_tabs(QWidget* row, int min_width) {
         selection_.add(tab);
         tabs_.push_back(tab);
     }
-    set_titles();
+    if (end == first_band_tab + f_.bands) set_titles();
 }
 
 void eq_editor::set_titles() {

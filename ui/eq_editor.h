@@ -55,6 +55,10 @@ public:
     // The tabs in `row`, each growing and at least `min_width` wide, added
     // to the selection.
     void build_tabs(QWidget* row, int min_width);
+    // Tabs first ... end - 1 alone, in that order (the filter tabs and the
+    // band tabs in rows of their own); the titles are set with the last.
+    void build_tab_range(QWidget* row, int first, int end, int min_width);
+    int band_count() const { return f_.bands; }
     // Tab titles through the translation.
     void set_titles();
     // Binds the tab lines and the graph to the functions of the channel the

@@ -5,6 +5,7 @@
 
 #include "ui/box.h"
 #include "ui/colors.h"
+#include "ui/overlay_panel.h"
 #include "ui/page_services.h"
 #include "ui/theme.h"
 #include "ui/ui_tr.h"
@@ -26,9 +27,6 @@ constexpr int panel_pad = 12;
 constexpr int panel_gap = 4;
 constexpr int panel_radius = 12;
 constexpr int shadow_width = 20;
-constexpr int close_side = 48;
-constexpr int close_font_px = 24;
-constexpr uint16_t close_color = 0xC618;
 constexpr int separator_share = 80;
 constexpr int column_gap = 8;
 constexpr int limiter_only_share = 80;
@@ -141,16 +139,7 @@ bool dynamics_view::eventFilter(QObject* watched, QEvent* e) {
 
 // Round, floating at the panel's top left, red while pressed.
 void dynamics_view::build_close(QWidget* panel) {
-    close_ = new label_button(panel);
-    obj_set_ignore_layout(close_);
-    close_->set_text(QStringLiteral("\u00D7"));
-    close_->label()->setFont(font_get(close_font_px));
-    close_->set_colors(theme::black, theme::red, theme::black);
-    close_->set_border(2, theme::channel_control_border);
-    close_->set_radius(close_side / 2);
-    set_text_color(close_, close_color);
-    close_->setFixedSize(close_side, close_side);
-    close_->move(panel_pad, panel_pad);
+    close_ = overlay_close_button(panel, panel_pad);
     QObject::connect(close_, &label_button::clicked, this, [this] { close(); });
 }
 

@@ -18,10 +18,6 @@ namespace {
 
 constexpr int main_slot = 10;
 constexpr int main_layer = 2;
-// The main-follow mask's bits 0-3 are strips 28-31, bits 4-11 strips 32-39.
-constexpr int main_mask_low_shift = 28;
-constexpr int main_mask_high_shift = 4;
-constexpr uint16_t main_mask_high_bits = 0xFF;
 
 // The functions a strip of `kind` shows.
 std::vector<int> strip_functions(int kind) {
@@ -87,9 +83,7 @@ void layer_view::refresh_routing() {
 }
 
 void layer_view::refresh_main_routing(uint16_t mask) {
-    const uint32_t low = static_cast<uint32_t>(mask & 0xF) << main_mask_low_shift;
-    const uint32_t high = (mask >> main_mask_high_shift) & main_mask_high_bits;
-    strip(main_layer, main_slot)->set_routing(low, high);
+    strip_show_main_follow(strip(main_layer, main_slot), mask);
 }
 
 void layer_view::refresh_texts() {

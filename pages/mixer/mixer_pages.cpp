@@ -1,6 +1,11 @@
 #include "pages/mixer/mixer_pages.h"
 
+#include <QPointer>
 #include <memory>
+
+#include "model/param_table.h"
+#include "model/param_vocab.h"
+#include "model/value_text.h"
 
 #include "pages/mixer/chinfo_page.h"
 #include "pages/mixer/dca_page.h"
@@ -9,10 +14,14 @@
 #include "pages/mixer/home_page.h"
 #include "pages/mixer/input_page.h"
 #include "pages/mixer/layer_page.h"
+#include "pages/mixer/outlink_page.h"
+#include "pages/mixer/output_page.h"
+#include "ui/headphone_popup.h"
 #include "ui/page_registry.h"
 #include "ui/page_services.h"
 #include "ui/switcher_lookup.h"
 #include "ui/ui_root.h"
+#include "ui/ui_surface.h"
 
 namespace vk {
 
@@ -23,18 +32,35 @@ page_ops* root_ops(int id) {
     return root != nullptr ? root->registry.get(id) : nullptr;
 }
 
-// A channel page opened from an effect's sends overlay goes back to that
-// effects page with the overlay shown; other buses are not known here.
-bool return_to_effect(const channel_return& bus) {
-    if (bus.kind != kind_effect) return false;
-    efx_view* efx = efx_page::view(ui_root_page(page_efx));
-    if (efx == nullptr) { // never shown yet: nothing of its own to keep
-        ui_show_page(page_efx, bus.n);
-        efx = efx_page::view(ui_root_page(page_efx));
+page_services* services_ = nullptr;
+QPointer<headphone_popup> headphone_;
+
+// Shows bus page `page` with `n`, creating it first when it was never shown.
+template <class Page> auto* bus_view(int page, int n) {
+    auto* v = Page::view(ui_root_page(page));
+    if (v == nullptr) { // never shown yet: nothing of its own to keep
+        ui_show_page(page, n);
+        v = Page::view(ui_root_page(page));
     }
-    if (efx == nullptr) return false;
-    efx->show_sends_again(bus.n);
-    return true;
+    return v;
+}
+
+// A channel page opened from a bus's sends overlay goes back to that effects
+// or output page with the overlay shown.
+bool return_to_bus(const channel_return& bus) {
+    if (bus.kind == kind_effect) {
+        efx_view* efx = bus_view<efx_page>(page_efx, bus.n);
+        if (efx == nullptr) return false;
+        efx->show_sends_again(bus.n);
+        return true;
+    }
+    if (bus.kind == kind_output) {
+        output_view* out = bus_view<output_page>(page_output, bus.n);
+        if (out == nullptr) return false;
+        out->show_sends_again(bus.n);
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -48,7 +74,10 @@ void mixer_pages_register(page_registry& registry, page_services& s) {
     registry.add(std::make_unique<charts_page>(s));
     registry.add(std::make_unique<outcomp_page>(s));
     registry.add(std::make_unique<efx_page>(s));
-    s.return_to_bus = [](const channel_return& bus) { return return_to_effect(bus); };
+    registry.add(std::make_unique<output_page>(s));
+    registry.add(std::make_unique<outlink_page>(s));
+    s.return_to_bus = [](const channel_return& bus) { return return_to_bus(bus); };
+    services_ = &s;
 }
 
 void mixer_strip_names_refresh() {
@@ -80,6 +109,18 @@ void layer_page_refresh() {
     page_ops* ops = root_ops(page_home_layer);
     if (page != nullptr && ops != nullptr && ui_current_page_id() == page_home_layer)
         ops->enter(page);
+}
+
+void mixer_headphone_level_changed() {
+    if (services_ == nullptr || mixer_headphone_popup() == nullptr) return;
+    headphone_->show_level(
+        QString::fromStdString(param_text(services_->table, id_headphone_level)));
+}
+
+headphone_popup* mixer_headphone_popup() {
+    QWidget* surface = ui_surface();
+    if (headphone_ == nullptr && surface != nullptr) headphone_ = new headphone_popup(surface);
+    return headphone_;
 }
 
 } // namespace vk

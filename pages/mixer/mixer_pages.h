@@ -10,7 +10,8 @@ class page_registry;
 struct page_services;
 
 // Registers the overview (0), the layer page (1), the input page (2), the
-// group page (5), the input page's dynamics overlay (16) and the bus sends
+// output page (3), the effects page (4), the group page (5), the dynamics
+// overlays (16, 17), the aux output group popup (18) and the bus sends
 // overlay (19), working with `s`, in place of whatever was registered under
 // those ids.
 void mixer_pages_register(page_registry& registry, page_services& s);
@@ -28,5 +29,12 @@ void layer_page_encoder(int encoder, int steps);
 // The layer page, when it is the shown page, asks the mixer again for what
 // it shows and redraws it, as when it is entered (after an unlock).
 void layer_page_refresh();
+
+// The mixer changed the headphone level (with the table loaded): the
+// headphone popup on the surface shows it for two seconds.
+void mixer_headphone_level_changed();
+class headphone_popup;
+// The popup on the surface, created on first use; null without a surface.
+headphone_popup* mixer_headphone_popup();
 
 } // namespace vk

@@ -1,4 +1,4 @@
-// The bus sends overlay over the real engine, hosted by the stand-in bus page:
+// The bus sends overlay over the real engine, over its bus pages (output, effects):
 // which send each cell shows for each bus, the second levels of the main
 // output, the hidden effect cells of an effect bus, the "P" badge, the
 // deferred recompute, meters, ids and names, and the way to a source's page
@@ -8,7 +8,7 @@
 #include "model/value_convert.h"
 #include "pages/mixer/chinfo_page.h"
 #include "pages/mixer/input_page.h"
-#include "tools/mixer_session/bus_host.h"
+#include "tools/mixer_session/bus_page.h"
 #include "ui/overlay_switcher.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/chinfo_strip.h"
@@ -35,12 +35,8 @@ uint16_t send(double db, bool pre = false) {
 
 class chinfo_page_test : public test::mixer_page_test {
 protected:
-    void SetUp() override {
-        mixer_page_test::SetUp();
-        bus_host_install(registry, mixer);
-    }
     chinfo_view* open(int kind, int n) {
-        chinfo_view* v = bus_host_open(kind, n);
+        chinfo_view* v = bus_page_open_sends(mixer, kind, n);
         test::settle();
         return v;
     }
@@ -265,7 +261,7 @@ TEST_F(chinfo_page_test, the_back_image_closes_the_overlay_and_stops_the_timer) 
     test::click(v->back_button());
     EXPECT_FALSE(v->isVisible());
     EXPECT_FALSE(v->timer_running());
-    EXPECT_EQ(ui_current_page_id(), page_output); // the host stays
+    EXPECT_EQ(ui_current_page_id(), page_efx); // the bus page stays
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The bus sends overlay of the program against a simulated mixer on
-// loopback, hosted by the stand-in bus page: aux 3's overlay (output 2)
+// loopback, over the output page: aux 3's overlay (output 2)
 // follows a send changed on the mixer; a tap on a cell opens the input page,
 // a send changed there reaches the mixer, and the back image comes back to
 // the overlay, which shows the new level.
@@ -11,7 +11,7 @@
 #include "model/value_text.h"
 #include "pages/mixer/chinfo_page.h"
 #include "pages/mixer/input_page.h"
-#include "tools/mixer_session/bus_host.h"
+#include "tools/mixer_session/bus_page.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "ui/ui_root.h"
 #include "ui/widgets/adjust_column.h"
@@ -33,8 +33,7 @@ uint16_t aux_send(int n) {
 class chinfo_sim_test : public test::mixer_sim_fixture {
 protected:
     chinfo_view* open_overlay() {
-        bus_host_install(ui_root_switcher()->registry, session->app().services());
-        return bus_host_open(kind_output, bus);
+        return bus_page_open_sends(session->app().services(), kind_output, bus);
     }
     // The level the cell of input n shows once the overlay has caught up.
     bool cell_shows(chinfo_view* v, int n, uint16_t raw) {

@@ -300,8 +300,9 @@ TEST_F(efx_page_test, a_channel_page_opened_from_the_overlay_returns_to_it) {
     EXPECT_EQ(efx()->overlay()->current_id(), page_chinfo);
     EXPECT_EQ(efx()->return_target().kind, kind_output); // its own target kept
     EXPECT_EQ(efx()->return_target().n, 3);
-    // Buses of other kinds are not the effects page's.
-    EXPECT_FALSE(mixer.return_to_bus(channel_return{kind_output, 2}));
+    // An output's bus is the output page's.
+    EXPECT_TRUE(mixer.return_to_bus(channel_return{kind_output, 2}));
+    EXPECT_EQ(ui_current_page_id(), page_output);
 }
 
 TEST_F(efx_page_test, back_goes_to_the_layers_and_the_layer_strip_opens_the_page) {

@@ -7,7 +7,7 @@
 #include "model/param_vocab.h"
 #include "model/value_convert.h"
 #include "pages/mixer/bus_sends.h"
-#include "tools/mixer_session/bus_host.h"
+#include "tools/mixer_session/bus_page.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/shot_file.h"
 #include "ui/strip_tag.h"
@@ -63,14 +63,13 @@ std::vector<std::string> chinfo_scene_commands() {
 
 bool chinfo_shots(mixer_session& session, const std::string& dir, const std::string& lang,
                   const std::string& suffix) {
-    bus_host_install(ui_root_switcher()->registry, session.app().services());
     const struct {
         strip_tag bus;
         const char* file;
     } shots[] = {{{kind_output, bus_main_output}, "chinfo_main"},
                  {{kind_effect, 0}, "chinfo_effect"}};
     for (const auto& s : shots) {
-        if (bus_host_open(s.bus.kind, s.bus.n) == nullptr) {
+        if (bus_page_open_sends(session.app().services(), s.bus.kind, s.bus.n) == nullptr) {
             std::fprintf(stderr, "%s: overlay not shown\n", s.file);
             return false;
         }

@@ -1,6 +1,6 @@
 // The bus sends overlay pictures of vkm50-mixer-shot: the main output's and
 // effect 1's overlays, with sends of every width, some taken before the
-// fader, hosted by the stand-in bus page (tools/mixer_session/bus_host.h).
+// fader, over its bus pages (tools/mixer_session/bus_page.h).
 #pragma once
 
 #include <string>

@@ -4,12 +4,13 @@
 // files of the 1280 x 800 surface.
 //
 //   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn]
-//                    [-pages
-//                    all|mixer|input|efx|dynamics|chinfo|settings|media|health|keys|offline]
+//                    [-pages all|mixer|input|efx|output|dynamics|chinfo|settings|media|
+//                            health|keys|offline]
 //                    [-scene mix|edges]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png, dca.png,
-// input_mono.png, input_stereo.png, efx_factory.png and efx_user.png, DIR/charts_LANG.png and
+// input_mono.png, input_stereo.png, efx_factory.png and efx_user.png,
+// output_aux.png and output_main_group.png, DIR/charts_LANG.png and
 // outcomp_LANG.png (the dynamics overlays), and DIR/settings_scenes_LANG.png,
 // recall_preview_LANG.png, settings_system_LANG.png and
 // settings_language_LANG.png, the network, copy and dialog pictures of
@@ -47,6 +48,7 @@
 #include "tools/mixer_shot/media_shots.h"
 #include "tools/mixer_shot/mixer_scene.h"
 #include "tools/mixer_shot/offline_shots.h"
+#include "tools/mixer_shot/output_shots.h"
 #include "tools/mixer_shot/settings_shots.h"
 #include "tools/mixer_shot/shot_file.h"
 #include "tools/mixer_shot/undo_shot.h"
@@ -123,9 +125,9 @@ struct options {
 
 // The choices of -pages, "all" first.
 const std::vector<std::string>& page_sets() {
-    static const std::vector<std::string> sets = {"all",      "mixer",  "input",    "efx",
-                                                  "dynamics", "chinfo", "settings", "media",
-                                                  "health",   "keys",   "offline"};
+    static const std::vector<std::string> sets = {"all",    "mixer",    "input",  "efx",
+                                                  "output", "dynamics", "chinfo", "settings",
+                                                  "media",  "health",   "keys",   "offline"};
     return sets;
 }
 
@@ -199,6 +201,8 @@ int main(int argc, char** argv) {
             commands.push_back(c);
         for (const std::string& c : vk::shot::efx_scene_commands())
             commands.push_back(c);
+        for (const std::string& c : vk::shot::output_scene_commands())
+            commands.push_back(c);
         for (const std::string& c : vk::shot::dynamics_scene_commands())
             commands.push_back(c);
     }
@@ -234,6 +238,9 @@ int main(int argc, char** argv) {
     if (!edges && (all || o.pages == "mixer" || o.pages == "efx") &&
         !vk::shot::efx_shots(session, o.dir))
         return 1;
+    if (!edges && (all || o.pages == "mixer" || o.pages == "output") &&
+        !vk::shot::output_shots(session, o.dir))
+        return 1;
     if (!edges && (all || o.pages == "dynamics") &&
         !vk::shot::dynamics_shots(session, o.dir, o.lang))
         return 1;
@@ -245,7 +252,7 @@ int main(int argc, char** argv) {
     if ((all || o.pages == "health") && !vk::shot::health_panel_shot(session, o.dir, o.lang))
         return 1;
     if ((all || o.pages == "keys") && !vk::shot::key_map_shots(session, o.dir, o.lang)) return 1;
-    // Last: the stand-in bus page that hosts the overlay replaces the output page.
+    // After the other pages: the overlay is left shown over its bus page.
     if ((all || o.pages == "chinfo") &&
         !vk::shot::chinfo_shots(session, o.dir, o.lang, edges ? "_edges" : ""))
         return 1;

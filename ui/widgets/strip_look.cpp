@@ -19,6 +19,11 @@ namespace {
 constexpr int main_output = 8;
 constexpr uint16_t group_on_bg = 0x05A0;
 constexpr int layer_strip_pad = 9;
+// The main-follow mask's bits 0-3 are strips 28-31, bits 4-11 strips 32-39.
+constexpr int main_mask_low_shift = 28;
+constexpr int main_mask_high_shift = 4;
+constexpr uint16_t main_mask_low_bits = 0xF;
+constexpr uint16_t main_mask_high_bits = 0xFF;
 
 QString tr_text(const char* text) {
     return QString::fromUtf8(tr(text));
@@ -146,6 +151,12 @@ void strip_apply_layer_look(channel_strip* strip, strip_look look, const channel
         strip->set_routing(0, 0);
         obj_set_hidden(strip->meter_widget(0), false);
     }
+}
+
+void strip_show_main_follow(channel_strip* strip, uint16_t mask) {
+    const uint32_t low = static_cast<uint32_t>(mask & main_mask_low_bits) << main_mask_low_shift;
+    const uint32_t high = (mask >> main_mask_high_shift) & main_mask_high_bits;
+    strip->set_routing(low, high);
 }
 
 } // namespace vk

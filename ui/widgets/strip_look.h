@@ -39,5 +39,8 @@ void strip_apply_layer_look(channel_strip* strip, strip_look look, const channel
 void strip_set_layer_width(channel_strip* strip, int width);
 // Sets the fixed captions again through the translation.
 void strip_set_captions(channel_strip* strip, bool group);
+// The main strip's routing selector shows the aux outputs of the main-follow
+// mask (bit k: output k) on their strips 28-39; 0 clears it.
+void strip_show_main_follow(channel_strip* strip, uint16_t mask);
 
 } // namespace vk
