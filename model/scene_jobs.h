@@ -79,7 +79,7 @@ private:
     // Moves the job to the next value chunk after the one for `j.start`;
     // false when the values are done.
     static bool next_chunk(job& j);
-    static job fresh_job(int mode, uint32_t now);
+    job begin_job(int mode);
 
     scene_transfer& transfer_;
     clock_source& clock_;

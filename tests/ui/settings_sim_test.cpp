@@ -1,8 +1,9 @@
 // The settings pages of the program connected to a simulated mixer on
 // loopback: the navigation bar and the panel keys reach them, a renamed scene
 // reaches the mixer, save and call bring a mix back, export and import copy a
-// scene through a file, bad files reach nothing, and the engine keeps its
-// cadence while a file dialog is open.
+// scene through a file, one transfer after another each reaches the mixer,
+// bad files reach nothing, and the engine keeps its cadence while a file
+// dialog is open.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include "model/protocol_engine.h"
 #include "model/rx_frame.h"
 #include "model/scene_file.h"
+#include "model/scene_file_io.h"
 #include "pages/settings/recall_preview_panel.h"
 #include "pages/settings/scenes_page.h"
 #include "pages/settings/setting_page.h"
@@ -72,6 +74,20 @@ protected:
         return out;
     }
     void use_scripted_dialogs() { session->app().settings().dialogs = &dialogs; }
+    // A scene file holding `scene`, in the test's folder.
+    QString scene_file(const std::string& name, const scene_buffer& scene) {
+        const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
+        EXPECT_TRUE(scene_file_save(path, scene_file_text(scene, 1)).ok) << path;
+        return QString::fromStdString(path);
+    }
+    // Imports `file` into scene n with real clicks; true once `toast` shows.
+    bool import_into(int n, const QString& file, const QString& toast) {
+        dialogs.open_paths = {file};
+        choose(n);
+        toast_hide();
+        press(scene_import);
+        return toast_shows(toast);
+    }
 
     QTemporaryDir dir;
     test::scripted_dialogs dialogs;
@@ -160,6 +176,72 @@ TEST_F(settings_sim_test, export_and_import_copy_scene_3_into_scene_5) {
     EXPECT_EQ(three[0], "name=Export me");
     EXPECT_EQ(three[1], "text=Kick");
     EXPECT_EQ(stored_mode(5), three);
+}
+
+// A scene told apart from others by `seed` in every value, in some text
+// slots and in its name.
+scene_buffer numbered_scene(int seed) {
+    scene_buffer s;
+    s.clear();
+    s.name = "Imported " + std::to_string(seed);
+    for (int id = 0; id < param_count; ++id)
+        s.values[id] = static_cast<uint16_t>(seed * 1000 + id);
+    for (int slot = 0; slot < chan_name_slots; slot += 9)
+        s.text[slot] = "Slot " + std::to_string(slot) + " of " + std::to_string(seed);
+    return s;
+}
+
+// What stored_mode() answers for a mode holding `s`.
+std::vector<std::string> as_stored(const scene_buffer& s) {
+    std::vector<std::string> out{"name=" + s.name};
+    for (const std::string& t : s.text)
+        out.push_back("text=" + t);
+    for (uint16_t v : s.values)
+        out.push_back(std::to_string(v));
+    return out;
+}
+
+// Imports and exports one after another in one run of the program: each
+// import is committed and stored, each export reads what is stored, and a
+// transfer the mixer stops answering half-way leaves the next one whole.
+TEST_F(settings_sim_test, transfers_in_a_row_each_reach_the_mixer) {
+    start({"--meters", "0"});
+    use_scripted_dialogs();
+    open_settings();
+    for (int n : {5, 6, 7}) {
+        SCOPED_TRACE(n);
+        const scene_buffer scene = numbered_scene(n);
+        ASSERT_TRUE(import_into(n, scene_file("in" + std::to_string(n) + ".scn", scene),
+                                "IMPORT SUCCESS!"));
+        EXPECT_EQ(stored_mode(n), as_stored(scene));
+    }
+    for (int n : {6, 5}) {
+        SCOPED_TRACE(n);
+        const QString file = dir.filePath(QString("out%1.scn").arg(n));
+        dialogs.save_paths = {file};
+        choose(n);
+        press(scene_export);
+        ASSERT_TRUE(mixer_session::run_until([&] { return QFile::exists(file); }, wait_ms));
+        const scene_import_result read = scene_file_load(file.toStdString());
+        ASSERT_TRUE(read.ok) << scene_refusal_text(read);
+        EXPECT_EQ(as_stored(read.scene), stored_mode(n));
+        EXPECT_EQ(read.scene.name, numbered_scene(n).name);
+    }
+
+    // The mixer stops answering after 20 value blocks of scene 8.
+    const scene_buffer eight = numbered_scene(8);
+    const QString file = scene_file("in8.scn", eight);
+    const std::vector<std::string> before = stored_mode(8);
+    int blocks_written = 0;
+    session->app().engine().set_frame_tap([&](const rx_frame& f) {
+        if (f.command() == 91 && ++blocks_written == 20) sim("transfer off");
+    });
+    ASSERT_TRUE(import_into(8, file, "IMPORT FAIL!"));
+    session->app().engine().set_frame_tap({});
+    EXPECT_EQ(stored_mode(8), before);
+    ASSERT_EQ(sim("transfer on"), "transfer on");
+    ASSERT_TRUE(import_into(8, file, "IMPORT SUCCESS!"));
+    EXPECT_EQ(stored_mode(8), as_stored(eight));
 }
 
 // Files that are not scene files of this mixer, or cannot be read: each
