@@ -74,6 +74,12 @@ bool scene_jobs::import_start(int n, const scene_buffer& scene) {
     return true;
 }
 
+void scene_jobs::export_cancel() {
+    if (!exporting()) return;
+    export_.state = 0;
+    sink_.hide_busy();
+}
+
 void scene_jobs::step() {
     const uint32_t now = clock_.now_ms();
     export_step(now);

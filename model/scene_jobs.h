@@ -47,6 +47,9 @@ public:
     bool export_start(int n);
     bool import_start(int n, const scene_buffer& scene);
 
+    // Stops a running export without a result: no toast, nothing exported.
+    void export_cancel();
+
     // One 10 ms step of each running job.
     void step();
 

@@ -282,6 +282,19 @@ const phrase phrases_en[] = {
     {"离线 — 数值可能已过时", "Offline — values may be out of date"},
     {"重新同步中", "Resyncing"},
     {"设备离线，修改未执行", "Mixer offline: the change was not made"},
+    // Recall preview and its setting.
+    {"正在从调音台读取场景{n}...", "Reading scene {n} from the mixer..."},
+    {"1个参数改变", "1 parameter changes"},
+    {"{n}个参数改变", "{n} parameters change"},
+    {", 涉及1个通道", " on 1 channel"},
+    {", 涉及{n}个通道", " on {n} channels"},
+    {"场景中的数值与调音台当前数值相同", "The scene holds the same values as the mixer now"},
+    {"无法从调音台读取该场景, 无法预览.",
+     "The scene could not be read from the mixer, so there is no preview."},
+    {"不预览直接调用", "Recall without preview"},
+    {"调用预览:", "Recall preview:"},
+    {"调用前显示将改变的参数", "Show what a call changes first"},
+    {"无法保存设置!", "Cannot save the setting!"},
     {nullptr, nullptr},
 };
 

@@ -1,9 +1,9 @@
 // The settings pages of the program connected to a simulated mixer on
 // loopback: the navigation bar and the panel keys reach them, a renamed scene
-// reaches the mixer, save and call bring a mix back, export and import copy a
-// scene through a file, one transfer after another each reaches the mixer,
-// bad files reach nothing, and the engine keeps its cadence while a file
-// dialog is open.
+// reaches the mixer, save and call bring a mix back, a scene that cannot be
+// read is still called, export and import copy a scene through a file, one
+// transfer after another each reaches the mixer, bad files reach nothing, and
+// the engine keeps its cadence while a file dialog is open.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/application.h"
+#include "app/settings_file.h"
 #include "link/frame_codec.h"
 #include "mixer_sim_support.h"
 #include "model/param_table.h"
@@ -26,10 +27,12 @@
 #include "pages/settings/recall_preview_panel.h"
 #include "pages/settings/scenes_page.h"
 #include "pages/settings/setting_page.h"
+#include "pages/settings/system_page.h"
 #include "scripted_dialogs.h"
 #include "ui/switcher_lookup.h"
 #include "ui/text_entry.h"
 #include "ui/ui_root.h"
+#include "ui/widgets/check_box.h"
 #include "ui/widgets/label_button.h"
 #include "ui_test_support.h"
 
@@ -37,6 +40,8 @@ namespace vk {
 namespace {
 
 const uint16_t fader_id = param_id_of(kind_input, 0, input_fn::fader);
+constexpr int entry_scenes = 0; // menu entries of the settings shell
+constexpr int entry_system = 4;
 
 class settings_sim_test : public test::mixer_sim_fixture {
 protected:
@@ -145,7 +150,10 @@ TEST_F(settings_sim_test, save_change_and_call_bring_the_fader_back) {
 
     // The call shows what it changes first; the recall goes out on confirm.
     press(scene_call);
-    ASSERT_TRUE(mixer_session::run_until([&] { return scenes()->preview() != nullptr; }, wait_ms));
+    ASSERT_NE(scenes()->preview(), nullptr);
+    ASSERT_TRUE(mixer_session::run_until(
+        [&] { return scenes()->preview()->current_stage() == recall_preview_panel::stage::ready; },
+        wait_ms));
     EXPECT_EQ(scenes()->preview()->count_label()->text(), "1 parameter changes on 1 channel");
     mixer_session::click(scenes()->preview()->confirm_button());
     ASSERT_TRUE(toast_shows("Call success!"));
@@ -199,6 +207,46 @@ std::vector<std::string> as_stored(const scene_buffer& s) {
     for (uint16_t v : s.values)
         out.push_back(std::to_string(v));
     return out;
+}
+
+// A stored scene the mixer does not give up is still called, without the
+// preview; with the preview turned off in the system view, at once.
+TEST_F(settings_sim_test, a_scene_that_cannot_be_read_is_called_without_preview) {
+    start({"--meters", "0"}, {"transfer off"});
+    const QString ini = dir.filePath("nativecfg.ini");
+    session->app().settings().read_recall_preview = [ini] {
+        return settings_read_recall_preview(ini);
+    };
+    session->app().settings().write_recall_preview = [ini](bool on) {
+        return settings_write_recall_preview(on, ini);
+    };
+    open_settings();
+    choose(3);
+    press(scene_call);
+    recall_preview_panel* panel = scenes()->preview();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(mixer_session::run_until(
+        [&] { return panel->current_stage() == recall_preview_panel::stage::failed; }, wait_ms));
+    EXPECT_NE(sim("mode"), "mode 3");
+    mixer_session::click(panel->direct_button());
+    ASSERT_TRUE(toast_shows("Call success!"));
+    EXPECT_EQ(sim("mode"), "mode 3");
+
+    mixer_session::click(shell()->entry(entry_system));
+    mixer_session::run_for(50);
+    auto* system = dynamic_cast<system_view*>(
+        view_page_ops::view_of(view_switcher_page(shell()->views(), page_set_sys)));
+    ASSERT_NE(system, nullptr);
+    mixer_session::click(system->recall_preview_box());
+    EXPECT_FALSE(settings_read_recall_preview(ini));
+    mixer_session::click(shell()->entry(entry_scenes));
+    mixer_session::run_for(50);
+    choose(5);
+    toast_hide();
+    press(scene_call);
+    EXPECT_EQ(scenes()->preview(), nullptr);
+    ASSERT_TRUE(toast_shows("Call success!"));
+    EXPECT_EQ(sim("mode"), "mode 5");
 }
 
 // Imports and exports one after another in one run of the program: each
