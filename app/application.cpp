@@ -23,6 +23,8 @@ application::application() {
     settings_.dialogs = &file_dialogs_;
     settings_.read_lang = [] { return settings_read_lang(); };
     settings_.write_lang = [](const std::string& lang) { return settings_write_lang(lang); };
+    settings_.read_recall_preview = [] { return settings_read_recall_preview(); };
+    settings_.write_recall_preview = [](bool on) { return settings_write_recall_preview(on); };
     services_.history = &undo_.history();
     ui_events_.on_recall_confirmed = [this](int mode) { undo_.recall_confirmed(mode); };
     ui_events_.on_read_complete = [this] { offline_.read_complete(); };

@@ -1,8 +1,10 @@
 #include "model/param_names.h"
 
+#include <cstdio>
 #include <iterator>
 
 #include "model/param_vocab.h"
+#include "model/translation.h"
 #include "model/value_text.h"
 
 namespace vk {
@@ -16,71 +18,71 @@ struct fn_name {
 
 // Named functions of each block; equaliser bands and send rows are built.
 constexpr fn_name input_names[] = {
-    {input_fn::phantom, "+48V"},
-    {input_fn::gate_on, "gate"},
-    {input_fn::gate_threshold, "gate threshold"},
-    {input_fn::preamp_gain, "preamp gain"},
-    {input_fn::phase, "phase"},
-    {input_fn::mute, "mute"},
-    {input_fn::balance, "pan"},
-    {input_fn::fader, "fader"},
-    {input_fn::main_send_left, "main send L"},
-    {input_fn::main_send_right, "main send R"},
-    {input_fn::monitor, "solo"},
-    {input_fn::monitor_right, "solo R"},
-    {input_fn::limiter_on, "limiter"},
-    {input_fn::limiter_ratio, "limiter ratio"},
-    {input_fn::limiter_attack, "limiter attack"},
-    {input_fn::limiter_release, "limiter release"},
-    {input_fn::limiter_threshold, "limiter threshold"},
-    {input_fn::eq_on, "EQ"},
-    {input_fn::hpf_type, "high-pass type"},
-    {input_fn::hpf_freq, "high-pass frequency"},
-    {input_fn::lpf_type, "low-pass type"},
-    {input_fn::lpf_freq, "low-pass frequency"},
+    {input_fn::phantom, "幻象电源"},
+    {input_fn::gate_on, "噪声门开关"},
+    {input_fn::gate_threshold, "噪声门阈值"},
+    {input_fn::preamp_gain, "前置放大增益"},
+    {input_fn::phase, "相位反转"},
+    {input_fn::mute, "静音状态"},
+    {input_fn::balance, "声像"},
+    {input_fn::fader, "推子"},
+    {input_fn::main_send_left, "主输出发送左"},
+    {input_fn::main_send_right, "主输出发送右"},
+    {input_fn::monitor, "监听状态"},
+    {input_fn::monitor_right, "右监听状态"},
+    {input_fn::limiter_on, "限幅器开关"},
+    {input_fn::limiter_ratio, "限幅器比例"},
+    {input_fn::limiter_attack, "限幅器启动时间"},
+    {input_fn::limiter_release, "限幅器释放时间"},
+    {input_fn::limiter_threshold, "限幅器阈值"},
+    {input_fn::eq_on, "均衡开关"},
+    {input_fn::hpf_type, "高通类型"},
+    {input_fn::hpf_freq, "高通频率"},
+    {input_fn::lpf_type, "低通类型"},
+    {input_fn::lpf_freq, "低通频率"},
 };
 
 constexpr fn_name effect_names[] = {
-    {effect_fn::fader, "fader"},
-    {effect_fn::mute, "mute"},
-    {effect_fn::main_send_left, "main send L"},
-    {effect_fn::main_send_right, "main send R"},
-    {effect_fn::monitor, "solo"},
-    {effect_fn::monitor_right, "solo R"},
-    {effect_fn::eq_on, "EQ"},
-    {effect_fn::hpf_type, "high-pass type"},
-    {effect_fn::hpf_freq, "high-pass frequency"},
-    {effect_fn::lpf_type, "low-pass type"},
-    {effect_fn::lpf_freq, "low-pass frequency"},
-    {effect_fn::effect_type, "effect type"},
-    {effect_fn::param1, "effect parameter A"},
-    {effect_fn::param2, "effect parameter B"},
+    {effect_fn::fader, "推子"},
+    {effect_fn::mute, "静音状态"},
+    {effect_fn::main_send_left, "主输出发送左"},
+    {effect_fn::main_send_right, "主输出发送右"},
+    {effect_fn::monitor, "监听状态"},
+    {effect_fn::monitor_right, "右监听状态"},
+    {effect_fn::eq_on, "均衡开关"},
+    {effect_fn::hpf_type, "高通类型"},
+    {effect_fn::hpf_freq, "高通频率"},
+    {effect_fn::lpf_type, "低通类型"},
+    {effect_fn::lpf_freq, "低通频率"},
+    {effect_fn::effect_type, "效果类型"},
+    {effect_fn::param1, "效果参数A"},
+    {effect_fn::param2, "效果参数B"},
 };
 
 constexpr fn_name output_names[] = {
-    {output_fn::fader, "fader"},
-    {output_fn::phase, "phase"},
-    {output_fn::mute, "mute"},
-    {output_fn::freq_shift, "frequency shift"},
-    {output_fn::delay, "delay"},
-    {output_fn::limiter_on, "limiter"},
-    {output_fn::limiter_ratio, "limiter ratio"},
-    {output_fn::limiter_attack, "limiter attack"},
-    {output_fn::limiter_release, "limiter release"},
-    {output_fn::limiter_threshold, "limiter threshold"},
-    {output_fn::monitor, "solo"},
-    {output_fn::monitor_right, "solo R"},
-    {output_fn::eq_on, "EQ"},
-    {output_fn::hpf_type, "high-pass type"},
-    {output_fn::hpf_freq, "high-pass frequency"},
-    {output_fn::lpf_type, "low-pass type"},
-    {output_fn::lpf_freq, "low-pass frequency"},
+    {output_fn::fader, "推子"},
+    {output_fn::phase, "相位反转"},
+    {output_fn::mute, "静音状态"},
+    {output_fn::freq_shift, "移频量"},
+    {output_fn::delay, "延时时间"},
+    {output_fn::limiter_on, "限幅器开关"},
+    {output_fn::limiter_ratio, "限幅器比例"},
+    {output_fn::limiter_attack, "限幅器启动时间"},
+    {output_fn::limiter_release, "限幅器释放时间"},
+    {output_fn::limiter_threshold, "限幅器阈值"},
+    {output_fn::monitor, "监听状态"},
+    {output_fn::monitor_right, "右监听状态"},
+    {output_fn::eq_on, "均衡开关"},
+    {output_fn::hpf_type, "高通类型"},
+    {output_fn::hpf_freq, "高通频率"},
+    {output_fn::lpf_type, "低通类型"},
+    {output_fn::lpf_freq, "低通频率"},
 };
 
 constexpr fn_name group_names[] = {
-    {group_fn::on, "on"},
-    {group_fn::fader, "fader"},
-    {group_fn::monitor, "solo"},
+    {group_fn::on, "编组开关"},
+    {group_fn::fader, "推子"},
+    {group_fn::monitor, "监听状态"},
 };
 
 struct block_names {
@@ -109,38 +111,46 @@ block_names names_of(int kind) {
     }
 }
 
-constexpr const char* band_parts[] = {"on", "frequency", "gain", "Q"};
+// Equaliser band parts: on, frequency, gain, Q; each with the band number.
+constexpr const char* band_parts[] = {"均衡第%d段开关", "均衡第%d段频率", "均衡第%d段增益",
+                                      "均衡第%d段Q值"};
 constexpr int aux_sends = 6;
+
+// The translation of `key`, a format with one %d, filled with n.
+std::string numbered(const char* key, int n) {
+    char text[96];
+    std::snprintf(text, sizeof text, tr(key), n);
+    return text;
+}
 
 std::string band_name(const block_names& b, int f) {
     if (b.band_first < 0 || f < b.band_first || f >= b.band_first + b.bands * eq_band_width)
         return {};
     const int rel = f - b.band_first;
-    return "EQ band " + std::to_string(rel / eq_band_width + 1) + " " +
-           band_parts[rel % eq_band_width];
+    return numbered(band_parts[rel % eq_band_width], rel / eq_band_width + 1);
 }
 
 std::string send_name(int kind, const block_names& b, int f) {
     if (b.aux_first >= 0 && f >= b.aux_first && f < b.aux_first + aux_sends)
-        return "aux " + std::to_string(f - b.aux_first + 1) + " send";
+        return numbered("辅助%d发送", f - b.aux_first + 1);
     if (kind == kind_input && f >= input_fn::effect_send_first &&
         f < input_fn::effect_send_first + effect_count)
-        return "effect " + std::to_string(f - input_fn::effect_send_first + 1) + " send";
+        return numbered("效果%d发送", f - input_fn::effect_send_first + 1);
     if (kind == kind_group && f >= group_fn::member_words_first && f <= group_fn::member_words_last)
-        return "members " + std::to_string(f - group_fn::member_words_first + 1);
+        return numbered("成员%d", f - group_fn::member_words_first + 1);
     return {};
 }
 
 std::string global_name(uint16_t id) {
-    if (id == id_main_level) return "main level";
-    if (id == id_headphone_level) return "headphone level";
-    if (id == id_current_mode) return "current scene";
-    if (id == id_input_links) return "input links";
-    if (id == id_output_links) return "output links";
-    if (id == id_main_follow) return "main follow";
+    if (id == id_main_level) return tr("主音量");
+    if (id == id_headphone_level) return tr("耳机音量");
+    if (id == id_current_mode) return tr("当前场景");
+    if (id == id_input_links) return tr("输入联动");
+    if (id == id_output_links) return tr("输出联动");
+    if (id == id_main_follow) return tr("主输出跟随");
     if (id >= id_effect_program_first && id < id_effect_program_first + effect_count)
-        return "effect " + std::to_string(id - id_effect_program_first + 1) + " program";
-    return "id " + std::to_string(id);
+        return numbered("效果%d程序", id - id_effect_program_first + 1);
+    return numbered("编号%d", id);
 }
 
 } // namespace
@@ -150,15 +160,15 @@ std::string param_channel_label(uint16_t id) {
     const int n = param_index(id) + 1;
     switch (kind) {
     case kind_input:
-        return "Input " + std::to_string(n);
+        return numbered("输入%d", n);
     case kind_effect:
-        return "Effect " + std::to_string(n);
+        return numbered("效果通道%d", n);
     case kind_output:
-        return n >= 9 ? std::string("Main") : "Output " + std::to_string(n);
+        return n >= 9 ? std::string(tr("总输出")) : numbered("输出%d", n);
     case kind_group:
-        return "Group " + std::to_string(n);
+        return numbered("组%d", n);
     default:
-        return "Global";
+        return tr("全局");
     }
 }
 
@@ -168,11 +178,11 @@ std::string param_function_label(uint16_t id) {
     const int f = param_func(id);
     const block_names b = names_of(kind);
     for (int i = 0; i < b.count; ++i) {
-        if (b.names[i].f == f) return b.names[i].name;
+        if (b.names[i].f == f) return tr(b.names[i].name);
     }
     std::string s = band_name(b, f);
     if (s.empty()) s = send_name(kind, b, f);
-    return s.empty() ? "function " + std::to_string(f) : s;
+    return s.empty() ? numbered("功能%d", f) : s;
 }
 
 std::string param_label(uint16_t id) {
@@ -188,7 +198,7 @@ static bool is_solo(uint16_t id) {
 }
 
 std::string param_value_label(uint16_t id, uint16_t raw) {
-    if (is_solo(id)) return raw != 0 ? "on" : "off";
+    if (is_solo(id)) return tr(raw != 0 ? "已开启" : "已关闭");
     std::string s = value_text(param_type(id), raw);
     for (char& c : s) {
         if (c == '\0') c = ' '; // filter types join family and slope with a NUL

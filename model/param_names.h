@@ -1,6 +1,7 @@
-// Readable English names of parameters for history labels, previews and the
-// command-line scene listing: the channel ("Input 3", "Main") and the function
-// ("fader", "EQ band 2 gain"), and a value's display text on one line.
+// Readable names of parameters for history labels, previews and the
+// command-line scene listing, in the current language: the channel
+// ("Input 3", "Main") and the function ("fader", "EQ band 2 gain"), and a
+// value's display text on one line.
 #pragma once
 
 #include <cstdint>

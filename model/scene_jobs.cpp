@@ -34,12 +34,16 @@ scene_jobs::scene_jobs(scene_transfer& transfer, clock_source& clock, scene_job_
     buffer_.clear();
 }
 
-scene_jobs::job scene_jobs::fresh_job(int mode, uint32_t now) {
+// Every job, export, import or preview read, starts here: from a clean
+// transfer record, so nothing an earlier job left (a done flag, a name) is
+// taken for this job's answer.
+scene_jobs::job scene_jobs::begin_job(int mode) {
+    transfer_.begin(mode);
     job j;
     j.state = st_values;
     j.mode = mode;
     j.count = scene_chunk;
-    j.accepted_at = now;
+    j.accepted_at = clock_.now_ms();
     return j;
 }
 
@@ -53,21 +57,27 @@ bool scene_jobs::next_chunk(job& j) {
 
 bool scene_jobs::export_start(int n) {
     if (busy()) return false;
-    export_ = fresh_job(n, clock_.now_ms());
+    export_ = begin_job(n);
     sink_.show_busy(busy_text("从场景%d导出...", n));
     return true;
 }
 
 bool scene_jobs::import_start(int n, const scene_buffer& scene) {
     if (busy()) return false;
+    import_ = begin_job(n);
     buffer_ = scene;
     transfer_.image() = scene.values;
     for (int k = 0; k < chan_name_slots; ++k)
         transfer_.chan_name(k) = scene.text[k];
     transfer_.mode_name() = scene.name;
-    import_ = fresh_job(n, clock_.now_ms());
     sink_.show_busy(busy_text("导入到场景%d...", n));
     return true;
+}
+
+void scene_jobs::export_cancel() {
+    if (!exporting()) return;
+    export_.state = 0;
+    sink_.hide_busy();
 }
 
 void scene_jobs::step() {
@@ -182,11 +192,6 @@ void scene_jobs::import_step(uint32_t now) {
     if (j.sent && import_reply(j)) {
         j.accepted_at = now;
         j.sent = false;
-        if (j.state == im_commit) {
-            // The commit waits 500 ms after the name was acknowledged.
-            j.sent = true;
-            j.sent_at = now;
-        }
     }
     if (j.state == im_success || j.state == im_failure) {
         import_finish(j.state == im_success);
@@ -194,6 +199,9 @@ void scene_jobs::import_step(uint32_t now) {
     }
     const uint32_t resend = j.state == im_commit ? scene_commit_resend_ms : scene_resend_ms;
     if (!j.sent) {
+        // The commit waits 500 ms after the name was acknowledged; until it
+        // is sent, no reply is looked for.
+        if (j.state == im_commit && now - j.accepted_at <= scene_commit_resend_ms) return;
         import_request(j);
         j.sent = true;
         j.sent_at = now;

@@ -47,6 +47,9 @@ public:
     bool export_start(int n);
     bool import_start(int n, const scene_buffer& scene);
 
+    // Stops a running export without a result: no toast, nothing exported.
+    void export_cancel();
+
     // One 10 ms step of each running job.
     void step();
 
@@ -79,7 +82,7 @@ private:
     // Moves the job to the next value chunk after the one for `j.start`;
     // false when the values are done.
     static bool next_chunk(job& j);
-    static job fresh_job(int mode, uint32_t now);
+    job begin_job(int mode);
 
     scene_transfer& transfer_;
     clock_source& clock_;

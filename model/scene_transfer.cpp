@@ -34,6 +34,17 @@ std::string& scene_transfer::chan_name(int i) {
     return chan_names_[i];
 }
 
+void scene_transfer::begin(int mode) {
+    mode_ = mode;
+    offset_ = 0;
+    name_index_ = 0;
+    done_.fill(false);
+    image_.fill(0);
+    for (std::string& name : chan_names_)
+        name.clear();
+    mode_name_.clear();
+}
+
 void scene_transfer::start(flag f, int mode) {
     mode_ = mode;
     done_[f] = false;

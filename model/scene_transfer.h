@@ -1,8 +1,8 @@
 // Scene transfer: moving one stored mode (its parameter image, its 64 channel
 // names and its name) between the mixer and the program, for export to and
 // import from scene files. Each request is sent once and clears its done flag;
-// the matching reply sets it. The scenes page drives the sequence, polls the
-// flags and retries.
+// the matching reply sets it. The transfer jobs drive the sequence, poll the
+// flags and retry; each job begins on a clean record.
 #pragma once
 
 #include <array>
@@ -32,6 +32,12 @@ public:
     };
 
     explicit scene_transfer(dev_link& link);
+
+    // Empties the record for a new job on mode n: no done flag set, no
+    // request in flight, image, channel names and name cleared. A flag left
+    // set by an earlier job would otherwise answer this job's first request
+    // of that kind before it is sent.
+    void begin(int mode);
 
     // Requests (commands 90 ... 94, 106, 107). `count` words per block; a
     // block that does not fit one frame is not sent.

@@ -1,5 +1,6 @@
 #include "pages/settings/recall_preview_panel.h"
 
+#include <QCloseEvent>
 #include <QScrollArea>
 
 #include "model/param_names.h"
@@ -23,14 +24,18 @@ QString escaped(const std::string& s) {
     return QString::fromStdString(s).toHtmlEscaped();
 }
 
+// Number placeholders "{n}" in the translated text.
+QString with_number(const char* text, size_t n) {
+    return ui_tr(text).replace(QStringLiteral("{n}"), QString::number(n));
+}
+
 } // namespace
 
 QString preview_count_text(const recall_preview& preview) {
     const size_t channels = preview.groups.size();
-    return (preview.count == 1 ? QStringLiteral("1 parameter changes")
-                               : QStringLiteral("%1 parameters change").arg(preview.count)) +
-           (channels == 1 ? QStringLiteral(" on 1 channel")
-                          : QStringLiteral(" on %1 channels").arg(channels));
+    return (preview.count == 1 ? ui_tr("1个参数改变")
+                               : with_number("{n}个参数改变", preview.count)) +
+           (channels == 1 ? ui_tr(", 涉及1个通道") : with_number(", 涉及{n}个通道", channels));
 }
 
 QString recall_preview_text(const recall_preview& preview) {
@@ -47,18 +52,18 @@ QString recall_preview_text(const recall_preview& preview) {
 }
 
 recall_preview_panel::recall_preview_panel(QWidget* surface, int mode, const std::string& name,
-                                           const recall_preview& preview,
-                                           std::function<void()> confirm)
-    : QWidget(surface), on_confirm_(std::move(confirm)) {
+                                           recall_preview_actions actions)
+    : QWidget(surface), actions_(std::move(actions)) {
     setGeometry(surface->rect());
     box(this).bg(theme::black, dim_opa).column(0, flex_align::center, flex_align::center);
-    build_card(mode, name, preview);
+    build_card(mode, name);
+    count_->setText(with_number("正在从调音台读取场景{n}...", static_cast<size_t>(mode)));
+    show_stage(stage::reading);
     ui_bring_to_front(this);
     show();
 }
 
-QWidget* recall_preview_panel::build_card(int mode, const std::string& name,
-                                          const recall_preview& preview) {
+QWidget* recall_preview_panel::build_card(int mode, const std::string& name) {
     auto* card = new QWidget(this);
     box(card)
         .size(card_width, card_height)
@@ -75,10 +80,6 @@ QWidget* recall_preview_panel::build_card(int mode, const std::string& name,
 
     count_ = new QLabel(card);
     count_->setFont(font_16());
-    set_text_color(count_, theme::yellow);
-    count_->setText(preview.count == 0
-                        ? QStringLiteral("The scene holds the same values as the mixer now")
-                        : preview_count_text(preview));
 
     auto* scroll = new QScrollArea(card);
     box(scroll).size(pct(100), grow());
@@ -95,15 +96,19 @@ QWidget* recall_preview_panel::build_card(int mode, const std::string& name,
     set_text_color(list_, theme::white);
     list_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     list_->setTextFormat(Qt::RichText);
-    list_->setText(recall_preview_text(preview));
     scroll->setWidget(list_);
 
     auto* row = new QWidget(card);
     box(row).size(pct(100), button_height).row(16, flex_align::end);
     cancel_ = add_button(row, "取消");
+    direct_ = add_button(row, "不预览直接调用");
     confirm_ = add_button(row, "确认");
-    QObject::connect(cancel_, &label_button::clicked, this, [this] { close_with(false); });
-    QObject::connect(confirm_, &label_button::clicked, this, [this] { close_with(true); });
+    QObject::connect(cancel_, &label_button::clicked, this,
+                     [this] { close_with(actions_.cancel); });
+    QObject::connect(direct_, &label_button::clicked, this,
+                     [this] { close_with(actions_.direct); });
+    QObject::connect(confirm_, &label_button::clicked, this,
+                     [this] { close_with(actions_.confirm); });
     return card;
 }
 
@@ -112,14 +117,42 @@ label_button* recall_preview_panel::add_button(QWidget* row, const char* text) {
     button->set_colors(palette::blue_grey, palette::orange, palette::blue_grey);
     set_text_color(button, theme::white);
     button->set_text(ui_tr(text));
-    box(button).size(button_width, pct(100));
+    button->set_min_width(button_width);
+    box(button).size(content, pct(100));
     return button;
 }
 
-void recall_preview_panel::close_with(bool confirmed) {
+void recall_preview_panel::show_preview(const recall_preview& preview) {
+    count_->setText(preview.count == 0 ? ui_tr("场景中的数值与调音台当前数值相同")
+                                       : preview_count_text(preview));
+    list_->setText(recall_preview_text(preview));
+    show_stage(stage::ready);
+}
+
+void recall_preview_panel::show_failed() {
+    count_->setText(ui_tr("无法从调音台读取该场景, 无法预览."));
+    show_stage(stage::failed);
+}
+
+// Reading and failed offer the direct recall; a preview offers the confirm.
+void recall_preview_panel::show_stage(stage s) {
+    stage_ = s;
+    set_text_color(count_, s == stage::failed ? theme::red : theme::yellow);
+    direct_->setVisible(s != stage::ready);
+    confirm_->setVisible(s == stage::ready);
+}
+
+void recall_preview_panel::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (!closing_) close_with(actions_.cancel);
+}
+
+void recall_preview_panel::close_with(const std::function<void()>& action) {
+    if (closing_) return;
+    closing_ = true;
     hide();
     deleteLater();
-    if (confirmed && on_confirm_) on_confirm_();
+    if (action) action();
 }
 
 } // namespace vk

@@ -6,7 +6,7 @@
 namespace vk {
 
 scene_desk::scene_desk(page_services& s, settings_env& env)
-    : calls(s.engine, busy), files(s.engine, env, busy) {}
+    : env(env), calls(s.engine, busy), files(s.engine, env, busy) {}
 
 bool scene_desk::step(mode_call_save::kind k, int index) {
     const int n = index + 1;

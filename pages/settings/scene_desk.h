@@ -25,6 +25,7 @@ struct scene_desk {
     bool call_step(int index);
     bool save_step(int index);
 
+    settings_env& env; // whether a call shows its preview first
     scene_busy busy;
     mode_call_save calls;
     scene_file_flow files;

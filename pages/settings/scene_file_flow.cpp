@@ -1,5 +1,7 @@
 #include "pages/settings/scene_file_flow.h"
 
+#include <utility>
+
 #include "model/protocol_engine.h"
 #include "model/scene_file.h"
 #include "model/scene_file_io.h"
@@ -32,11 +34,19 @@ void scene_file_flow::export_from(int n) {
     start_steps();
 }
 
-void scene_file_flow::read_for_preview(int n, std::function<void(const scene_buffer&)> done) {
-    if (!transfer_idle()) return;
-    preview_done_ = std::move(done);
-    jobs_.export_start(n);
+void scene_file_flow::read_for_preview(int n, preview_read read) {
+    preview_ = std::move(read);
+    if (!jobs_.export_start(n)) {
+        preview_ = {};
+        return;
+    }
     start_steps();
+}
+
+void scene_file_flow::cancel_preview() {
+    if (!reading_preview()) return;
+    preview_ = {};
+    jobs_.export_cancel();
 }
 
 void scene_file_flow::import_to(int n) {
@@ -77,33 +87,32 @@ void scene_file_flow::save_to(const QString& path, const std::string& json) {
                    nullptr, true);
 }
 
+// A preview read shows its progress in the preview itself.
 void scene_file_flow::show_busy(const std::string& text) {
-    const QString shown = preview_done_ ? QStringLiteral("Reading the scene from the mixer...")
-                                        : QString::fromStdString(text);
-    busy_.hold(scene_busy::transfer, shown, theme::white);
+    if (reading_preview()) return;
+    busy_.hold(scene_busy::transfer, QString::fromStdString(text), theme::white);
 }
 
 void scene_file_flow::hide_busy() {
     busy_.release(scene_busy::transfer);
 }
 
-// A preview read says only when it fails: the preview itself follows.
+// A preview read hands its failure to the preview instead of a toast.
 void scene_file_flow::toast(const char* text, uint16_t color, uint32_t duration_ms) {
-    if (!preview_done_) {
+    if (!reading_preview()) {
         toast_show(ui_tr(text), color, duration_ms);
         return;
     }
     if (color != theme::red) return;
-    preview_done_ = nullptr;
-    toast_show(QStringLiteral("The scene could not be read from the mixer; nothing was recalled"),
-               theme::red, duration_ms);
+    const std::function<void()> failed = std::exchange(preview_, {}).failed;
+    if (failed) failed();
 }
 
-// The scene was read; the file is written where the user says.
+// The scene was read: for a preview it goes to the preview, otherwise the
+// file is written where the user says.
 void scene_file_flow::exported(const std::string& json) {
-    if (preview_done_) {
-        const scene_import_result read = scene_file_parse(json);
-        std::exchange(preview_done_, nullptr)(read.scene);
+    if (reading_preview()) {
+        std::exchange(preview_, {}).done(jobs_.buffer());
         return;
     }
     if (env_.dialogs == nullptr) return;

@@ -33,10 +33,21 @@ public:
     // Asks for a scene file, checks it, then writes it into mode n.
     void import_to(int n);
 
+    // What a preview read hands back: the scene read, or its failure.
+    struct preview_read {
+        std::function<void(const scene_buffer&)> done;
+        std::function<void()> failed;
+    };
     // Reads mode n from the mixer for a recall preview and hands it to
-    // `done` instead of saving a file. Does nothing while a transfer runs.
-    void read_for_preview(int n, std::function<void(const scene_buffer&)> done);
+    // `read.done` instead of saving a file, or calls `read.failed` when the
+    // mixer does not answer. The preview shows its own progress: no busy
+    // overlay, no toast. Call only while transfer_idle().
+    void read_for_preview(int n, preview_read read);
+    // Stops a preview read that still runs; neither callback is called.
+    void cancel_preview();
 
+    // True when no transfer runs; otherwise a message says which one.
+    bool transfer_idle();
     bool exporting() const { return jobs_.exporting(); }
     bool importing() const { return jobs_.importing(); }
 
@@ -48,8 +59,7 @@ private:
     void exported(const std::string& json) override;
     void imported() override;
 
-    // A message when a transfer runs already; false then.
-    bool transfer_idle();
+    bool reading_preview() const { return preview_.done != nullptr; }
     void start_steps();
     void step();
     void save_to(const QString& path, const std::string& json);
@@ -60,7 +70,7 @@ private:
     scene_busy& busy_;
     scene_jobs jobs_;
     QTimer step_timer_;
-    std::function<void(const scene_buffer&)> preview_done_;
+    preview_read preview_;
 };
 
 } // namespace vk

@@ -8,6 +8,7 @@
 #include "model/scene_file.h"
 #include "pages/settings/recall_preview_panel.h"
 #include "pages/settings/scene_desk.h"
+#include "pages/settings/settings_env.h"
 #include "ui/box.h"
 #include "ui/page_services.h"
 #include "ui/text_entry.h"
@@ -133,7 +134,7 @@ void scenes_view::pressed(scene_button b) {
     case scene_rename:
         return rename(n);
     case scene_call:
-        return preview_call(n);
+        return call_pressed(n);
     case scene_save:
         if (!desk_.calls.start(mode_call_save::kind::save, n)) notice("请等待当前操作完成!");
         return;
@@ -147,20 +148,49 @@ void scenes_view::pressed(scene_button b) {
 }
 
 // The call reads the stored scene first and shows what it would change; the
-// recall goes out only when the user confirms. The panel's scene keys call
-// at once.
-void scenes_view::preview_call(int n) {
+// recall goes out when the user confirms, or at once when the user asks for
+// it without the preview (while the read runs or after it failed). With the
+// preview turned off in the system settings, and for the panel's scene keys,
+// the call goes out at once.
+void scenes_view::call_pressed(int n) {
     if (desk_.calls.pending()) return notice("请等待当前操作完成!");
-    desk_.files.read_for_preview(n, [this, n](const scene_buffer& scene) {
-        const recall_preview preview =
-            recall_preview_build(table_snapshot(services().table), scene.values);
-        preview_ = new recall_preview_panel(
-            ui_surface(), n, services().names.mode_name_text(n), preview, [this, n] {
-                if (!services().table.edit_allowed()) return;
-                if (!desk_.calls.start(mode_call_save::kind::call, n))
-                    notice("请等待当前操作完成!");
-            });
-    });
+    if (!preview_wanted()) return call(n);
+    if (!desk_.files.transfer_idle()) return;
+    open_preview(n);
+}
+
+bool scenes_view::preview_wanted() const {
+    const settings_env& env = desk_.env;
+    return !env.read_recall_preview || env.read_recall_preview();
+}
+
+void scenes_view::open_preview(int n) {
+    scene_file_flow& files = desk_.files;
+    recall_preview_actions actions;
+    actions.confirm = [this, n] { call(n); };
+    actions.direct = [this, n, &files] {
+        files.cancel_preview();
+        call(n);
+    };
+    actions.cancel = [&files] { files.cancel_preview(); };
+    auto* panel =
+        new recall_preview_panel(ui_surface(), n, services().names.mode_name_text(n), actions);
+    preview_ = panel;
+    const QPointer<recall_preview_panel> shown = panel;
+    scene_file_flow::preview_read read;
+    read.done = [this, shown](const scene_buffer& scene) {
+        if (shown == nullptr) return;
+        shown->show_preview(recall_preview_build(table_snapshot(services().table), scene.values));
+    };
+    read.failed = [shown] {
+        if (shown != nullptr) shown->show_failed();
+    };
+    files.read_for_preview(n, std::move(read));
+}
+
+void scenes_view::call(int n) {
+    if (!services().table.edit_allowed()) return;
+    if (!desk_.calls.start(mode_call_save::kind::call, n)) notice("请等待当前操作完成!");
 }
 
 void scenes_view::rename(int n) {

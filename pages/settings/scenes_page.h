@@ -56,7 +56,10 @@ private:
     QWidget* build_cell(QWidget* row, int n);
     void build_buttons(QWidget* column);
     void pressed(scene_button b);
-    void preview_call(int n);
+    void call_pressed(int n);
+    bool preview_wanted() const;
+    void open_preview(int n);
+    void call(int n);
     void rename(int n);
     void renamed(int n, const std::string& text);
     void show_name(int n, const std::string& text);

@@ -1,6 +1,7 @@
 // What the settings pages need beyond the page services: the engine's clock
-// (for the scene transfers), the scene file dialogs, the language setting of
-// nativecfg.ini, and the password, lock and factory-reset dialogs. The shell
+// (for the scene transfers), the scene file dialogs, the language and recall
+// preview settings of nativecfg.ini, and the password, lock and factory-reset
+// dialogs. The shell
 // fills one record and keeps it for the run; tests make their own.
 #pragma once
 
@@ -34,6 +35,10 @@ struct settings_env {
     // the write, false when the file could not be written.
     std::function<std::string()> read_lang;
     std::function<bool(const std::string&)> write_lang;
+    // RECALL_PREVIEW of nativecfg.ini: whether a scene call shows what it
+    // would change first (on when unset), and its write, false on failure.
+    std::function<bool()> read_recall_preview;
+    std::function<bool(bool)> write_recall_preview;
 };
 
 } // namespace vk

@@ -12,6 +12,7 @@
 #include "ui/theme.h"
 #include "ui/toast.h"
 #include "ui/ui_tr.h"
+#include "ui/widgets/check_box.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/widget_style.h"
 
@@ -77,6 +78,11 @@ void system_view::build_rows(QWidget* column) {
         if (env_.system != nullptr) env_.system->factory_reset_open();
     });
 
+    recall_preview_ = new check_box(add_row(column, "调用预览:"), ui_tr("调用前显示将改变的参数"));
+    set_text_color(recall_preview_, theme::white);
+    QObject::connect(recall_preview_, &check_box::clicked, this,
+                     [this] { recall_preview_clicked(); });
+
     ui_version_ =
         new QLabel(QString::fromStdString(ui_version_of_build()), add_row(column, "UI版本:"));
     set_text_color(ui_version_, theme::white);
@@ -86,6 +92,7 @@ void system_view::build_rows(QWidget* column) {
 
 void system_view::enter() {
     if (env_.system != nullptr) env_.system->close_on_enter();
+    recall_preview_->setChecked(!env_.read_recall_preview || env_.read_recall_preview());
     services().engine.admin().kv_query(system_query);
 }
 
@@ -112,6 +119,15 @@ void system_view::device_name_entered(const std::string& text) {
     if (!services().table.edit_allowed()) return; // offline: the message says so
     set_device_name(text);
     services().engine.admin().send_kv_text("DEVNAME=" + text);
+}
+
+// The setting is this program's own: stored at once, nothing sent. When it
+// cannot be stored the box goes back and a message says so.
+void system_view::recall_preview_clicked() {
+    const bool on = recall_preview_->isChecked();
+    if (env_.write_recall_preview && env_.write_recall_preview(on)) return;
+    recall_preview_->setChecked(!on);
+    toast_show(ui_tr("无法保存设置!"), theme::red, notice_ms);
 }
 
 } // namespace vk

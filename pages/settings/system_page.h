@@ -1,7 +1,9 @@
 // The system view (page 15, "set_sys"): the device name, which a click edits
 // and sends to the mixer, the buttons of the password, lock and factory-reset
-// dialogs, and the versions of this program and of the mixer's firmware. The
-// mixer's answers fill the name and the firmware version through the setters.
+// dialogs, whether a scene call shows its preview first (a setting of this
+// program, kept in its settings file), and the versions of this program and
+// of the mixer's firmware. The mixer's answers fill the name and the firmware
+// version through the setters.
 #pragma once
 
 #include <QLabel>
@@ -11,6 +13,7 @@
 
 namespace vk {
 
+class check_box;
 class label_button;
 struct settings_env;
 
@@ -23,8 +26,8 @@ public:
 
     system_view(page_services& s, QWidget* host, settings_env& env);
 
-    // Closes the password and factory-reset dialogs and asks the mixer for
-    // its name and firmware version.
+    // Closes the password and factory-reset dialogs, shows the stored recall
+    // preview setting and asks the mixer for its name and firmware version.
     void enter() override;
 
     void set_device_name(const std::string& name);
@@ -36,6 +39,7 @@ public:
     label_button* password_button() const { return password_; }
     label_button* lock_button() const { return lock_; }
     label_button* reset_button() const { return reset_; }
+    check_box* recall_preview_box() const { return recall_preview_; }
 
 private:
     QWidget* add_row(QWidget* column, const char* caption);
@@ -43,6 +47,7 @@ private:
     void build_rows(QWidget* column);
     void edit_device_name();
     void device_name_entered(const std::string& text);
+    void recall_preview_clicked();
 
     settings_env& env_;
     QLabel* device_name_ = nullptr;
@@ -51,6 +56,7 @@ private:
     label_button* password_ = nullptr;
     label_button* lock_ = nullptr;
     label_button* reset_ = nullptr;
+    check_box* recall_preview_ = nullptr;
 };
 
 } // namespace vk

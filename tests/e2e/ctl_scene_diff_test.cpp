@@ -9,6 +9,7 @@
 #include "ctl_harness.h"
 #include "model/param_names.h"
 #include "model/param_vocab.h"
+#include "model/translation.h"
 
 namespace vk::test {
 namespace {
@@ -20,6 +21,9 @@ struct ctl_scene_diff : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(sim.ready());
         ASSERT_TRUE(dir.isValid());
+        // The expected lines in English, as the program prints them under LC_ALL=C.
+        tr_init(language_pack);
+        tr_set_locale("en");
     }
     QString path(const char* name) const { return dir.filePath(name); }
     ctl_result ctl(QStringList args) { return run_ctl(udp_args(sim) + args); }

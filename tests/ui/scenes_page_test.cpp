@@ -1,7 +1,7 @@
 // The scenes view over the real engine and a stored mode that answers the
 // transfer requests: tiles, rename, call and save with their confirmation,
-// the panel's scene keys, export to and import from files, and the refusals
-// while something runs.
+// the call's preview and the recall without it, the panel's scene keys,
+// export to and import from files, and the refusals while something runs.
 #include <QFile>
 #include <cJSON.h>
 
@@ -9,6 +9,8 @@
 #include "settings_page_support.h"
 #include "ui/colors.h"
 #include "ui/theme.h"
+#include "ui/ui_tr.h"
+#include "ui/widgets/check_box.h"
 
 namespace vk {
 namespace {
@@ -274,6 +276,126 @@ TEST_F(scenes_page_test, export_during_an_export_does_nothing) {
     for (const vk_test::bytes& f : sent_of(90))
         EXPECT_EQ(f[3], 3);
     EXPECT_EQ(dialogs.save_asks, 1);
+}
+
+// The call reads the stored scene first. While the read runs, the preview
+// offers the recall without it; cancel sends nothing; either stops the read.
+TEST_F(scenes_page_test, the_recall_without_preview_does_not_wait_for_the_read) {
+    confirm_modes = true;
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct);
+        port->sent.clear();
+        toast_hide();
+        choose(4);
+        press(scene_call);
+        recall_preview_panel* panel = scenes()->preview();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->current_stage(), recall_preview_panel::stage::reading);
+        EXPECT_EQ(panel->count_label()->text(), QString("Reading scene 4 from the mixer..."));
+        EXPECT_TRUE(panel->direct_button()->isVisible());
+        EXPECT_FALSE(panel->confirm_button()->isVisible());
+        EXPECT_FALSE(busy_shown());
+        test::click(direct ? panel->direct_button() : panel->cancel_button());
+        const size_t reads = sent_of(90).size();
+        EXPECT_TRUE(run_until([&] { return scenes()->preview() == nullptr; }));
+        step();
+        EXPECT_EQ(sent_of(1).size(), direct ? 1u : 0u);
+        if (direct) {
+            EXPECT_EQ(sent_of(1)[0][3], 4);
+            EXPECT_TRUE(run_until([] { return test::toast_text() == "Call success!"; }));
+        }
+        EXPECT_EQ(sent_of(90).size(), reads); // the read stopped
+        EXPECT_FALSE(desk().files.exporting());
+    }
+}
+
+// A scene the mixer does not give up: the preview says so and still offers
+// the recall, with no toast of a failed export.
+TEST_F(scenes_page_test, a_failed_read_offers_the_recall_without_preview) {
+    stored.silent = true;
+    choose(3);
+    press(scene_call);
+    recall_preview_panel* panel = scenes()->preview();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(
+        run_until([&] { return panel->current_stage() == recall_preview_panel::stage::failed; }));
+    EXPECT_EQ(panel->count_label()->text(),
+              QString("The scene could not be read from the mixer, so there is no preview."));
+    EXPECT_TRUE(panel->direct_button()->isVisible());
+    EXPECT_FALSE(panel->confirm_button()->isVisible());
+    EXPECT_TRUE(test::toast_text().isEmpty());
+    EXPECT_TRUE(sent_of(1).empty());
+    confirm_modes = true;
+    test::click(panel->direct_button());
+    step();
+    ASSERT_EQ(sent_of(1).size(), 1u);
+    EXPECT_EQ(sent_of(1)[0][3], 3);
+    EXPECT_TRUE(run_until([] { return test::toast_text() == "Call success!"; }));
+}
+
+// Every text of the preview comes from the translation table: the progress,
+// the count, the channel and parameter names, the buttons.
+TEST_F(scenes_page_test, the_preview_speaks_the_language_of_the_interface) {
+    const uint16_t fader = param_id_of(kind_input, 0, input_fn::fader);
+    struct lang_case {
+        const char* lang;
+        QString reading, count, heading, line, direct;
+    };
+    const lang_case cases[] = {
+        {"en", "Reading scene 2 from the mixer...", "1 parameter changes on 1 channel", "Input 1",
+         "Input 1 · fader: ", "Recall without preview"},
+        {"zh-cn", "正在从调音台读取场景2...", "1个参数改变, 涉及1个通道", "输入1",
+         "输入1 · 推子: ", "不预览直接调用"},
+    };
+    for (const lang_case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        tr_set_locale(c.lang);
+        stored.image = table_snapshot(table);
+        stored.image[fader] = static_cast<uint16_t>(table.param_get(fader) + 100);
+        choose(2);
+        press(scene_call);
+        recall_preview_panel* panel = scenes()->preview();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->count_label()->text(), c.reading);
+        EXPECT_EQ(panel->direct_button()->label()->text(), c.direct);
+        ASSERT_TRUE(run_until(
+            [&] { return panel->current_stage() == recall_preview_panel::stage::ready; }));
+        EXPECT_EQ(panel->count_label()->text(), c.count);
+        EXPECT_TRUE(panel->list_label()->text().contains("<b>" + c.heading + "</b>"));
+        EXPECT_TRUE(panel->list_label()->text().contains(c.line))
+            << panel->list_label()->text().toStdString();
+        EXPECT_EQ(panel->confirm_button()->label()->text(), ui_tr("确认"));
+        test::click(panel->cancel_button());
+        ASSERT_TRUE(run_until([&] { return scenes()->preview() == nullptr; }));
+    }
+}
+
+// With the preview turned off in the system view, the call goes out at once;
+// the choice is kept in the settings file.
+TEST_F(scenes_page_test, the_preview_turned_off_in_the_system_view_calls_at_once) {
+    show_entry(4);
+    check_box* box = system_page()->recall_preview_box();
+    EXPECT_TRUE(box->isChecked());
+    test::click(box);
+    EXPECT_FALSE(settings_read_recall_preview(ini));
+    show_entry(0);
+    choose(2);
+    press(scene_call);
+    EXPECT_EQ(scenes()->preview(), nullptr);
+    step();
+    ASSERT_EQ(sent_of(1).size(), 1u);
+    EXPECT_EQ(sent_of(1)[0][3], 2);
+    EXPECT_TRUE(sent_of(90).empty());
+
+    ui_show_page(page_home, 0);
+    open_settings();
+    show_entry(4);
+    EXPECT_FALSE(box->isChecked());
+    // A setting that cannot be stored says so and the box goes back.
+    ini = dir.filePath("missing/nativecfg.ini");
+    test::click(box);
+    EXPECT_EQ(test::toast_text(), QString("Cannot save the setting!"));
+    EXPECT_FALSE(box->isChecked());
 }
 
 // Edge cases of the file's content, imported into scene 4.

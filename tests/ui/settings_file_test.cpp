@@ -118,4 +118,39 @@ TEST(settings_lang, written_value_is_read_back) {
     EXPECT_TRUE(f.readAll().contains("[app]"));
 }
 
+// The recall preview is on unless turned off; its key lives beside LANG.
+TEST(settings_recall_preview, is_on_unless_stored_off) {
+    const struct {
+        const char* file_text; // nullptr: no file
+        bool on;
+    } cases[] = {
+        {nullptr, true},
+        {"[app]\nLANG=en\n", true},
+        {"[app]\nRECALL_PREVIEW=1\n", true},
+        {"[app]\nRECALL_PREVIEW=\n", true},
+        {"[app]\nrecall_preview = 0\n", false},
+        {"[other]\nRECALL_PREVIEW=0\n", true},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("nativecfg.ini");
+        if (c.file_text != nullptr) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.file_text);
+        }
+        EXPECT_EQ(vk::settings_read_recall_preview(path), c.on)
+            << (c.file_text ? c.file_text : "(no file)");
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("nativecfg.ini");
+    ASSERT_TRUE(vk::settings_write_lang("zh-cn", path));
+    ASSERT_TRUE(vk::settings_write_recall_preview(false, path));
+    EXPECT_FALSE(vk::settings_read_recall_preview(path));
+    EXPECT_EQ(vk::settings_read_lang(path), "zh-cn");
+    ASSERT_TRUE(vk::settings_write_recall_preview(true, path));
+    EXPECT_TRUE(vk::settings_read_recall_preview(path));
+    EXPECT_FALSE(vk::settings_write_recall_preview(false, dir.filePath("missing/nativecfg.ini")));
+}
+
 } // namespace

@@ -52,6 +52,10 @@ protected:
         env.system = &system;
         env.read_lang = [this] { return settings_read_lang(ini); };
         env.write_lang = [this](const std::string& lang) { return settings_write_lang(lang, ini); };
+        env.read_recall_preview = [this] { return settings_read_recall_preview(ini); };
+        env.write_recall_preview = [this](bool on) {
+            return settings_write_recall_preview(on, ini);
+        };
         settings_pages_register(registry, mixer, env);
         busy_overlay_create();
         port->on_send = [this](const vk_test::bytes& f) { answer(f); };

@@ -1,8 +1,9 @@
 // The settings pages of the program connected to a simulated mixer on
 // loopback: the navigation bar and the panel keys reach them, a renamed scene
-// reaches the mixer, save and call bring a mix back, export and import copy a
-// scene through a file, bad files reach nothing, and the engine keeps its
-// cadence while a file dialog is open.
+// reaches the mixer, save and call bring a mix back, a scene that cannot be
+// read is still called, export and import copy a scene through a file, one
+// transfer after another each reaches the mixer, bad files reach nothing, and
+// the engine keeps its cadence while a file dialog is open.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,19 +16,23 @@
 #include <unistd.h>
 
 #include "app/application.h"
+#include "app/settings_file.h"
 #include "link/frame_codec.h"
 #include "mixer_sim_support.h"
 #include "model/param_table.h"
 #include "model/protocol_engine.h"
 #include "model/rx_frame.h"
 #include "model/scene_file.h"
+#include "model/scene_file_io.h"
 #include "pages/settings/recall_preview_panel.h"
 #include "pages/settings/scenes_page.h"
 #include "pages/settings/setting_page.h"
+#include "pages/settings/system_page.h"
 #include "scripted_dialogs.h"
 #include "ui/switcher_lookup.h"
 #include "ui/text_entry.h"
 #include "ui/ui_root.h"
+#include "ui/widgets/check_box.h"
 #include "ui/widgets/label_button.h"
 #include "ui_test_support.h"
 
@@ -35,6 +40,8 @@ namespace vk {
 namespace {
 
 const uint16_t fader_id = param_id_of(kind_input, 0, input_fn::fader);
+constexpr int entry_scenes = 0; // menu entries of the settings shell
+constexpr int entry_system = 4;
 
 class settings_sim_test : public test::mixer_sim_fixture {
 protected:
@@ -72,6 +79,20 @@ protected:
         return out;
     }
     void use_scripted_dialogs() { session->app().settings().dialogs = &dialogs; }
+    // A scene file holding `scene`, in the test's folder.
+    QString scene_file(const std::string& name, const scene_buffer& scene) {
+        const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
+        EXPECT_TRUE(scene_file_save(path, scene_file_text(scene, 1)).ok) << path;
+        return QString::fromStdString(path);
+    }
+    // Imports `file` into scene n with real clicks; true once `toast` shows.
+    bool import_into(int n, const QString& file, const QString& toast) {
+        dialogs.open_paths = {file};
+        choose(n);
+        toast_hide();
+        press(scene_import);
+        return toast_shows(toast);
+    }
 
     QTemporaryDir dir;
     test::scripted_dialogs dialogs;
@@ -129,7 +150,10 @@ TEST_F(settings_sim_test, save_change_and_call_bring_the_fader_back) {
 
     // The call shows what it changes first; the recall goes out on confirm.
     press(scene_call);
-    ASSERT_TRUE(mixer_session::run_until([&] { return scenes()->preview() != nullptr; }, wait_ms));
+    ASSERT_NE(scenes()->preview(), nullptr);
+    ASSERT_TRUE(mixer_session::run_until(
+        [&] { return scenes()->preview()->current_stage() == recall_preview_panel::stage::ready; },
+        wait_ms));
     EXPECT_EQ(scenes()->preview()->count_label()->text(), "1 parameter changes on 1 channel");
     mixer_session::click(scenes()->preview()->confirm_button());
     ASSERT_TRUE(toast_shows("Call success!"));
@@ -160,6 +184,112 @@ TEST_F(settings_sim_test, export_and_import_copy_scene_3_into_scene_5) {
     EXPECT_EQ(three[0], "name=Export me");
     EXPECT_EQ(three[1], "text=Kick");
     EXPECT_EQ(stored_mode(5), three);
+}
+
+// A scene told apart from others by `seed` in every value, in some text
+// slots and in its name.
+scene_buffer numbered_scene(int seed) {
+    scene_buffer s;
+    s.clear();
+    s.name = "Imported " + std::to_string(seed);
+    for (int id = 0; id < param_count; ++id)
+        s.values[id] = static_cast<uint16_t>(seed * 1000 + id);
+    for (int slot = 0; slot < chan_name_slots; slot += 9)
+        s.text[slot] = "Slot " + std::to_string(slot) + " of " + std::to_string(seed);
+    return s;
+}
+
+// What stored_mode() answers for a mode holding `s`.
+std::vector<std::string> as_stored(const scene_buffer& s) {
+    std::vector<std::string> out{"name=" + s.name};
+    for (const std::string& t : s.text)
+        out.push_back("text=" + t);
+    for (uint16_t v : s.values)
+        out.push_back(std::to_string(v));
+    return out;
+}
+
+// A stored scene the mixer does not give up is still called, without the
+// preview; with the preview turned off in the system view, at once.
+TEST_F(settings_sim_test, a_scene_that_cannot_be_read_is_called_without_preview) {
+    start({"--meters", "0"}, {"transfer off"});
+    const QString ini = dir.filePath("nativecfg.ini");
+    session->app().settings().read_recall_preview = [ini] {
+        return settings_read_recall_preview(ini);
+    };
+    session->app().settings().write_recall_preview = [ini](bool on) {
+        return settings_write_recall_preview(on, ini);
+    };
+    open_settings();
+    choose(3);
+    press(scene_call);
+    recall_preview_panel* panel = scenes()->preview();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(mixer_session::run_until(
+        [&] { return panel->current_stage() == recall_preview_panel::stage::failed; }, wait_ms));
+    EXPECT_NE(sim("mode"), "mode 3");
+    mixer_session::click(panel->direct_button());
+    ASSERT_TRUE(toast_shows("Call success!"));
+    EXPECT_EQ(sim("mode"), "mode 3");
+
+    mixer_session::click(shell()->entry(entry_system));
+    mixer_session::run_for(50);
+    auto* system = dynamic_cast<system_view*>(
+        view_page_ops::view_of(view_switcher_page(shell()->views(), page_set_sys)));
+    ASSERT_NE(system, nullptr);
+    mixer_session::click(system->recall_preview_box());
+    EXPECT_FALSE(settings_read_recall_preview(ini));
+    mixer_session::click(shell()->entry(entry_scenes));
+    mixer_session::run_for(50);
+    choose(5);
+    toast_hide();
+    press(scene_call);
+    EXPECT_EQ(scenes()->preview(), nullptr);
+    ASSERT_TRUE(toast_shows("Call success!"));
+    EXPECT_EQ(sim("mode"), "mode 5");
+}
+
+// Imports and exports one after another in one run of the program: each
+// import is committed and stored, each export reads what is stored, and a
+// transfer the mixer stops answering half-way leaves the next one whole.
+TEST_F(settings_sim_test, transfers_in_a_row_each_reach_the_mixer) {
+    start({"--meters", "0"});
+    use_scripted_dialogs();
+    open_settings();
+    for (int n : {5, 6, 7}) {
+        SCOPED_TRACE(n);
+        const scene_buffer scene = numbered_scene(n);
+        ASSERT_TRUE(import_into(n, scene_file("in" + std::to_string(n) + ".scn", scene),
+                                "IMPORT SUCCESS!"));
+        EXPECT_EQ(stored_mode(n), as_stored(scene));
+    }
+    for (int n : {6, 5}) {
+        SCOPED_TRACE(n);
+        const QString file = dir.filePath(QString("out%1.scn").arg(n));
+        dialogs.save_paths = {file};
+        choose(n);
+        press(scene_export);
+        ASSERT_TRUE(mixer_session::run_until([&] { return QFile::exists(file); }, wait_ms));
+        const scene_import_result read = scene_file_load(file.toStdString());
+        ASSERT_TRUE(read.ok) << scene_refusal_text(read);
+        EXPECT_EQ(as_stored(read.scene), stored_mode(n));
+        EXPECT_EQ(read.scene.name, numbered_scene(n).name);
+    }
+
+    // The mixer stops answering after 20 value blocks of scene 8.
+    const scene_buffer eight = numbered_scene(8);
+    const QString file = scene_file("in8.scn", eight);
+    const std::vector<std::string> before = stored_mode(8);
+    int blocks_written = 0;
+    session->app().engine().set_frame_tap([&](const rx_frame& f) {
+        if (f.command() == 91 && ++blocks_written == 20) sim("transfer off");
+    });
+    ASSERT_TRUE(import_into(8, file, "IMPORT FAIL!"));
+    session->app().engine().set_frame_tap({});
+    EXPECT_EQ(stored_mode(8), before);
+    ASSERT_EQ(sim("transfer on"), "transfer on");
+    ASSERT_TRUE(import_into(8, file, "IMPORT SUCCESS!"));
+    EXPECT_EQ(stored_mode(8), as_stored(eight));
 }
 
 // Files that are not scene files of this mixer, or cannot be read: each

@@ -179,8 +179,10 @@ TEST_F(undo_sim_test, the_preview_lists_what_the_call_changes_and_cancel_sends_n
     test::settle();
     mixer_session::click(scenes()->tile(4));
     mixer_session::click(scenes()->button(scene_call));
-    ASSERT_TRUE(mixer_session::run_until([&] { return scenes()->preview() != nullptr; }, wait_ms));
     recall_preview_panel* p = scenes()->preview();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(mixer_session::run_until(
+        [&] { return p->current_stage() == recall_preview_panel::stage::ready; }, wait_ms));
     EXPECT_EQ(p->count_label()->text(), "3 parameters change on 3 channels");
     for (uint16_t id : ids)
         EXPECT_TRUE(p->list_label()->text().contains(

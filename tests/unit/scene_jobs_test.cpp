@@ -140,6 +140,25 @@ TEST_F(scene_jobs, silence_fails_after_three_seconds) {
                               "busy 导入到场景9...", "toast 导入失败! 63488 2000", "hide"}));
 }
 
+// Every job starts from a clean transfer record: the commit acknowledged for
+// one import is not taken for the next one's, whose commit still goes out.
+TEST_F(scene_jobs, each_import_in_a_row_is_committed) {
+    vk::scene_buffer scene;
+    scene.clear();
+    for (int n : {5, 6, 7}) {
+        SCOPED_TRACE(n);
+        scene.values.fill(static_cast<uint16_t>(n));
+        ASSERT_TRUE(jobs.import_start(n, scene));
+        run();
+        const std::vector<bytes> commits = rig.sent_of(92);
+        ASSERT_FALSE(commits.empty());
+        EXPECT_EQ(commits.back()[3], n);
+        EXPECT_EQ(mixer.image, scene.values);
+        EXPECT_EQ(sink.calls.end()[-3], "toast 导入成功! 2016 2000");
+    }
+    EXPECT_EQ(rig.sent_of(92).size(), 3u);
+}
+
 // Both jobs go through the engine's one transfer record: an import started
 // during an export of the same scene would have its writes acknowledged into
 // the export's flags and its image overwritten by the export's reads.

@@ -59,20 +59,34 @@ scenes_view* scenes() {
         view_page_ops::view_of(view_switcher_page(shell()->views(), page_set_mode)));
 }
 
-// The call button's preview of scene 4 against the mix in progress, then
-// cancelled.
-bool preview_shot(mixer_session& session, const std::string& dir, const std::string& lang) {
+// The call button's preview of scene 4 at `stage` (ready: against the mix in
+// progress; failed: the mixer does not give the scene up), then cancelled.
+bool preview_shot(mixer_session& session, const std::string& file,
+                  recall_preview_panel::stage stage) {
     scenes_view* view = scenes();
     if (view == nullptr) return false;
     mixer_session::click(view->tile(preview_scene));
     mixer_session::click(view->button(scene_call));
-    if (!mixer_session::run_until([&] { return view->preview() != nullptr; }, preview_wait_ms))
+    if (!mixer_session::run_until(
+            [&] { return view->preview() != nullptr && view->preview()->current_stage() == stage; },
+            preview_wait_ms))
         return false;
     mixer_session::run_for(view_settle_ms);
-    const bool saved = save_shot(session, dir + "/recall_preview_" + lang + ".png");
+    const bool saved = save_shot(session, file);
     mixer_session::click(view->preview()->cancel_button());
     mixer_session::run_for(view_settle_ms);
     return saved;
+}
+
+bool preview_shots(mixer_session& session, const std::string& dir, const std::string& lang) {
+    if (!preview_shot(session, dir + "/recall_preview_" + lang + ".png",
+                      recall_preview_panel::stage::ready))
+        return false;
+    session.sim_command("transfer off");
+    const bool failed = preview_shot(session, dir + "/recall_preview_failed_" + lang + ".png",
+                                     recall_preview_panel::stage::failed);
+    session.sim_command("transfer on");
+    return failed;
 }
 
 } // namespace
@@ -96,13 +110,19 @@ bool settings_shots(mixer_session& session, const std::string& dir, const std::s
     session.app().settings().write_lang = [ini](const std::string& l) {
         return settings_write_lang(l, ini);
     };
+    session.app().settings().read_recall_preview = [ini] {
+        return settings_read_recall_preview(ini);
+    };
+    session.app().settings().write_recall_preview = [ini](bool on) {
+        return settings_write_recall_preview(on, ini);
+    };
 
     auto* bar = dynamic_cast<nav_bar*>(nav_bar_get());
     if (bar != nullptr) mixer_session::click(bar->tab(nav_tab_settings));
     mixer_session::run_for(view_settle_ms);
     if (shell() == nullptr) return false;
     if (!save_shot(session, dir + "/settings_scenes_" + lang + ".png")) return false;
-    if (!preview_shot(session, dir, lang)) return false;
+    if (!preview_shots(session, dir, lang)) return false;
 
     show_entry(entry_system);
     if (!save_shot(session, dir + "/settings_system_" + lang + ".png")) return false;

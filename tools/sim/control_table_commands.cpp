@@ -84,6 +84,15 @@ void control_commands::add_table_commands() {
         if (!arg_number(l, 2, 0, id_last, id)) return error_reply("usage: mode N ID");
         return value_reply(id, image.values[id]);
     });
+    add("transfer", "transfer on|off (answer the scene transfer requests, or ignore them)",
+        [this](const command_line& l) {
+            scene_transfer& scenes = p_.protocol.scenes();
+            if (l.words.size() == 2 && (l.words[1] == "on" || l.words[1] == "off"))
+                scenes.set_answering(l.words[1] == "on");
+            else if (l.words.size() != 1)
+                return error_reply("usage: transfer [on|off]");
+            return std::string(scenes.answering() ? "ok transfer on" : "ok transfer off");
+        });
     // Each client reads its own player words (2286 ... 2289): with one client
     // connected the sum is of the table as that client reads it.
     add("crc", "crc (of the table without meters, as the one client connected reads it)",

@@ -53,6 +53,7 @@ public:
     const responder_config& config() const { return config_; }
     // The writes received from clients, in order.
     write_log& writes() { return writes_; }
+    scene_transfer& scenes() { return scenes_; }
 
     std::vector<outgoing> handle(const sender_info& from, const uint8_t* frame, size_t size);
 

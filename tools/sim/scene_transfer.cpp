@@ -25,7 +25,7 @@ std::string text_from(const bytes& payload, size_t from) {
 } // namespace
 
 bytes scene_transfer::handle(uint8_t cmd, const bytes& payload) {
-    if (payload.empty() || !mixer_state::valid_mode(payload[0])) return {};
+    if (!answering_ || payload.empty() || !mixer_state::valid_mode(payload[0])) return {};
     switch (cmd) {
     case cmd_scene_read_block:
         return read_block(payload);

@@ -22,6 +22,10 @@ public:
 
     // Whether a write for mode n waits for its commit.
     bool staged(int n) const { return staging_.count(n) != 0; }
+    // While off, every transfer request is ignored unanswered, as by a mixer
+    // that stopped in the middle of a transfer.
+    void set_answering(bool on) { answering_ = on; }
+    bool answering() const { return answering_; }
     // Drops every uncommitted write (after a factory reset).
     void clear() { staging_.clear(); }
 
@@ -37,6 +41,7 @@ private:
 
     mixer_state& state_;
     std::map<int, mode_image> staging_;
+    bool answering_ = true;
 };
 
 } // namespace vk::sim
