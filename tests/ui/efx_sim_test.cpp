@@ -87,8 +87,9 @@ TEST_F(efx_sim_test, a_user_type_picked_in_the_popup_reaches_the_mixer_with_its_
     EXPECT_EQ(efx()->effect_tile()->value(), effect_name(26));
 }
 
-// A mixer that reloads its effect on every program write hears each program
-// once; a second copy goes out only as the retry of a write left unanswered.
+// A mixer that reloads its effect on every program write, and answers a few
+// cadences late, hears each program once; a second copy goes out only as the
+// retry of a write left unanswered.
 // Each program the mixer takes brings its own effect type, which the page
 // reads back, so the tile names the type the mixer loaded.
 TEST_F(efx_sim_test, programs_turned_on_the_encoder_are_written_once_and_bring_their_type) {
@@ -97,26 +98,29 @@ TEST_F(efx_sim_test, programs_turned_on_the_encoder_are_written_once_and_bring_t
     const int first_program = 5;
     const int last_program = 17;
     const int loaded_type = 13;
+    const int answer_delay_ms = 50;
     start({"--meters", "0"},
           {"set " + std::to_string(program) + " " + std::to_string(first_program) + " " +
            std::to_string(type) + " " + std::to_string(first_program)});
     open_effect(0);
-    ASSERT_TRUE(mixer_session::run_until(
-        [&] { return efx()->effect_tile()->value() == effect_name(first_program); }, wait_ms));
+    const param_table& table = session->app().table();
+    // The page's own reads of the unit are answered.
+    ASSERT_TRUE(mixer_session::run_until([&] { return !table.read_set().test(type); }, wait_ms));
+    ASSERT_EQ(efx()->effect_tile()->value(), effect_name(first_program));
     mixer_session::click(efx()->effect_tile());
     ASSERT_EQ(efx()->selection().selected_id(), program);
-    // The mixer's effect changes with the program, without a word to anyone.
+    // The mixer's effect changes with the program, without a word to anyone,
+    // and its answers take a few cadences to come back.
     ASSERT_EQ(sim("poke " + std::to_string(type) + " " + std::to_string(loaded_type)), "ok");
+    ASSERT_EQ(session->sim_command("faults delay=" + std::to_string(answer_delay_ms)).substr(0, 2),
+              "ok");
     ASSERT_EQ(session->sim_command("writes clear"), "ok");
     const uint64_t retried_before = session->app().engine().health().snapshot().writes_retried;
 
     for (int p = first_program + 1; p <= last_program; ++p) {
         wheel_up();
         ASSERT_TRUE(mixer_session::run_until(
-            [&] {
-                return session->sim_value(program) == p &&
-                       !session->app().table().write_set().test(program);
-            },
+            [&] { return session->sim_value(program) == p && !table.write_set().test(program); },
             wait_ms))
             << "program " << p;
     }
