@@ -5,6 +5,7 @@
 #include "ui/identity_message.h"
 #include "ui/loading_overlay.h"
 #include "ui/nav_bar.h"
+#include "ui/page_view.h"
 
 namespace vk {
 
@@ -61,11 +62,11 @@ void shell_observer::network_result(const std::string& text) {
     network_page_result(text);
 }
 
-// Unlocked: the shown layer asks again for what it shows, which the mixer
+// Unlocked: the shown page asks again for what it shows, which the mixer
 // may have changed while the program was held back.
 void shell_observer::lock_state_changed(bool locked) {
     settings_lock_state_changed(locked);
-    if (!locked) layer_page_refresh();
+    if (!locked) ui_request_shown_params();
 }
 
 void shell_observer::password_form_close() {

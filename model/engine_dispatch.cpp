@@ -112,8 +112,13 @@ void protocol_engine::store_pairs(const rx_frame& frame) {
         if (read_is_stale(frame, id))
             table_.read_set().acknowledge(id);
         else
-            table_.param_apply(id, frame.pair_value(i));
+            store_from_mixer(id, frame.pair_value(i));
     }
+}
+
+void protocol_engine::store_from_mixer(uint16_t id, uint16_t value) {
+    range_log_.check(id, value);
+    table_.param_apply(id, value);
 }
 
 void protocol_engine::echo(const rx_frame& frame) {
@@ -134,13 +139,49 @@ void protocol_engine::on_values(const rx_frame& frame, uint32_t now) {
     if (!busy && wake_) wake_();
 }
 
+// Each pair names the value the mixer holds now. The table's value: the write
+// is done. Any other value is the mixer's own, kept instead of ours (it is
+// locked by another client, or would not take the value): the table and the
+// screen take it and it counts as refused. While the mixer is not known to
+// be locked, a value this program wrote lately is taken for the answer to an
+// earlier write that the table has moved on from (answers may come late or
+// twice), and the newer value stays on its way.
 void protocol_engine::on_write_ack(const rx_frame& frame) {
     if (frame.size() < pairs_min_size) return;
+    uint32_t refused = 0;
+    uint16_t first_refused = 0;
     for (size_t i = 0; i < frame.pair_count(); ++i) {
         const uint16_t id = frame.pair_id(i);
-        if (id <= param_last_id && frame.pair_value(i) == table_.param_get(id))
+        const uint16_t value = frame.pair_value(i);
+        if (id > param_last_id) continue;
+        if (value == table_.param_get(id)) {
             table_.write_set().acknowledge(id);
+            write_confirmed(id);
+            continue;
+        }
+        if (!write_was_refused(id, value)) continue;
+        table_.write_set().acknowledge(id);
+        store_from_mixer(id, value);
+        notify_page(id, value, false);
+        if (refused++ == 0) first_refused = id;
     }
+    health_.writes_refused(refused, first_refused);
+}
+
+bool protocol_engine::write_was_refused(uint16_t id, uint16_t value) const {
+    if (!echoes_.any_sent(id)) return false; // not an answer to a write of ours
+    return locked_ || !echoes_.was_sent(id, value);
+}
+
+// A unit's new program brings its own effect type and parameters: they are
+// read back once the mixer has taken the program.
+void protocol_engine::write_confirmed(uint16_t id) {
+    const int unit = effect_program_unit(id);
+    if (unit < 0) return;
+    const auto first =
+        static_cast<uint16_t>(param_id_of(kind_effect, unit, effect_fn::effect_type));
+    const auto last = static_cast<uint16_t>(param_id_of(kind_effect, unit, effect_fn::params_last));
+    table_.param_request_range(first, last);
 }
 
 void protocol_engine::on_recall_ack(const rx_frame& frame) {

@@ -47,6 +47,8 @@ const char* template_of(health_event_kind kind) {
         return "发送设置帧 {detail}";
     case health_event_kind::admin_answer:
         return "收到设置帧 {detail}";
+    case health_event_kind::writes_refused:
+        return "调音台拒绝的写入: {n} (首个ID {id})";
     }
     return "";
 }
@@ -66,6 +68,7 @@ bool health_event_is_error(health_event_kind kind) {
     case health_event_kind::reads_given_up:
     case health_event_kind::bad_crc:
     case health_event_kind::bad_length:
+    case health_event_kind::writes_refused:
         return true;
     default:
         return false;
@@ -194,6 +197,12 @@ void link_health::reads_walked(const retry_tally& tally) {
     settle(now);
 }
 
+void link_health::writes_refused(uint32_t count, uint16_t first_id) {
+    if (count == 0) return;
+    writes_refused_ += count;
+    record({0, health_event_kind::writes_refused, count, first_id, {}});
+}
+
 void link_health::parser_faults(frame_faults& faults) {
     if (faults.bad_crc > 0) {
         bad_crc_ += faults.bad_crc;
@@ -253,6 +262,7 @@ health_snapshot link_health::snapshot() {
     s.writes_sent = writes_sent_;
     s.writes_retried = writes_retried_;
     s.writes_abandoned = writes_abandoned_;
+    s.writes_refused = writes_refused_;
     s.reads_retried = reads_retried_;
     s.reads_abandoned = reads_abandoned_;
     s.bad_crc = bad_crc_;

@@ -32,6 +32,7 @@ enum class health_event_kind {
     full_read_done, // the whole table was read
     admin_sent,     // a key=value frame went out (payload blanked)
     admin_answer,   // a key=value frame came in (payload blanked)
+    writes_refused, // writes the mixer answered with the value it kept
 };
 
 struct health_event {
@@ -62,6 +63,7 @@ struct health_snapshot {
     uint64_t writes_sent = 0;
     uint64_t writes_retried = 0;
     uint64_t writes_abandoned = 0;
+    uint64_t writes_refused = 0;
     uint64_t reads_retried = 0;
     uint64_t reads_abandoned = 0;
     uint64_t bad_crc = 0;
@@ -111,6 +113,9 @@ public:
     void frame_received(const rx_frame& frame);
     void writes_walked(const retry_tally& tally);
     void reads_walked(const retry_tally& tally);
+    // `count` writes of one acknowledgement came back with the value the
+    // mixer kept instead of ours; `first_id` is the first of them.
+    void writes_refused(uint32_t count, uint16_t first_id);
     // Refusals counted by the parser since the last call.
     void parser_faults(frame_faults& faults);
     void link_up(const std::string& peer);
@@ -163,6 +168,7 @@ private:
     uint64_t writes_sent_ = 0;
     uint64_t writes_retried_ = 0;
     uint64_t writes_abandoned_ = 0;
+    uint64_t writes_refused_ = 0;
     uint64_t reads_retried_ = 0;
     uint64_t reads_abandoned_ = 0;
     uint64_t bad_crc_ = 0;

@@ -12,19 +12,18 @@ namespace {
 
 const std::string empty_text;
 
-// Up to the first NUL, at most 31 bytes, never ending inside a UTF-8 character
-// (a cut character would show as garbage on every screen that shows the name).
-std::string slot_text(const std::string& text) {
+} // namespace
+
+// A cut character would show as garbage on every screen that shows the name.
+std::string name_slot_text(const std::string& text) {
     return utf8_cut(std::string(text.c_str()), name_max_bytes);
 }
-
-} // namespace
 
 name_slots::name_slots() {
     for (int m = 1; m <= mode_name_slots; ++m) {
         char buf[64];
         std::snprintf(buf, sizeof buf, tr("模式%d"), m);
-        mode_[m - 1] = slot_text(buf);
+        mode_[m - 1] = name_slot_text(buf);
     }
 }
 
@@ -38,13 +37,13 @@ const std::string& name_slots::mode_name_text(int m) const {
 
 bool name_slots::set_chan_custom_name(int strip, const std::string& text) {
     if (strip < 0 || strip >= chan_name_slots) return false;
-    chan_[strip] = slot_text(text);
+    chan_[strip] = name_slot_text(text);
     return true;
 }
 
 bool name_slots::set_mode_name_text(int m, const std::string& text) {
     if (m < 1 || m > mode_name_slots) return false;
-    mode_[m - 1] = slot_text(text);
+    mode_[m - 1] = name_slot_text(text);
     return true;
 }
 

@@ -11,6 +11,11 @@ constexpr int chan_name_slots = 64;
 constexpr int mode_name_slots = 16;
 constexpr size_t name_max_bytes = 31; // a slot holds 32 bytes with the terminator
 
+// A name as a slot keeps it: up to its first NUL, at most 31 bytes, never
+// ending inside a UTF-8 character. Names received whole from the mixer go
+// through this too.
+std::string name_slot_text(const std::string& text);
+
 class name_slots {
 public:
     // Channel names start empty; mode names are "模式%d" (translated) with 1 ... 16.

@@ -80,7 +80,8 @@ void name_sync::on_mode_name(const rx_frame& frame) {
     const int n = frame.byte(3);
     if (n < 1 || n > mode_name_slots) return;
     mode_read_.clear(n - 1);
-    names_.set_mode_name_text(n, frame.text(4, name_max_bytes));
+    // The whole text: the slot cuts it between characters.
+    names_.set_mode_name_text(n, frame.text(4));
     observer_.mode_name(n, names_.mode_name_text(n));
 }
 
@@ -93,7 +94,7 @@ void name_sync::on_chan_name(const rx_frame& frame) {
     const int slot = frame.byte(3);
     if (slot >= chan_name_slots) return;
     chan_read_.clear(slot);
-    names_.set_chan_custom_name(slot, frame.text(4, name_max_bytes));
+    names_.set_chan_custom_name(slot, frame.text(4));
     observer_.channel_name(slot, names_.chan_custom_name(slot));
 }
 

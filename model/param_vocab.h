@@ -189,6 +189,13 @@ constexpr uint16_t id_lock_state = 2291;
 constexpr uint16_t id_status_last = 2292;
 constexpr uint16_t id_last_of_read = 2618;
 
+// The effect unit whose program word `id` is, or -1.
+constexpr int effect_program_unit(uint16_t id) {
+    return id >= id_effect_program_first && id < id_effect_program_first + effect_count
+               ? id - id_effect_program_first
+               : -1;
+}
+
 // The channel's fader, mute (or a group's on switch) and monitor functions.
 int fader_function(int kind);
 int mute_function(int kind);

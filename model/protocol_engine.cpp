@@ -218,8 +218,11 @@ void protocol_engine::send_writes() {
     if (!writes.pending()) return;
     batch pairs;
     retry_tally tally;
-    walk_due(writes, param_none, pairs, tally,
-             [&](uint16_t id) { pairs.add_pair(id, table_.param_get(id)); });
+    walk_due(writes, param_none, pairs, tally, [&](uint16_t id) {
+        const uint16_t value = table_.param_get(id);
+        pairs.add_pair(id, value);
+        echoes_.sent(id, value);
+    });
     pairs.send(link_, cmd_write);
     health_.writes_walked(tally);
 }
@@ -265,6 +268,12 @@ void protocol_engine::identity_request() {
 
 void protocol_engine::param_send_now(uint16_t id, uint16_t value) {
     vk::param_send_now(link_, id, value);
+    echoes_.sent(id, value);
+    change_set& writes = table_.write_set();
+    if (id > param_last_id || !writes.test(id) || table_.param_get(id) != value) return;
+    retry_tally tally;
+    tick_id(writes, id, tally);
+    health_.writes_walked(tally);
 }
 
 void protocol_engine::mode_name_set(int n, const std::string& text) {

@@ -22,6 +22,8 @@
 #include "model/panel_lights.h"
 #include "model/param_observer.h"
 #include "model/scene_transfer.h"
+#include "model/value_range_log.h"
+#include "model/write_echoes.h"
 
 namespace vk {
 
@@ -84,6 +86,9 @@ public:
     void clear_requests();
     // Command 0 with payload 0: 80 04 00 00 25 68.
     void identity_request();
+    // Writes `value` of `id` at once. When the table holds that value for
+    // writing, this is its first attempt: the cadence sends it again only as
+    // a retry, once the answer is overdue.
     void param_send_now(uint16_t id, uint16_t value);
 
     // Mode recall restarts any pending recall; a save is ignored while one is pending.
@@ -140,10 +145,13 @@ private:
     bool read_is_stale(const rx_frame& frame, uint16_t id) const;
     void on_values(const rx_frame& frame, uint32_t now);
     void on_write_ack(const rx_frame& frame);
+    bool write_was_refused(uint16_t id, uint16_t value) const;
+    void write_confirmed(uint16_t id);
     void on_recall_ack(const rx_frame& frame);
     void on_save_ack();
     void on_panel_events(const rx_frame& frame);
     void apply_values(const rx_frame& frame, bool pushed);
+    void store_from_mixer(uint16_t id, uint16_t value);
     void lock_state_apply(bool locked);
     void restart_full_read();
     void notify_page(uint16_t id, uint16_t value, bool pushed);
@@ -178,6 +186,8 @@ private:
     scene_transfer transfer_;
     link_health health_;
     frame_faults parse_faults_;
+    write_echoes echoes_;
+    value_range_log range_log_;
 };
 
 } // namespace vk

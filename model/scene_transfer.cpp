@@ -130,11 +130,11 @@ bool scene_transfer::on_reply(const rx_frame& frame) {
     case cmd_scene_chan_name:
         if (!frame.has(4) || frame.byte(4) != name_index_ || name_index_ >= xfer_chan_name_count)
             return false;
-        chan_names_[name_index_] = frame.text(5, name_max_bytes);
+        chan_names_[name_index_] = name_slot_text(frame.text(5));
         done_[chan_name_read] = true;
         return true;
     case cmd_scene_mode_name:
-        mode_name_ = frame.text(4, name_max_bytes);
+        mode_name_ = name_slot_text(frame.text(4));
         done_[mode_name_read] = true;
         return true;
     case cmd_scene_write_block:

@@ -21,6 +21,10 @@ constexpr uint16_t level_bits_mask = 0x3FFF;
 constexpr uint16_t level_bit14 = 0x4000;
 constexpr uint16_t level_bit15 = 0x8000;
 
+// A send with bit 14 set is switched off; its level is kept.
+inline bool level_has_bit14(uint16_t raw) {
+    return (raw & level_bit14) != 0;
+}
 inline bool level_has_bit15(uint16_t raw) {
     return (raw & level_bit15) != 0;
 }

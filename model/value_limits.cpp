@@ -1,8 +1,10 @@
 #include "model/value_limits.h"
 
+#include <algorithm>
 #include <array>
 
 #include "model/param_table.h"
+#include "model/param_vocab.h"
 #include "model/value_convert.h"
 
 namespace vk {
@@ -40,6 +42,42 @@ constexpr std::array<value_limits_row, value_type_count> build_rows() {
 constexpr std::array<value_limits_row, value_type_count> table = build_rows();
 constexpr int default_step_rate = 5;
 
+// The range shown, in scaled units: the row's, except that an attack starts
+// at 0 (the factory value of every attack lies below the stepping range).
+struct shown_range {
+    int min;
+    int max;
+};
+
+shown_range shown_range_of(int type) {
+    const value_limits_row& row = value_limits(type);
+    return {type == vt_attack ? 0 : row.min, row.max};
+}
+
+// The types shown as numbers within their range.
+bool shown_in_range(int type) {
+    switch (type) {
+    case vt_balance:
+    case vt_preamp_gain:
+    case vt_gate_threshold:
+    case vt_dyn_threshold:
+    case vt_attack:
+    case vt_ratio:
+    case vt_release:
+    case vt_level_gain:
+    case vt_fader:
+    case vt_send:
+    case vt_eq_gain:
+    case vt_eq_q:
+    case vt_delay:
+    case vt_freq_shift:
+    case vt_percent:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 const value_limits_row& value_limits(int type) {
@@ -66,6 +104,20 @@ long long value_scaled(int type, double x) {
 
 double value_unscaled(int type, long long n) {
     return static_cast<double>(n) / value_limits(type).scale;
+}
+
+double value_shown(int type, uint16_t raw) {
+    const double v = value_from_raw(type, raw);
+    if (!shown_in_range(type)) return v;
+    const shown_range r = shown_range_of(type);
+    return std::clamp(v, value_unscaled(type, r.min), value_unscaled(type, r.max));
+}
+
+bool value_in_range(int type, uint16_t raw) {
+    if (!shown_in_range(type)) return true;
+    const shown_range r = shown_range_of(type);
+    const long long n = value_scaled(type, value_from_raw(type, raw));
+    return n >= r.min && n <= r.max;
 }
 
 } // namespace vk

@@ -30,6 +30,16 @@ int param_step_rate(uint16_t id);
 long long value_scaled(int type, double x);
 double value_unscaled(int type, long long n);
 
+// The engineering value of a raw value as the screen shows it: numbers kept
+// to the type's range, so a value the mixer sends from outside it (a level
+// word of 0x3FFF, a balance of 65535) shows at the range's end. Types whose
+// text is a name or a code, and frequencies (shown "OFF" outside their
+// range), are as value_from_raw gives them.
+double value_shown(int type, uint16_t raw);
+// False when the type keeps its shown values to a range and `raw` lies
+// outside it.
+bool value_in_range(int type, uint16_t raw);
+
 class param_table;
 // round(scale * param_value(id)).
 long long param_scaled(const param_table& table, uint16_t id);

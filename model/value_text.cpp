@@ -29,7 +29,7 @@ std::string with_unit(std::string text, const char* unit, bool plain) {
 }
 
 std::string balance_text(uint16_t raw) {
-    const long long v = trunc_toward_zero(value_from_raw(2, raw));
+    const long long v = trunc_toward_zero(value_shown(vt_balance, raw));
     if (v < 0) return number("L %d%%", static_cast<int>(-v));
     if (v > 0) return number("R %d%%", static_cast<int>(v));
     return "L = R";
@@ -62,7 +62,7 @@ std::string frequency_text(int type, uint16_t raw, bool plain) {
 
 std::string default_text(int type, uint16_t raw, bool plain) {
     const value_limits_row& row = value_limits(type);
-    const double v = value_from_raw(type, raw);
+    const double v = value_shown(type, raw);
     std::string text;
     if (row.decimals == 2) {
         text = number("%.2f", v);
@@ -79,7 +79,7 @@ std::string text_of(int type, uint16_t raw, bool plain) {
     case 2:
         return balance_text(raw);
     case 11:
-        return number("1 : %.1f", raw / 10.0);
+        return number("1 : %.1f", value_shown(type, raw));
     case 13:
     case 14:
     case 15:
@@ -93,13 +93,14 @@ std::string text_of(int type, uint16_t raw, bool plain) {
     case 20:
         return frequency_text(type, raw, plain);
     case 21:
-        return with_unit(number("%.1f", (raw - 500) / 10.0), "dB", plain);
+        return with_unit(number("%.1f", value_shown(type, raw)), "dB", plain);
     case 23:
         return effect_name(raw);
     case 33:
         return tr(raw != 0 ? "正相" : "反相");
     case 34:
-        return raw == 0 ? std::string(tr("关")) : number("%d", raw);
+        return raw == 0 ? std::string(tr("关"))
+                        : number("%d", static_cast<int>(value_shown(type, raw)));
     default:
         return default_text(type, raw, plain);
     }

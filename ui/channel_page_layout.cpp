@@ -2,6 +2,7 @@
 
 #include "model/param_table.h"
 #include "model/param_vocab.h"
+#include "model/translation.h"
 #include "model/value_convert.h"
 #include "model/value_text.h"
 #include "ui/box.h"
@@ -163,9 +164,14 @@ void send_toggle_prefader(param_table& table, uint16_t id) {
     table.param_set(id, level_has_bit15(raw) ? level_clear_bit15(raw) : level_set_bit15(raw));
 }
 
+std::string send_off_tag(uint16_t raw) {
+    return level_has_bit14(raw) ? vk::tr("关") : std::string();
+}
+
 void send_tile_show(value_cell* cell, uint16_t raw) {
     cell->set_value(value_text(vt_send, raw));
     cell->set_badge(level_has_bit15(raw));
+    cell->set_off_tag(send_off_tag(raw));
 }
 
 } // namespace vk

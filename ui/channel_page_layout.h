@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace vk {
 
@@ -57,7 +58,11 @@ void channel_send_grid(QWidget* parent, int count, int per_row, int first_main,
                        const std::function<value_cell*(QWidget* row, int index)>& make,
                        const std::function<void(int index)>& long_press);
 
-// A send's level text and its pre-fader badge (bit 15).
+// The tag beside a send's level: "OFF" (translated) for a send switched off
+// (bit 14), empty for one that is on.
+std::string send_off_tag(uint16_t raw);
+// A send's level text, its pre-fader badge (bit 15) and, for a send switched
+// off, its level dimmed with the off tag.
 void send_tile_show(value_cell* cell, uint16_t raw);
 // Switches bit 15 (pre-fader) of the send `id` with param_set.
 void send_toggle_prefader(param_table& table, uint16_t id);

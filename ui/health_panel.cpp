@@ -111,6 +111,7 @@ health_panel::health_panel(QWidget* surface, health_source source, const QString
     make_row(panel, "状态", row_state);
     make_row(panel, "往返时间 (1分钟)", row_round_trip);
     make_row(panel, "写入 重试 / 放弃", row_writes);
+    make_row(panel, "调音台拒绝的写入", row_refused);
     make_row(panel, "读取 重试 / 放弃", row_reads);
     make_row(panel, "错误帧 CRC / 长度", row_bad_frames);
     make_row(panel, "重新连接", row_reconnects);
@@ -158,6 +159,7 @@ void health_panel::refresh() {
     set_text_color(values_[row_state], s.connected ? theme::green : theme::red);
     set(row_round_trip, round_trip_text(s.round_trip));
     set(row_writes, count_pair(s.writes_retried, s.writes_abandoned));
+    set(row_refused, QString::number(s.writes_refused));
     set(row_reads, count_pair(s.reads_retried, s.reads_abandoned));
     set(row_bad_frames, count_pair(s.bad_crc, s.bad_length));
     set(row_reconnects, QString::number(s.reconnects));

@@ -1,8 +1,9 @@
 // The connection health panel: the link in use and its peer, round trips of
-// the last minute, retried and abandoned writes and reads, refused frames,
-// reconnects, the last full read and the latest errors in plain words, and
-// where the link log is written. It lies over the surface, refreshes twice a
-// second while open, and closes with its button, Esc or a click beside it.
+// the last minute, retried and abandoned writes and reads, writes the mixer
+// refused, refused frames, reconnects, the last full read and the latest
+// errors in plain words, and where the link log is written. It lies over the
+// surface, refreshes twice a second while open, and closes with its button,
+// Esc or a click beside it.
 #pragma once
 
 #include <QPointer>
@@ -39,6 +40,7 @@ public:
         row_state,
         row_round_trip,
         row_writes,
+        row_refused,
         row_reads,
         row_bad_frames,
         row_reconnects,

@@ -3,8 +3,9 @@
 #include "model/channel_model.h"
 #include "model/param_table.h"
 #include "model/value_convert.h"
-#include "ui/page_services.h"
+#include "model/value_limits.h"
 #include "ui/page_ops.h"
+#include "ui/page_services.h"
 #include "ui/ui_root.h"
 
 namespace vk {
@@ -22,7 +23,11 @@ uint16_t fader_raw(uint16_t old_raw, int tenths_db) {
 }
 
 int fader_tenths(uint16_t raw) {
-    return static_cast<int>(round_half_away(value_from_raw(vt_fader, raw) * 10));
+    return static_cast<int>(round_half_away(value_shown(vt_fader, raw) * 10));
+}
+
+int pan_position(uint16_t raw) {
+    return static_cast<int>(trunc_toward_zero(value_shown(vt_balance, raw)));
 }
 
 void fader_write(page_services& m, uint16_t id, int tenths_db, bool quiet) {

@@ -15,8 +15,11 @@ struct page_services;
 // The raw value of a fader at `tenths_db`, carrying bits 14-15 of `old_raw`
 // (switches that share the word with the level).
 uint16_t fader_raw(uint16_t old_raw, int tenths_db);
-// The fader position (tenths of a dB) of a fader level's raw value.
+// The fader position (tenths of a dB) of a fader level's raw value, within
+// the fader's range.
 int fader_tenths(uint16_t raw);
+// The pan position (-100 ... 100) of a balance's raw value.
+int pan_position(uint16_t raw);
 
 // Writes a fader move: the table value with its switch bits kept, through
 // param_set (or param_set_quiet when the moved fader already shows it), then

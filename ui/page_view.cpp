@@ -1,11 +1,29 @@
 #include "ui/page_view.h"
 
+#include "model/param_table.h"
 #include "ui/box.h"
+#include "ui/page_services.h"
+#include "ui/ui_root.h"
 
 namespace vk {
 
 page_view::page_view(page_services& s, QWidget* host) : QWidget(host), services_(s) {
     box(this).size(pct(100), pct(100));
+}
+
+void page_view::request_shown() const {
+    for (uint16_t id : shown_ids())
+        services_.table.param_request(id);
+}
+
+void ui_request_shown_params() {
+    QWidget* page = nullptr;
+    if (ui_current_page(&page) == nullptr || page == nullptr) return;
+    // page_view has no meta-object of its own: findChildren would take any
+    // widget for one.
+    for (const QWidget* w : page->findChildren<QWidget*>())
+        if (const auto* v = dynamic_cast<const page_view*>(w); v != nullptr && v->isVisibleTo(page))
+            v->request_shown();
 }
 
 page_view* view_page_ops::view_of(QWidget* page) {

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ui/page_ops.h"
 #include "ui/param_bindings.h"
@@ -42,6 +43,10 @@ public:
     virtual void mode_name(int /*mode*/, const char* /*text*/) {}
 
     const param_bindings& bindings() const { return bindings_; }
+    // The ids the view shows: its binding table's, unless it shows more.
+    virtual std::vector<uint16_t> shown_ids() const { return bindings_.ids(); }
+    // Asks the mixer for every id the view shows.
+    void request_shown() const;
 
 protected:
     page_services& services() const { return services_; }
@@ -51,6 +56,11 @@ private:
     page_services& services_;
     param_bindings bindings_;
 };
+
+// Asks the mixer again for every id the shown page shows, the views shown
+// over it included: after the mixer held the program back (locked by
+// another client), the screen returns to the mixer's values.
+void ui_request_shown_params();
 
 // The page operations of every view page: create the view once, then
 // forward. The view type is only needed to create it.

@@ -5,8 +5,10 @@
 #include "model/param_table.h"
 #include "model/param_vocab.h"
 #include "model/value_convert.h"
+#include "model/value_limits.h"
 #include "pages/mixer/bus_sends.h"
 #include "ui/box.h"
+#include "ui/channel_page_layout.h"
 #include "ui/click.h"
 #include "ui/cover.h"
 #include "ui/overlay_switcher.h"
@@ -32,6 +34,12 @@ constexpr int grid_rows = 4;
 constexpr int stereo_id_px = 18;
 constexpr uint16_t input_cell_bg = 0x8430;
 constexpr uint16_t effect_cell_bg = 0xF567;
+
+// A send's level, dimmed with the off tag while the send is switched off.
+void show_send_level(chinfo_strip* c, bool second, uint16_t raw) {
+    c->set_level(second, value_shown(vt_send, raw));
+    c->set_off(second, QString::fromStdString(send_off_tag(raw)));
+}
 
 // Grid places: inputs 0-20 fill rows 0 and 1 and start row 2; PC/MP3 and the
 // two effects follow in row 2; the back image sits in the last corner.
@@ -201,9 +209,20 @@ void chinfo_view::show_sends(int index) {
     if (first == param_none) return;
     const uint16_t raw = table.param_get(first);
     obj_set_hidden(c->badge(), !level_has_bit15(raw));
-    c->set_level(false, value_from_raw(vt_send, raw));
+    show_send_level(c, false, raw);
     const uint16_t second = bus_send_id(channels, bus_, source, true);
-    if (second != param_none) c->set_level(true, value_from_raw(vt_send, table.param_get(second)));
+    if (second != param_none) show_send_level(c, true, table.param_get(second));
+}
+
+std::vector<uint16_t> chinfo_view::shown_ids() const {
+    const channel_model& channels = services().table.channels();
+    std::vector<uint16_t> ids;
+    for (int i = 0; i < bus_source_count; ++i)
+        for (const bool second : {false, true}) {
+            const uint16_t id = bus_send_id(channels, bus_, bus_source(i), second);
+            if (id != param_none) ids.push_back(id);
+        }
+    return ids;
 }
 
 // The source's page opens with this bus as the way back, left in the

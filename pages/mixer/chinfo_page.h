@@ -41,6 +41,8 @@ public:
     // A send or fader change marks the sends stale for the next tick.
     void param_changed(uint16_t id, uint16_t value, bool pushed) override;
     void channel_name(int strip, const char* text) override;
+    // The send of every source into the bus.
+    std::vector<uint16_t> shown_ids() const override;
 
     // The bus: kind_output with 0 ... 5 or 8, or kind_effect with 0 or 1.
     void set_bus(int kind, int n);

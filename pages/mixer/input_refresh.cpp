@@ -1,7 +1,6 @@
 // What the input page shows of the table: the controls bound to input n's
 // functions, the page's update for a channel (requests, look, meters), and
 // the refresh on every change.
-#include <cmath>
 
 #include "model/meter_slots.h"
 #include "model/param_table.h"
@@ -47,7 +46,7 @@ void input_view::bind_controls() {
     });
     b.bind_function(input_fn::balance, [this, &table](uint16_t p, uint16_t v) {
         balance_->set_value(param_text(table, p));
-        strip_->set_pan(static_cast<int>(std::trunc(value_from_raw(vt_balance, v))));
+        strip_->set_pan(pan_position(v));
     });
     for (int i = 0; i < send_count; ++i) {
         value_cell* cell = sends_[static_cast<size_t>(i)];

@@ -1,7 +1,6 @@
 // What the layer page shows of the table: each strip's controls bound to its
 // channel's parameters, the routing selectors of the group and main strips,
 // the link icons, and the names and captions.
-#include <cmath>
 
 #include "model/param_table.h"
 #include "model/value_convert.h"
@@ -40,9 +39,7 @@ void layer_view::bind_strip(channel_strip* s, strip_tag c) {
     b.bind(id(monitor_function(c.kind)), [s](uint16_t v) { s->set_solo(level_lit(v)); });
     if (c.kind == kind_input) {
         b.bind(id(input_fn::phantom), [s](uint16_t v) { s->set_phantom(v != 0); });
-        b.bind(id(input_fn::balance), [s](uint16_t v) {
-            s->set_pan(static_cast<int>(std::trunc(value_from_raw(vt_balance, v))));
-        });
+        b.bind(id(input_fn::balance), [s](uint16_t v) { s->set_pan(pan_position(v)); });
     }
     if (c.kind == kind_effect) {
         b.bind(id(effect_fn::effect_type), [this, s](uint16_t param, uint16_t) {

@@ -104,13 +104,6 @@ void layer_page_encoder(int encoder, int steps) {
     if (page != nullptr && ops != nullptr) ops->encoder(page, encoder, steps);
 }
 
-void layer_page_refresh() {
-    QWidget* page = ui_root_page(page_home_layer);
-    page_ops* ops = root_ops(page_home_layer);
-    if (page != nullptr && ops != nullptr && ui_current_page_id() == page_home_layer)
-        ops->enter(page);
-}
-
 void mixer_headphone_level_changed() {
     if (services_ == nullptr || mixer_headphone_popup() == nullptr) return;
     headphone_->show_level(

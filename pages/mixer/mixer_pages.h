@@ -26,9 +26,6 @@ void layer_page_next_layer();
 // Panel keys from 8 on and encoder turns for the layer page.
 void layer_page_key(uint32_t key);
 void layer_page_encoder(int encoder, int steps);
-// The layer page, when it is the shown page, asks the mixer again for what
-// it shows and redraws it, as when it is entered (after an unlock).
-void layer_page_refresh();
 
 // The mixer changed the headphone level (with the table loaded): the
 // headphone popup on the surface shows it for two seconds.

@@ -2,7 +2,8 @@
 // loopback, over the output page: aux 3's overlay (output 2)
 // follows a send changed on the mixer; a tap on a cell opens the input page,
 // a send changed there reaches the mixer, and the back image comes back to
-// the overlay, which shows the new level.
+// the overlay, which shows the new level. A send switched off on the mixer
+// shows off, its level still readable, on the overlay and on the send tile.
 #include "app/application.h"
 #include "mixer_sim_support.h"
 #include "model/param_table.h"
@@ -73,6 +74,43 @@ TEST_F(chinfo_sim_test, a_send_changed_on_the_input_page_shows_on_the_overlay_ag
     EXPECT_EQ(v->bus().kind, kind_output);
     EXPECT_EQ(v->bus().n, bus);
     EXPECT_TRUE(cell_shows(v, source, raised));
+}
+
+// Bit 14 switches a send off and keeps its level: the overlay's cell and the
+// input page's send tile show the level dimmed with "OFF" beside it, until
+// the mixer switches the send on again.
+TEST_F(chinfo_sim_test, a_send_switched_off_shows_off_with_its_level) {
+    const uint16_t level = 1138; // -6.2 dB
+    const uint16_t off = level_set_bit14(level);
+    const std::string send = std::to_string(aux_send(source));
+    start({"--meters", "0"}, {"set " + send + " " + std::to_string(off)});
+    chinfo_view* v = open_overlay();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(cell_shows(v, source, level));
+    chinfo_strip* cell = v->cell(source);
+    EXPECT_TRUE(cell->level_off(false));
+    EXPECT_TRUE(cell->off_label()->isVisibleTo(cell));
+    EXPECT_EQ(cell->off_label()->text(), "OFF");
+    EXPECT_FALSE(v->cell(1)->level_off(false));
+    EXPECT_FALSE(v->cell(1)->off_label()->isVisibleTo(v->cell(1)));
+
+    mixer_session::click(cell);
+    ASSERT_EQ(ui_current_page_id(), page_input);
+    input_view* input = input_page::view(mixer_session::page(page_input));
+    value_cell* tile = input->send_tile(bus);
+    ASSERT_TRUE(mixer_session::run_until([&] { return tile->off_tag() == "OFF"; }, wait_ms));
+    EXPECT_EQ(tile->value(), "-6.2dB");
+    EXPECT_TRUE(tile->dimmed());
+    EXPECT_FALSE(input->send_tile(bus + 1)->dimmed());
+
+    ASSERT_EQ(session->sim_command("set " + send + " " + std::to_string(level)), "ok");
+    EXPECT_TRUE(mixer_session::run_until([&] { return !tile->dimmed(); }, wait_ms));
+    EXPECT_EQ(tile->value(), "-6.2dB");
+    mixer_session::click(input->back_button());
+    ASSERT_EQ(ui_current_page_id(), page_output);
+    EXPECT_TRUE(mixer_session::run_until([&] { return v->isVisible() && !cell->level_off(false); },
+                                         wait_ms));
+    EXPECT_FALSE(cell->off_label()->isVisibleTo(cell));
 }
 
 } // namespace

@@ -45,6 +45,7 @@ TEST_F(health_panel_test, shows_the_figures_and_the_latest_errors) {
     figures.round_trip = {42, 310, 2750};
     figures.writes_retried = 12;
     figures.writes_abandoned = 1;
+    figures.writes_refused = 4;
     figures.reads_retried = 230;
     figures.bad_crc = 3;
     figures.reconnects = 2;
@@ -60,6 +61,7 @@ TEST_F(health_panel_test, shows_the_figures_and_the_latest_errors) {
     EXPECT_EQ(p->value_text(health_panel::row_round_trip),
               "median 0.31 ms, worst 2.75 ms (42 samples)");
     EXPECT_EQ(p->value_text(health_panel::row_writes), "12 / 1");
+    EXPECT_EQ(p->value_text(health_panel::row_refused), "4");
     EXPECT_EQ(p->value_text(health_panel::row_reads), "230 / 0");
     EXPECT_EQ(p->value_text(health_panel::row_bad_frames), "3 / 0");
     EXPECT_EQ(p->value_text(health_panel::row_reconnects), "2");

@@ -2,24 +2,28 @@
 // from a layer strip, a band dragged on the graph reaches the mixer frequency
 // first and gain second in one write frame, a change made on the mixer moves
 // the graph and the tab, linking and unlinking a pair leave the mixer's table
-// as the page promises, and a name typed on the strip reaches the mixer.
+// as the page promises, a name typed on the strip reaches the mixer, and a
+// fader dragged while another client locks the mixer ends where the mixer is.
 #include <QTest>
 
 #include "app/application.h"
 #include "mixer_sim_support.h"
 #include "model/param_table.h"
 #include "model/param_vocab.h"
+#include "model/protocol_engine.h"
 #include "model/value_convert.h"
 #include "model/value_text.h"
 #include "pages/mixer/input_page.h"
 #include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
+#include "ui/health_panel.h"
 #include "ui/nav_bar.h"
 #include "ui/text_entry.h"
 #include "ui/ui_root.h"
 #include "ui/widgets/band_tab.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/eq_graph.h"
+#include "ui/widgets/fader.h"
 #include "ui/widgets/label_button.h"
 
 namespace vk {
@@ -144,6 +148,55 @@ TEST_F(input_sim_test, a_name_typed_on_the_strip_reaches_the_mixer) {
     EXPECT_TRUE(mixer_session::run_until(
         [&] { return session->sim_command("chname " + slot) == "ok name=Overhead R"; }, wait_ms));
     EXPECT_EQ(name->text(), QStringLiteral("Overhead R"));
+}
+
+// Another client locks the mixer while the fader is held (the mixer tells
+// no one at once): the drag still sends, the mixer answers every write with
+// the value it keeps, and the screen takes that value and counts the
+// refusals. What the mixer changes while locked is read again on unlock.
+TEST_F(input_sim_test, a_fader_dragged_on_a_locked_mixer_ends_where_the_mixer_is) {
+    const int n = 2;
+    const uint16_t fader_id = in(n, input_fn::fader);
+    const uint16_t kept = 750;    // -45.0 dB
+    const uint16_t changed = 700; // -50.0 dB
+    start({"--meters", "0"}, {set_command(fader_id, kept)});
+    open_input(n);
+    channel_strip* strip = input()->strip();
+    ASSERT_TRUE(
+        mixer_session::run_until([&] { return strip->readout()->text() == "-45.0dB"; }, wait_ms));
+
+    fader* f = strip->fader_control();
+    QWindow* window = f->window()->windowHandle();
+    const QPoint knob = f->mapTo(f->window(), f->knob_rect().center());
+    QTest::mousePress(window, Qt::LeftButton, {}, knob);
+    ASSERT_EQ(sim("poke " + std::to_string(id_lock_state) + " 1"), "ok");
+    ASSERT_EQ(session->sim_command("writes clear"), "ok");
+    for (int step = 1; step <= 6; ++step)
+        QTest::mouseMove(window, knob - QPoint(0, 12 * step));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, knob - QPoint(0, 72));
+    const param_table& table = session->app().table();
+    ASSERT_TRUE(mixer_session::run_until(
+        [&] {
+            return !sim_writes().empty() && table.param_get(fader_id) == kept &&
+                   !table.write_set().test(fader_id);
+        },
+        wait_ms));
+    EXPECT_EQ(session->sim_value(fader_id), kept);
+    EXPECT_EQ(strip->readout()->text(), "-45.0dB");
+    session->app().show_health_panel();
+    ASSERT_NE(health_panel_open(), nullptr);
+    EXPECT_NE(health_panel_open()->value_text(health_panel::row_refused), "0");
+    delete health_panel_open();
+
+    // The program hears of the lock at its next poll; meanwhile the mixer's
+    // fader moves without a word to anyone.
+    ASSERT_TRUE(
+        mixer_session::run_until([&] { return session->app().engine().mixer_locked(); }, wait_ms));
+    ASSERT_EQ(sim("poke " + std::to_string(fader_id) + " " + std::to_string(changed)), "ok");
+    ASSERT_EQ(sim("lock off"), "ok");
+    EXPECT_TRUE(
+        mixer_session::run_until([&] { return strip->readout()->text() == "-50.0dB"; }, wait_ms));
+    EXPECT_EQ(table.param_get(fader_id), changed);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The program against a simulated mixer on loopback, connected through the
 // device list: the overview and the three layers show the mixer's state after
 // the full read, a fader dragged on screen reaches the mixer, and what the
-// mixer pushes moves the faders, the navigation bar's mini bars and the meters.
+// mixer pushes moves the faders, the navigation bar's mini bars and the meters
+// (words from outside their ranges shown at the ranges' ends).
 #include <vector>
 
 #include "app/application.h"
@@ -176,6 +177,18 @@ TEST_F(mixer_sim_test, mixer_pushes_move_faders_mini_bars_and_meters) {
     const fader* f = layers()->strip_of(kind_input, 0)->fader_control();
     EXPECT_TRUE(mixer_session::run_until([&] { return f->value() == -170; }, wait_ms));
     EXPECT_TRUE(nav_follows(kind_input, 0));
+
+    // Words from outside their ranges show at the ranges' ends.
+    const channel_strip* odd = layers()->strip_of(kind_input, 1);
+    ASSERT_EQ(
+        session
+            ->sim_command(set_command(param_id_of(kind_input, 1, input_fn::fader), 0x3FFF) + " " +
+                          std::to_string(param_id_of(kind_input, 1, input_fn::balance)) + " 65535")
+            .substr(0, 2),
+        "ok");
+    EXPECT_TRUE(mixer_session::run_until(
+        [&] { return odd->readout()->text() == "10.0dB" && odd->pan_label()->text() == "R 100%"; },
+        wait_ms));
 
     // The shown layer's meters rise and keep moving.
     auto readings = [this] {

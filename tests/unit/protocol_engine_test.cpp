@@ -10,6 +10,7 @@ namespace {
 
 constexpr uint8_t cmd_write = 3;
 constexpr uint8_t cmd_values = 6;
+constexpr uint8_t cmd_pushed = 37;
 
 class engine : public ::testing::Test {
 protected:
@@ -67,23 +68,57 @@ TEST_F(engine, unanswered_write_goes_out_on_ticks_1_7_13_19_then_is_dropped) {
     EXPECT_TRUE(rig.observer.heard("copy idle"));
 }
 
-TEST_F(engine, write_acknowledged_with_same_value_clears_a_different_value_retries) {
+// An acknowledgement names the value the mixer holds. Ours: the write is
+// done. One this program wrote before: the late answer to an earlier write,
+// and the newer value stays on its way, unless the mixer is locked (then
+// every other value is the one it kept). Any other value is the mixer's own:
+// the table and the page take it and it counts as refused.
+TEST_F(engine, a_write_acknowledgement_names_the_value_the_mixer_holds) {
     struct ack_case {
-        uint16_t acked_value;
+        const char* what;
+        bool locked;
+        uint16_t acked;
         std::vector<int> send_ticks;
+        uint16_t table_after;
+        uint64_t refused;
     };
-    const ack_case cases[] = {{77, {1}}, {78, {1, 7, 13, 19}}};
+    const ack_case cases[] = {
+        {"our value", false, 77, {1}, 77, 0},
+        {"an earlier value of ours", false, 70, {1, 7, 13, 19}, 77, 0},
+        {"the mixer's own value", false, 750, {1}, 750, 1},
+        {"an earlier value of ours, locked", true, 70, {1}, 70, 1},
+    };
     for (const auto& c : cases) {
         engine_rig r;
+        if (c.locked) r.receive(pairs_frame(cmd_pushed, {{vk::id_lock_state, 1}}));
+        r.table.param_store(100, 70);
+        r.step();
+        r.receive(pairs_frame(cmd_write, {{100, 70}}));
+        r.step();
+        r.take_sent();
+        r.observer.calls.clear();
         r.table.param_store(100, 77);
         std::vector<int> ticks;
         for (int tick = 1; tick <= 25; ++tick) {
             r.step();
-            if (!r.take_sent().empty()) ticks.push_back(tick);
-            if (tick == 2) r.receive(pairs_frame(cmd_write, {{100, c.acked_value}}));
+            if (!r.sent_of(cmd_write).empty()) ticks.push_back(tick);
+            r.take_sent();
+            if (tick == 2) r.receive(pairs_frame(cmd_write, {{100, c.acked}}));
         }
-        EXPECT_EQ(ticks, c.send_ticks) << "ack with " << c.acked_value;
+        EXPECT_EQ(ticks, c.send_ticks) << c.what;
+        EXPECT_EQ(r.table.param_get(100), c.table_after) << c.what;
+        EXPECT_EQ(r.engine.health().snapshot().writes_refused, c.refused) << c.what;
+        EXPECT_EQ(r.observer.heard("param 100=" + std::to_string(c.acked)), c.refused > 0)
+            << c.what;
     }
+}
+
+// An answer naming an id this program never wrote is no answer of its own.
+TEST_F(engine, an_acknowledgement_of_an_id_never_written_changes_nothing) {
+    rig.receive(pairs_frame(cmd_write, {{100, 750}}));
+    rig.step();
+    EXPECT_EQ(rig.table.param_get(100), 0);
+    EXPECT_EQ(rig.engine.health().snapshot().writes_refused, 0u);
 }
 
 TEST_F(engine, writes_go_in_batches_of_60_pairs_in_id_order) {
@@ -132,8 +167,12 @@ TEST_F(engine, full_read_converges_and_reports_once) {
         if (rig.observer.heard("overlay closed")) break;
         answer_reads(rig);
     }
+    // Reported once (this mixer's values, each its own id, fill the log with
+    // values out of their ranges besides).
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "read finished!\n");
+    const std::string reported = "read finished!\n";
+    ASSERT_NE(out.find(reported), std::string::npos);
+    EXPECT_EQ(out.find(reported), out.rfind(reported));
     EXPECT_TRUE(rig.engine.table_loaded());
     EXPECT_EQ(rig.table.param_get(2000), 2000);
     EXPECT_EQ(rig.table.param_get(vk::param_last_id), vk::param_last_id);
@@ -184,6 +223,21 @@ TEST_F(engine, reads_without_id_2618_do_not_report) {
     rig.steps(3);
     EXPECT_FALSE(rig.table.read_set().pending());
     EXPECT_FALSE(rig.observer.heard("overlay closed"));
+}
+
+// The table keeps what the mixer sends; a value outside its type's range is
+// logged once per id (the screen shows it at the range's end).
+TEST_F(engine, a_value_from_outside_its_range_is_logged_once_per_id) {
+    const uint16_t fader = vk::param_id_of(vk::kind_input, 0, vk::input_fn::fader);
+    const uint16_t attack = vk::param_id_of(vk::kind_input, 0, vk::input_fn::limiter_attack);
+    testing::internal::CaptureStdout();
+    rig.receive(pairs_frame(cmd_values, {{fader, 0x3FFF}, {attack, 0}}));
+    rig.receive(pairs_frame(cmd_pushed, {{fader, 0x3FFE}}));
+    rig.step();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "value out of range: id " + std::to_string(fader) +
+                  " = 16383 (type 14), shown at the range's end\n");
+    EXPECT_EQ(rig.table.param_get(fader), 0x3FFE);
 }
 
 TEST_F(engine, heartbeat_wakes_the_loop_only_when_nothing_is_pending) {
@@ -375,6 +429,10 @@ TEST_F(engine, save_attempts_and_acknowledgement) {
 
 TEST_F(engine, name_replies) {
     const std::string long_name(40, 'x');
+    // 33 bytes of three-byte characters: the cut falls between characters.
+    std::string wide_name;
+    for (int i = 0; i < 11; ++i)
+        wide_name += "汉";
     struct name_case {
         bytes received;
         std::string heard; // empty: nothing
@@ -382,11 +440,13 @@ TEST_F(engine, name_replies) {
     const name_case cases[] = {
         {frame(4, text_payload(2, "Live")), "mode name 2 Live"},
         {frame(4, text_payload(16, long_name)), "mode name 16 " + long_name.substr(0, 31)},
+        {frame(4, text_payload(3, wide_name)), "mode name 3 " + wide_name.substr(0, 30)},
         {frame(4, text_payload(17, "x")), ""},
         {frame(4, text_payload(0, "x")), ""},
         {frame(4), ""},
         {frame(46, text_payload(5, "Kick")), "chan name 5 Kick"},
         {frame(46, text_payload(63, long_name)), "chan name 63 " + long_name.substr(0, 31)},
+        {frame(46, text_payload(8, wide_name)), "chan name 8 " + wide_name.substr(0, 30)},
         {frame(46, text_payload(64, "x")), ""},
         {frame(46, {7}), "chan name 7 "},
     };
@@ -443,6 +503,52 @@ TEST_F(engine, param_send_now_leaves_the_table_alone) {
     EXPECT_EQ(rig.port->sent, (std::vector<bytes>{frame(3, {0x00, 0x38, 0x12, 0x34})}));
     EXPECT_EQ(rig.table.param_get(56), 0);
     EXPECT_FALSE(rig.table.write_set().pending());
+}
+
+// A value stored for writing and sent at once is its first attempt: the
+// cadence sends it again only as a retry of an unanswered write.
+TEST_F(engine, a_write_sent_at_once_is_not_sent_again_by_the_cadence) {
+    const uint16_t program = vk::id_effect_program_first;
+    struct send_case {
+        bool answered;
+        std::vector<int> send_ticks; // 0: at once
+    };
+    const send_case cases[] = {{true, {0}}, {false, {0, 6, 12, 18}}};
+    for (const auto& c : cases) {
+        engine_rig r;
+        r.table.param_store(program, 6);
+        r.engine.param_send_now(program, 6);
+        std::vector<int> ticks;
+        for (int tick = 0; tick <= 25; ++tick) {
+            if (tick > 0) r.step();
+            for (const bytes& f : r.sent_of(cmd_write)) {
+                EXPECT_EQ(frame_words(f, 2), (std::vector<uint16_t>{program, 6}));
+                ticks.push_back(tick);
+            }
+            r.take_sent();
+            if (tick == 1 && c.answered) r.receive(pairs_frame(cmd_write, {{program, 6}}));
+        }
+        EXPECT_EQ(ticks, c.send_ticks) << (c.answered ? "answered" : "unanswered");
+    }
+}
+
+// Once the mixer has taken a unit's new program, the unit's effect type and
+// parameters are read back: the program brings its own.
+TEST_F(engine, a_program_taken_by_the_mixer_reads_back_the_units_type_and_parameters) {
+    const uint16_t program = vk::id_effect_program_first + 1;
+    const auto type =
+        static_cast<uint16_t>(vk::param_id_of(vk::kind_effect, 1, vk::effect_fn::effect_type));
+    rig.table.param_store(program, 17);
+    rig.step();
+    EXPECT_TRUE(rig.sent_of(cmd_values).empty());
+    rig.take_sent();
+    rig.receive(pairs_frame(cmd_write, {{program, 17}}));
+    rig.step();
+    const std::vector<bytes> reads = rig.sent_of(cmd_values);
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(frame_words(reads[0], 2),
+              (std::vector<uint16_t>{type, uint16_t(type + 1), uint16_t(type + 2),
+                                     uint16_t(type + 3), uint16_t(type + 4)}));
 }
 
 TEST_F(engine, frames_are_cut_out_of_noise_and_split_chunks) {

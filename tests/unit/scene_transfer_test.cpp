@@ -93,10 +93,14 @@ TEST_F(scene_transfer, name_and_acknowledgement_replies) {
     EXPECT_TRUE(t().done(xfer::chan_name_read));
     EXPECT_EQ(t().chan_name(9), long_name.substr(0, 31));
 
+    // 33 bytes of three-byte characters are cut between characters.
+    std::string wide_name;
+    for (int i = 0; i < 11; ++i)
+        wide_name += "模";
     t().xfer_read_mode_name(4);
-    reply(frame(106, text_payload(4, "Gig")));
+    reply(frame(106, text_payload(4, wide_name)));
     EXPECT_TRUE(t().done(xfer::mode_name_read));
-    EXPECT_EQ(t().mode_name(), "Gig");
+    EXPECT_EQ(t().mode_name(), wide_name.substr(0, 30));
 
     t().xfer_write_block(4, 120, 60);
     reply(block_reply(91, 4, 0, 60, {}));

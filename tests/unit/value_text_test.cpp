@@ -148,6 +148,13 @@ TEST_F(english, value_texts) {
         {34, 2, "2", "2"},
         {23, 1, "REVERB HALL", "REVERB HALL"},
         {23, 0, "", ""},
+        // From outside the type's range: shown at its end.
+        {14, 0x3FFF, "10.0dB", "10.0"},
+        {15, 0x8000 | 1300, "0.0dB", "0.0"},
+        {2, 65535, "R 100%", "R 100%"},
+        {21, 900, "12.0dB", "12.0"},
+        {34, 9, "3", "3"},
+        {10, 0, "0.0mS", "0.0"}, // the factory attack
     };
     for (const auto& c : cases) {
         EXPECT_EQ(vk::value_text(c.type, c.raw), c.text) << "type " << c.type << " raw " << c.raw;

@@ -35,11 +35,13 @@ std::string set(uint16_t id, int value) {
     return "set " + std::to_string(id) + " " + std::to_string(value);
 }
 
-// Every third send is taken before the fader.
+// Every third send is taken before the fader; every fourth is switched off.
 int send_raw(int i) {
     const double db = levels_db[static_cast<size_t>(i) % std::size(levels_db)];
-    const int raw = value_to_raw(vt_send, db);
-    return i % 3 == 1 ? (raw | level_bit15) : raw;
+    int raw = value_to_raw(vt_send, db);
+    if (i % 3 == 1) raw |= level_bit15;
+    if (i % 4 == 2) raw |= level_bit14;
+    return raw;
 }
 
 } // namespace

@@ -81,6 +81,9 @@ int send_raw(int db, bool pre_fader) {
     return (send_zero_db + 10 * db) | (pre_fader ? level_bit15 : 0);
 }
 
+// Aux 2, taken before the fader, is switched off, its level kept.
+constexpr int off_send = 1;
+
 int send_function(int index) {
     if (index < effect_fn::aux_sends) return effect_fn::aux_send_first + index;
     return index == effect_fn::aux_sends ? effect_fn::main_send_left : effect_fn::main_send_right;
@@ -102,8 +105,10 @@ void add_effect(std::vector<std::string>& out, const effect_setting& s) {
                           static_cast<int>(band.q * 100)));
     }
     out.push_back(set(fx(s.n, effect_fn::eq_on), 1));
-    for (int i = 0; i < effect_fn::aux_sends + 2; ++i)
-        out.push_back(set(fx(s.n, send_function(i)), send_raw(s.sends_db[i], i % 3 == 1)));
+    for (int i = 0; i < effect_fn::aux_sends + 2; ++i) {
+        const int raw = send_raw(s.sends_db[i], i % 3 == 1);
+        out.push_back(set(fx(s.n, send_function(i)), i == off_send ? level_set_bit14(raw) : raw));
+    }
 }
 
 // Layer 3, then the ENTER button of the effect's strip.

@@ -92,6 +92,9 @@ int send_raw(int db, bool pre_fader) {
     return (send_zero_db + 10 * db) | (pre_fader ? level_bit15 : 0);
 }
 
+// Aux 3 is switched off, its level kept.
+constexpr int off_send = 2;
+
 void add_input(std::vector<std::string>& out, const input_setting& s) {
     out.push_back(set(in(s.n, input_fn::hpf_type), s.hpf_type));
     out.push_back(set(in(s.n, input_fn::hpf_freq), s.hpf_hz));
@@ -112,7 +115,8 @@ void add_input(std::vector<std::string>& out, const input_setting& s) {
         const int f = i < input_fn::aux_sends
                           ? input_fn::aux_send_first + i
                           : input_fn::effect_send_first + i - input_fn::aux_sends;
-        out.push_back(set(in(s.n, f), send_raw(s.sends_db[i], i % 3 == 0)));
+        const int raw = send_raw(s.sends_db[i], i % 3 == 0);
+        out.push_back(set(in(s.n, f), i == off_send ? level_set_bit14(raw) : raw));
     }
     out.push_back(set(in(s.n, input_fn::main_send_left), send_raw(s.main_db, false)));
     out.push_back(set(in(s.n + 1, input_fn::main_send_right), send_raw(s.main_db, false)));

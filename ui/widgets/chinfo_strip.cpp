@@ -24,6 +24,12 @@ namespace {
 constexpr double level_min_db = -120.0;
 constexpr double level_max_db = 10.0;
 constexpr uint16_t badge_bg = 0xF800;
+constexpr uint16_t off_tag_bg = 0x8410;
+constexpr uint16_t off_tag_text = 0x0000;
+constexpr uint16_t off_level_text = 0x8410;
+constexpr uint16_t off_bar = 0x630C;
+constexpr int tag_font_px = 12;
+constexpr int tag_gap = 2;
 
 } // namespace
 
@@ -54,19 +60,33 @@ void chinfo_strip::build_info_column(QWidget* body) {
     id_ = new QLabel(QStringLiteral("CH1"), info_);
     id_->setWordWrap(true);
     box(id_).width(pct(100)).height(content);
-    badge_ = new QWidget(info_);
+    build_tags(info_);
+    auto* spacer = new QWidget(info_);
+    box(spacer).width(pct(100)).height(grow(1));
+    db_ = make_db_label();
+}
+
+// The "P" badge and the off tag side by side.
+void chinfo_strip::build_tags(QWidget* parent) {
+    auto* tags = new QWidget(parent);
+    box(tags).size(pct(100), content).row(tag_gap);
+    badge_ = new QWidget(tags);
     box(badge_).size(content, content).bg(badge_bg);
     badge_->setMinimumWidth(14);
     auto* p = new QLabel(QStringLiteral("P"), badge_);
-    p->setFont(font_get(12));
+    p->setFont(font_get(tag_font_px));
     p->setAlignment(Qt::AlignCenter);
     set_text_color(p, theme::white);
     auto* badge_layout = new QVBoxLayout(badge_);
     badge_layout->setContentsMargins(0, 0, 0, 0);
     badge_layout->addWidget(p);
-    auto* spacer = new QWidget(info_);
-    box(spacer).width(pct(100)).height(grow(1));
-    db_ = make_db_label();
+    off_tag_ = new QLabel(tags);
+    off_tag_->setFont(font_get(tag_font_px));
+    off_tag_->setAlignment(Qt::AlignCenter);
+    off_tag_->setContentsMargins(tag_gap, 0, tag_gap, 0);
+    box(off_tag_).size(content, content).bg(off_tag_bg);
+    set_text_color(off_tag_, off_tag_text);
+    obj_set_hidden(off_tag_, true);
 }
 
 QLabel* chinfo_strip::make_db_label() {
@@ -112,13 +132,30 @@ void chinfo_strip::set_level(bool second, double level_db) {
     label->setText(QString::fromStdString(value_text(vt_fader, raw)));
 }
 
+void chinfo_strip::set_off(bool second, const QString& tag) {
+    off_[second ? 1 : 0] = !tag.isEmpty();
+    if (!tag.isEmpty()) off_tag_->setText(tag);
+    show_off_state(second);
+}
+
+void chinfo_strip::show_off_state(bool second) {
+    const bool off = off_[second ? 1 : 0];
+    if (QLabel* label = db_label(second))
+        set_text_color(label, off ? off_level_text : theme::white);
+    if (value_bar* b = bar(second))
+        b->set_indicator_color(off ? off_bar : value_bar::default_indicator);
+    obj_set_hidden(off_tag_, !(off_[0] || (stereo_ && off_[1])));
+}
+
 void chinfo_strip::set_stereo(bool on) {
+    stereo_ = on;
     if (on && db2_ == nullptr) {
         db2_ = make_db_label();
         bar2_ = make_bar(body_);
         bar2_->stackUnder(meter1_); // the row lays children out in stacking order
         flex_update_child(bar2_);
     }
+    show_off_state(true);
     if (db2_ == nullptr) return;
     obj_set_hidden(db2_, !on);
     obj_set_hidden(bar2_, !on);

@@ -1,6 +1,6 @@
 // The channel info strip: a small display-only strip of the channel overview
-// grid with the channel id, a "P" badge, the level in dB, fader-position bars,
-// two meters and the name.
+// grid with the channel id, a "P" badge, an off tag, the level in dB,
+// fader-position bars, two meters and the name.
 #pragma once
 
 #include <QLabel>
@@ -28,6 +28,12 @@ public:
     // Shows a level in dB (type-14 display text and position). The second
     // label and bar are touched only once set_stereo created them.
     void set_level(bool second, double level_db);
+    // Marks a level switched off with `tag` ("OFF"): its dB text and bar show
+    // dimmed, still readable, and the tag shows beside the "P" badge while a
+    // shown level is off. An empty tag marks the level on.
+    void set_off(bool second, const QString& tag);
+    bool level_off(bool second) const { return off_[second ? 1 : 0]; }
+    QLabel* off_label() const { return off_tag_; }
     // On: shows the second dB label and bar (created on first use); off:
     // hides them.
     void set_stereo(bool on);
@@ -48,11 +54,17 @@ private:
     QLabel* make_db_label();
     value_bar* make_bar(QWidget* parent);
     level_meter* make_meter(QWidget* parent);
+    void build_tags(QWidget* parent);
+    // The level's colours for its off state, and the tag's visibility.
+    void show_off_state(bool second);
 
     QWidget* body_ = nullptr;
     QWidget* info_ = nullptr;
     QLabel* id_ = nullptr;
     QWidget* badge_ = nullptr;
+    QLabel* off_tag_ = nullptr;
+    bool off_[2] = {false, false};
+    bool stereo_ = false;
     QLabel* db_ = nullptr;
     QLabel* db2_ = nullptr;
     value_bar* bar_ = nullptr;

@@ -17,6 +17,10 @@ namespace {
 constexpr int default_side = 130;
 constexpr int badge_font_px = 12;
 constexpr uint16_t badge_border = 0x0000;
+constexpr qreal dimmed_opacity = 0.45;
+constexpr int off_tag_pad = 3;
+constexpr uint16_t off_tag_bg = 0x8410;
+constexpr uint16_t off_tag_text = 0x0000;
 } // namespace
 
 value_cell::value_cell(QWidget* parent) : QAbstractButton(parent) {
@@ -38,6 +42,11 @@ void value_cell::set_value(const std::string& utf8) {
 
 void value_cell::set_badge(bool on) {
     badge_ = on;
+    update();
+}
+
+void value_cell::set_off_tag(const std::string& utf8) {
+    off_tag_ = utf8_cut(utf8, text_bytes);
     update();
 }
 
@@ -105,6 +114,13 @@ QRect value_cell::badge_rect() const {
             badge_side};
 }
 
+QRect value_cell::off_tag_rect() const {
+    const QRect v = value_rect();
+    const QFontMetrics fm(font_get(badge_font_px));
+    const int w = fm.horizontalAdvance(QString::fromStdString(off_tag_)) + 2 * off_tag_pad;
+    return {v.left() + badge_inset, v.top() + badge_inset, w, badge_side};
+}
+
 QSize value_cell::sizeHint() const {
     return {default_side, default_side};
 }
@@ -125,15 +141,29 @@ void value_cell::paintEvent(QPaintEvent*) {
                QString::fromStdString(title_));
     p.setFont(value_font());
     p.setPen(color565(value_text_color()));
+    if (dimmed()) p.setOpacity(dimmed_opacity);
     p.drawText(value, Qt::AlignCenter, QString::fromStdString(value_));
+    p.setOpacity(1.0);
 
-    if (!badge_) return;
+    if (dimmed()) paint_off_tag(p);
+    if (badge_) paint_badge(p);
+}
+
+void value_cell::paint_badge(QPainter& p) const {
     const QRect badge = badge_rect();
     p.fillRect(badge, color565(badge_border));
     p.fillRect(badge.adjusted(1, 1, -1, -1), color565(palette::red));
     p.setFont(font_get(badge_font_px));
     p.setPen(Qt::white);
     p.drawText(badge, Qt::AlignCenter, QStringLiteral("P"));
+}
+
+void value_cell::paint_off_tag(QPainter& p) const {
+    const QRect tag = off_tag_rect();
+    p.fillRect(tag, color565(off_tag_bg));
+    p.setFont(font_get(badge_font_px));
+    p.setPen(color565(off_tag_text));
+    p.drawText(tag, Qt::AlignCenter, QString::fromStdString(off_tag_));
 }
 
 } // namespace vk

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+class QPainter;
+
 namespace vk {
 
 class value_cell : public QAbstractButton {
@@ -42,6 +44,12 @@ public:
     void set_badge(bool on);
     bool badge() const { return badge_; }
 
+    // A tag at the value area's top left ("OFF" for a send switched off);
+    // the value then shows dimmed, still readable. Empty for none.
+    void set_off_tag(const std::string& utf8);
+    const std::string& off_tag() const { return off_tag_; }
+    bool dimmed() const { return !off_tag_.empty(); }
+
     // Colours of the unchecked state (a checked cell keeps its own
     // background, border and value text colour) and the value font.
     void set_border_color(uint16_t rgb565);
@@ -66,6 +74,7 @@ public:
     QRect value_rect() const;
     QRect value_area() const;
     QRect badge_rect() const;
+    QRect off_tag_rect() const;
 
     QSize sizeHint() const override;
 
@@ -74,10 +83,13 @@ protected:
 
 private:
     QFont value_font() const { return value_font_ ? *value_font_ : font(); }
+    void paint_badge(QPainter& p) const;
+    void paint_off_tag(QPainter& p) const;
 
     std::string title_ = "title";
     std::string value_ = "value";
     bool badge_ = false;
+    std::string off_tag_;
     int title_inset_left_ = 0;
     int title_inset_right_ = 0;
     uint16_t border_ = default_frame;
