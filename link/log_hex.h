@@ -1,20 +1,23 @@
 // Hex lines of the link traffic for the "-ps" and "-pr" dumps:
 //   <prefix><bytes as %02X, no separator> ts: <tick count>
-// Key=value frames (commands 56, 57, 58) may carry passwords and network keys:
-// of those only the start byte, the length and the command byte are printed.
+// Only bytes of whole frames whose CRC checks are printed. Key=value frames
+// (commands 56, 57, 58) may carry passwords and network keys: of those only
+// the start byte, the length and the command byte are printed. Every other run
+// of bytes (a damaged frame, noise, the part of a frame that the next chunk
+// completes) shows as its length only, "[N bytes]": a damaged key=value frame
+// cannot be told from any other, so none of its bytes is printed.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vk {
 
-// One direction of the traffic. The dump walks the byte stream frame by frame
-// the way the receive parser cuts it, so only a key=value frame that starts at
-// a frame boundary is blanked; bytes that merely look like such a header inside
-// another frame are printed. Received chunks need not start or end at a frame
-// boundary: the walk carries over from one chunk to the next.
+// One direction of the traffic. Received chunks need not start or end at a
+// frame boundary: the bytes of a frame still incomplete at the end of a chunk
+// are kept, so the next chunk can check it whole and print the rest of it.
 class hex_dump {
 public:
     // The line for `data` without printing it.
@@ -23,19 +26,9 @@ public:
     void log_hex(const char* prefix, const uint8_t* data, size_t len, uint32_t now_ms);
 
 private:
-    enum class walk { seeking, after_start, after_length, in_body };
-
-    // Whether byte `i` of the chunk is printed; advances the walk past it.
-    bool step(const uint8_t* data, size_t len, size_t i);
-    // A start byte at `i` whose whole frame lies in the chunk is taken only
-    // when its length and CRC are right; one running past the chunk's end is
-    // taken as it comes, as the parser would once the rest arrives.
-    static bool frame_is_false(const uint8_t* data, size_t len, size_t i);
-
-    walk state_ = walk::seeking;
-    uint8_t length_ = 0;     // L of the frame being walked
-    size_t body_left_ = 0;   // its payload and CRC bytes still to come
-    bool hide_body_ = false; // a key=value frame: payload and CRC are not printed
+    // The end of the earlier chunks from where a frame may begin that has not
+    // arrived whole yet (at most one frame less a byte).
+    std::vector<uint8_t> carried_;
 };
 
 } // namespace vk

@@ -15,11 +15,12 @@ namespace {
 constexpr int toast_font_px = 20;
 constexpr uint32_t result_toast_ms = 1500;
 constexpr uint32_t reset_toast_ms = 5000;
+constexpr uint32_t refusal_toast_ms = 3000;
 
-const char* const network_queries[] = {
-    "ETH_DHCP=\nETH_IP=\nETH_NETMASK=\nETH_GATEWAY=\nETH_DNS=\n",
-    "AP_SSID=\nAP_KEY=\nSTA_SSID=\nSTA_KEY=\nAPIP=\nDOMAIN=\n",
-    "WIFI_MODE=\nWIFI_DHCP=\nWIFI_IP=\nWIFI_NETMASK=\nWIFI_GATEWAY=\nWIFI_DNS=\nWIFI_STATE=\n",
+const std::vector<std::string> network_queries[] = {
+    {"ETH_DHCP", "ETH_IP", "ETH_NETMASK", "ETH_GATEWAY", "ETH_DNS"},
+    {"AP_SSID", "AP_KEY", "STA_SSID", "STA_KEY", "APIP", "DOMAIN"},
+    {"WIFI_MODE", "WIFI_DHCP", "WIFI_IP", "WIFI_NETMASK", "WIFI_GATEWAY", "WIFI_DNS", "WIFI_STATE"},
 };
 
 const char* const unnamed_device = "unnamed";
@@ -38,19 +39,32 @@ bool starts_with(const std::string& text, const char* prefix) {
 admin_messages::admin_messages(dev_link& link, engine_observer& observer)
     : link_(link), observer_(observer) {}
 
-void admin_messages::kv_query(const std::string& text) {
-    send_text(link_, cmd_kv_query, text);
+kv_send_result admin_messages::kv_query(const std::vector<std::string>& keys, kv_ending ending) {
+    std::vector<kv_pair> pairs;
+    for (const std::string& key : keys)
+        pairs.push_back({key, {}});
+    return send_pairs(cmd_kv_query, pairs, ending);
 }
 
-bool admin_messages::send_kv_text(const std::string& text) {
-    if (text.size() > kv_text_max) return false;
-    send_text(link_, cmd_kv_command, text);
-    return true;
+kv_send_result admin_messages::send_kv_text(const std::vector<kv_pair>& pairs, kv_ending ending) {
+    return send_pairs(cmd_kv_command, pairs, ending);
+}
+
+kv_send_result admin_messages::send_pairs(uint8_t cmd, const std::vector<kv_pair>& pairs,
+                                          kv_ending ending) {
+    std::string text;
+    if (!kv_text_write(pairs, ending, text)) {
+        toast("不能包含换行或空字符.", color_red, refusal_toast_ms);
+        return kv_send_result::refused;
+    }
+    if (text.size() > kv_text_max) return kv_send_result::too_long;
+    send_text(link_, cmd, text);
+    return kv_send_result::sent;
 }
 
 void admin_messages::network_query() {
-    for (const char* q : network_queries)
-        kv_query(q);
+    for (const std::vector<std::string>& keys : network_queries)
+        kv_query(keys, kv_ending::line_end);
 }
 
 void admin_messages::network_scan() {
@@ -80,7 +94,7 @@ void admin_messages::on_kv_answer(const std::string& text) {
     while (reader.next(pair)) {
         if (pair.key == "DEVNAME") {
             if (pair.value == unnamed_device) {
-                send_kv_text(std::string("DEVNAME=") + default_device_name);
+                send_kv_text({{"DEVNAME", default_device_name}});
                 pair.value = default_device_name;
             }
             observer_.system_device_name(pair.value);

@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "model/kv_writer.h"
 
 namespace vk {
 
@@ -22,15 +25,26 @@ constexpr uint16_t factory_reset_confirm = 0x5AA5;
 constexpr uint16_t color_green = 0x07E0;
 constexpr uint16_t color_red = 0xF800;
 
+// What became of a key=value text.
+enum class kv_send_result {
+    sent,
+    refused,  // a key or value with a line break or NUL: a red toast says so
+    too_long, // more than 249 characters
+};
+
 class admin_messages {
 public:
     admin_messages(dev_link& link, engine_observer& observer);
 
-    // Sends `text` as a query (command 57).
-    void kv_query(const std::string& text);
-    // Sends `text` as a command (command 58) when it has at most 249
-    // characters; false (and nothing sent) otherwise.
-    bool send_kv_text(const std::string& text);
+    // Every key=value text goes out through these two, written by
+    // kv_text_write; a refused or too long text sends nothing.
+
+    // Sends `keys`, each with an empty value, as a query (command 57).
+    kv_send_result kv_query(const std::vector<std::string>& keys,
+                            kv_ending ending = kv_ending::last_value);
+    // Sends the pairs as a command (command 58).
+    kv_send_result send_kv_text(const std::vector<kv_pair>& pairs,
+                                kv_ending ending = kv_ending::last_value);
     // The three network queries, wired interface first.
     void network_query();
     // The network-scan request: command 56 without payload.
@@ -46,6 +60,7 @@ public:
     void on_kv_result(const std::string& text);
 
 private:
+    kv_send_result send_pairs(uint8_t cmd, const std::vector<kv_pair>& pairs, kv_ending ending);
     void toast(const char* text, uint16_t color, uint32_t duration_ms);
 
     dev_link& link_;

@@ -194,7 +194,7 @@ void protocol_engine::read_complete() {
     health_.full_read_done();
     table_.link_groups_rebuild();
     lights_.lights_reset();
-    admin_.kv_query("DEVNAME=");
+    admin_.kv_query({"DEVNAME"});
     names_.request_chan_names();
     observer_.loading_overlay_close();
 }

@@ -64,8 +64,4 @@ bool text_is_dotted_quad(const std::string& text) {
     }
 }
 
-bool text_fits_kv_value(const std::string& text, size_t max_bytes) {
-    return text.size() <= max_bytes && text.find_first_of("\r\n") == std::string::npos;
-}
-
 } // namespace vk

@@ -16,9 +16,4 @@ bool text_is_ipv4(const char* text);
 // 0 ... 255, and nothing else (no blanks, signs or trailing characters).
 bool text_is_dotted_quad(const std::string& text);
 
-// True when `text` can travel as the value of one key=value line: no line
-// break (it would start a line of its own) and at most `max_bytes` bytes,
-// the longest value the mixer reads.
-bool text_fits_kv_value(const std::string& text, size_t max_bytes);
-
 } // namespace vk

@@ -221,7 +221,7 @@ const phrase phrases_en[] = {
      "Factory settings restored successfully!\nThe device will restart automatically."},
     {"恢复出厂设置失败!", "Factory reset failed!"},
     {"密码不能大于11个字符.", "Password length must not exceed 11 characters."},
-    {"不能包含换行.", "Line breaks are not allowed."},
+    {"不能包含换行或空字符.", "Line breaks and NUL characters are not allowed."},
     {"最长63个字节.", "At most 63 bytes."},
     // The key map and the accessible names.
     {"键盘快捷键", "Keyboard shortcuts"},

@@ -77,10 +77,10 @@ bool address_block::take_answer(const std::string& key, const std::string& value
     return false;
 }
 
-std::string address_block::kv_lines() const {
-    std::string out = prefix_ + dhcp_key + "=" + (dhcp_->isChecked() ? "on" : dhcp_off) + "\n";
+std::vector<kv_pair> address_block::kv_pairs() const {
+    std::vector<kv_pair> out{{prefix_ + dhcp_key, dhcp_->isChecked() ? "on" : dhcp_off}};
     for (int f = 0; f < field_count; ++f)
-        out += prefix_ + field_infos[f].key + "=" + fields_[static_cast<size_t>(f)]->value() + "\n";
+        out.push_back({prefix_ + field_infos[f].key, fields_[static_cast<size_t>(f)]->value()});
     return out;
 }
 

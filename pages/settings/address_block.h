@@ -6,7 +6,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "model/kv_reader.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/text_field.h"
 
@@ -28,9 +30,8 @@ public:
     // A key of a mixer's answer ("ETH_IP" ...); false when it is not one of
     // this block's keys.
     bool take_answer(const std::string& key, const std::string& value);
-    // The block's settings as key=value lines: DHCP "on" or "off", then the
-    // four addresses.
-    std::string kv_lines() const;
+    // The block's settings: DHCP "on" or "off", then the four addresses.
+    std::vector<kv_pair> kv_pairs() const;
 
 private:
     void dhcp_clicked();

@@ -1,6 +1,7 @@
 #include "pages/settings/lock_dialog.h"
 
 #include "base/utf8_text.h"
+#include "model/admin_messages.h"
 #include "model/param_table.h"
 #include "model/protocol_engine.h"
 #include "pages/settings/dialog_form.h"
@@ -70,19 +71,15 @@ void lock_dialog::entered(const std::string& text) {
         dialog_refuse("密码不能大于11个字符.");
         return;
     }
-    if (text.find_first_of("\r\n") != std::string::npos) {
-        dialog_refuse("不能包含换行.");
-        return;
-    }
     password_->set_value(text);
 }
 
 // The dialog stays as it is: the mixer's lock state decides what comes next.
 void lock_dialog::act() {
     if (!services_.table.edit_allowed()) return; // offline: the message says so
-    services_.engine.admin().send_kv_text("CMD=CHGLOCK\nPWD=" + password_->value() +
-                                          "\nLOCK=" + (unlock_mode_ ? "OFF" : "ON"));
-    services_.table.param_request(id_lock_state);
+    const kv_send_result sent = services_.engine.admin().send_kv_text(
+        {{"CMD", "CHGLOCK"}, {"PWD", password_->value()}, {"LOCK", unlock_mode_ ? "OFF" : "ON"}});
+    if (sent == kv_send_result::sent) services_.table.param_request(id_lock_state);
 }
 
 } // namespace vk

@@ -228,13 +228,14 @@ void network_view::settings_result(const std::string& text) {
     message_box_show(ui_tr("保存成功!\n重启设备后生效!"), theme::green);
 }
 
-void network_view::send(const std::string& text) {
-    if (!services().table.edit_allowed()) return; // offline: the message says so
-    services().engine.admin().send_kv_text(text);
+bool network_view::send(std::vector<kv_pair> pairs) {
+    if (!services().table.edit_allowed()) return false; // offline: the message says so
+    return services().engine.admin().send_kv_text(pairs, kv_ending::line_end) ==
+           kv_send_result::sent;
 }
 
 void network_view::send_wired() {
-    send(wired_->kv_lines());
+    send(wired_->kv_pairs());
 }
 
 void network_view::send_ap() {
@@ -242,16 +243,19 @@ void network_view::send_ap() {
         message_box_show(ui_tr("密码至少要8个字符!"), theme::red);
         return;
     }
-    send("WIFI_MODE=ap\nAP_SSID=" + ap_name_->value() + "\nAP_KEY=" + ap_key_->value() + "\n");
+    send({{"WIFI_MODE", "ap"}, {"AP_SSID", ap_name_->value()}, {"AP_KEY", ap_key_->value()}});
 }
 
 void network_view::send_station() {
-    send("WIFI_MODE=sta\n" + station_->kv_lines());
+    std::vector<kv_pair> pairs{{"WIFI_MODE", "sta"}};
+    for (kv_pair& pair : station_->kv_pairs())
+        pairs.push_back(std::move(pair));
+    send(std::move(pairs));
 }
 
 void network_view::join_network(const std::string& ssid, const std::string& key) {
-    station_ssid_->setText(QString::fromStdString(ssid));
-    send("WIFI_MODE=sta\nSTA_SSID=" + ssid + "\nSTA_KEY=" + key + "\n");
+    if (send({{"WIFI_MODE", "sta"}, {"STA_SSID", ssid}, {"STA_KEY", key}}))
+        station_ssid_->setText(QString::fromStdString(ssid));
 }
 
 } // namespace vk

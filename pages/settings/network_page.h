@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/kv_reader.h"
 #include "ui/page_view.h"
 #include "ui/radio_group.h"
 
@@ -79,7 +80,8 @@ private:
     void send_ap();
     void send_station();
     void join_network(const std::string& ssid, const std::string& key);
-    void send(const std::string& text);
+    // True when the pairs went out.
+    bool send(std::vector<kv_pair> pairs);
 
     std::unique_ptr<address_block> wired_;
     std::unique_ptr<address_block> station_;

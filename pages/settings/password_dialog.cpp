@@ -88,8 +88,8 @@ void password_dialog::change() {
         dialog_refuse("两次输入的密码不一致. 请重试.");
         return;
     }
-    services_.engine.admin().send_kv_text("CMD=CHGPWD\nPWD=" + at(current)->value() +
-                                          "\nNEWPWD=" + at(fresh)->value());
+    services_.engine.admin().send_kv_text(
+        {{"CMD", "CHGPWD"}, {"PWD", at(current)->value()}, {"NEWPWD", at(fresh)->value()}});
 }
 
 } // namespace vk

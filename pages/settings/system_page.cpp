@@ -24,7 +24,7 @@ constexpr int row_height = 64;
 constexpr int caption_width = 160;
 constexpr uint16_t row_line = theme::channel_control_border;
 constexpr uint32_t notice_ms = 2000;
-constexpr char system_query[] = "DEVNAME=\nFW_VER=\nFW_BUILD=";
+const std::vector<std::string> system_query = {"DEVNAME", "FW_VER", "FW_BUILD"};
 constexpr char default_device_name[] = "VK-M50";
 
 } // namespace
@@ -110,15 +110,15 @@ void system_view::edit_device_name() {
                     nullptr, device_name_, -1, text_entry_outside_commits, current.c_str());
 }
 
-// A longer name is refused and the field keeps the name it had.
+// A longer name, or one the key=value writer refuses, leaves the field as it was.
 void system_view::device_name_entered(const std::string& text) {
     if (text.size() > device_name_max) {
         toast_show(ui_tr("设备名称最长32个字节!"), theme::yellow, notice_ms);
         return;
     }
     if (!services().table.edit_allowed()) return; // offline: the message says so
-    set_device_name(text);
-    services().engine.admin().send_kv_text("DEVNAME=" + text);
+    if (services().engine.admin().send_kv_text({{"DEVNAME", text}}) == kv_send_result::sent)
+        set_device_name(text);
 }
 
 // The setting is this program's own: stored at once, nothing sent. When it

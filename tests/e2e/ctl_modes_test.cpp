@@ -97,7 +97,15 @@ INSTANTIATE_TEST_SUITE_P(cases, ctl_kv,
                                                    0,
                                                    {"CMD=CHGPWD", "RESULT=OK"},
                                                    "password",
-                                                   "ok password=better"}),
+                                                   "ok password=better"},
+                                           // A carriage return inside a value could start
+                                           // a setting of its own: nothing is sent.
+                                           kv_case{"carriage_return_refused",
+                                                   "DEVNAME=Front\rETH_DHCP=off",
+                                                   2,
+                                                   {},
+                                                   "kv DEVNAME",
+                                                   "ok DEVNAME=Stage Left"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

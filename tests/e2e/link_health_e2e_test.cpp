@@ -108,7 +108,9 @@ TEST(link_health_e2e, the_link_log_never_holds_a_typed_password) {
     f.host.open_link_log(path);
     ASSERT_TRUE(run_until([&] { return f.observer.reads_finished > 0; }, 20000));
 
-    ASSERT_TRUE(f.host.engine().admin().send_kv_text("CMD=CHGPWD\nPWD=Old4pw\nNEWPWD=Secr3tNew"));
+    ASSERT_EQ(f.host.engine().admin().send_kv_text(
+                  {{"CMD", "CHGPWD"}, {"PWD", "Old4pw"}, {"NEWPWD", "Secr3tNew"}}),
+              kv_send_result::sent);
     ASSERT_TRUE(
         run_until([&] { return sim.command("password") == "ok password=Secr3tNew"; }, 5000));
     const auto logged = [&](const std::string& what) {

@@ -161,7 +161,7 @@ TEST_F(admin_dialogs_test, lock_and_unlock_follow_the_mixers_lock_state) {
     EXPECT_EQ(lock().password()->value(), "");
 }
 
-TEST_F(admin_dialogs_test, the_lock_password_takes_at_most_11_characters_on_one_line) {
+TEST_F(admin_dialogs_test, the_lock_password_takes_at_most_11_characters) {
     struct typed_case {
         QString typed;
         QString refusal;
@@ -170,7 +170,6 @@ TEST_F(admin_dialogs_test, the_lock_password_takes_at_most_11_characters_on_one_
         {"12345678901", ""},
         {"123456789012", "Password length must not exceed 11 characters."},
         {"with space", ""},
-        {"two\nlines", "Line breaks are not allowed."},
     };
     dialogs()->lock_open();
     for (const typed_case& c : cases) {

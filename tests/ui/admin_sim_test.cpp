@@ -3,16 +3,20 @@
 // each change reaches the mixer and comes back, a locked mixer holds the
 // program back, and no password typed anywhere shows in the program's
 // output, in the simulator's trace or in a file.
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
 
 #include "app/application.h"
 #include "app/options.h"
 #include "mixer_sim_support.h"
 #include "model/app_state.h"
+#include "model/frame_command.h"
 #include "model/param_table.h"
 #include "model/protocol_engine.h"
 #include "model/rx_frame.h"
@@ -25,6 +29,7 @@
 #include "pages/settings/settings_pages.h"
 #include "pages/settings/ssid_picker.h"
 #include "pages/settings/system_page.h"
+#include "scripted_dialogs.h"
 #include "ui/switcher_lookup.h"
 #include "ui/text_entry.h"
 #include "ui/ui_root.h"
@@ -41,6 +46,10 @@ constexpr int entry_system = 4;
 // The view of each entry of the settings menu.
 constexpr int entry_pages[] = {page_set_mode, page_set_copy, page_network, page_set_lang,
                                page_set_sys};
+
+// How a text reaches the entry of a field: typed (an input method commits
+// it) or pasted from the clipboard with Ctrl+V.
+enum class entry_way { typed, pasted };
 
 // The working and temporary folders moved to `path` while it lives.
 struct folders_moved {
@@ -109,10 +118,64 @@ protected:
     admin_dialogs& dialogs() const { return *settings_admin_dialogs(); }
     // Clicks `field` and types `text` into the entry it opens.
     void enter_text(QWidget* field, const QString& text) {
+        put_text(field, text, entry_way::typed);
+    }
+    // Clicks `field`, puts `text` into the entry it opens the way given and
+    // presses Enter.
+    void put_text(QWidget* field, const QString& text, entry_way way) {
         press(field);
         QLineEdit* box = text_entry_box();
         ASSERT_TRUE(box != nullptr && box->isVisible());
-        test::type_and_enter(box, text);
+        if (way == entry_way::typed) {
+            test::type_and_enter(box, text);
+            return;
+        }
+        QGuiApplication::clipboard()->setText(text);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    // The network view, shown with the mixer's three answers in (entered
+    // once; the answers would undo what a test changes before they come),
+    // on its station side when `station`.
+    network_view* show_network(bool station) {
+        const bool shown = ui_current_page_id() == page_setting &&
+                           view_switcher_current_id(shell()->views()) == page_network;
+        if (!shown) {
+            int answers = 0;
+            session->app().engine().set_frame_tap([&](const rx_frame& f) {
+                if (f.command() == cmd_kv_query) ++answers;
+            });
+            open_view(entry_network);
+            EXPECT_TRUE(mixer_session::run_until([&] { return answers >= 3; }, wait_ms));
+            session->app().engine().set_frame_tap({});
+        }
+        network_view* v = view<network_view>(page_network);
+        press(station ? v->station_option() : v->ap_option());
+        return v;
+    }
+    // The SSID picker with the scanned networks listed.
+    ssid_picker& show_picker(size_t networks) {
+        network_view* v = show_network(true);
+        press(v->wifi_state());
+        press(v->picker().refresh_button());
+        EXPECT_TRUE(mixer_session::run_until(
+            [&] {
+                const auto& entries = v->picker().entries();
+                return entries.size() == networks && entries[0]->isVisible();
+            },
+            wait_ms));
+        return v->picker();
+    }
+    system_view* show_system() {
+        open_view(entry_system);
+        return view<system_view>(page_set_sys);
+    }
+    // The key=value commands the simulator received so far.
+    int kv_commands_in() {
+        const std::string stats = sim("stats");
+        const size_t at = stats.find("kv_commands=");
+        return at == std::string::npos ? -1 : std::stoi(stats.substr(at + 12));
     }
     bool sim_shows(const std::string& line, const std::string& answer) {
         return mixer_session::run_until([&] { return sim(line) == answer; }, wait_ms);
@@ -285,6 +348,193 @@ TEST_F(admin_sim_test, a_locked_mixer_holds_the_program_back) {
     EXPECT_TRUE(
         mixer_session::run_until([] { return ui_current_page_id() == page_home; }, wait_ms));
     session->app().engine().set_frame_tap({});
+}
+
+// Every field whose text travels in a key=value command, given a text with
+// line breaks typed or pasted: the program refuses it with a message and the
+// mixer receives nothing (a pasted device name once switched the mixer's
+// network set-up). A scanned network name with a line break is refused the
+// same way.
+TEST_F(admin_sim_test, no_field_sends_a_text_with_a_line_break) {
+    start({"--meters", "0", "--password", "Pw1234"}, {"networks Studio|Lobby\\nETH_DHCP=off"});
+    const std::vector<std::string> watched = {
+        "password",     "get 2291",   "kv DEVNAME", "kv ETH_DHCP", "kv ETH_IP", "kv WIFI_MODE",
+        "kv WIFI_DHCP", "kv AP_SSID", "kv AP_KEY",  "kv STA_SSID", "kv STA_KEY"};
+    const auto mixer_settings = [&] {
+        std::vector<std::string> out;
+        for (const std::string& line : watched)
+            out.push_back(sim(line));
+        return out;
+    };
+    const std::vector<std::string> before = mixer_settings();
+    const QString refused = "Line breaks and NUL characters are not allowed.";
+    // Texts with line breaks that fit each field's length.
+    const QString settings_text = "S\nETH_DHCP=off\nETH_IP=10.9.8.7";
+    const QString password_text = "Pw\nX=1";
+    const QString lock_text = "Pw\nLOCK=OFF";
+    const QString no_spaces = "Password cannot contain spaces.";
+    const auto address = [&](address_block& (network_view::*block)() const, bool station,
+                             address_block::field f) {
+        network_view* v = show_network(station);
+        address_block& b = (v->*block)();
+        if (b.dhcp()->isChecked()) press(b.dhcp());
+        return b.at(f);
+    };
+    const auto password_field = [&](password_dialog::field f) {
+        press(show_system()->password_button());
+        return dialogs().password().at(f);
+    };
+    struct field_case {
+        const char* name;
+        QString text;
+        std::function<QWidget*()> show; // shows the form, returns the field
+        std::function<void()> send;     // the form's button; none: Enter sends
+        QString message;                // what the program says; empty: nothing
+        std::function<void()> close;    // closes the form; none: nothing to close
+    };
+    const field_case cases[] = {
+        {"device name",
+         settings_text,
+         [&] { return show_system()->device_name_field(); },
+         {},
+         refused,
+         {}},
+        {"access point name",
+         settings_text,
+         [&] { return show_network(false)->ap_name(); },
+         [&] { press(view<network_view>(page_network)->ap_ok()); },
+         refused,
+         {}},
+        {"access point key",
+         settings_text,
+         [&] { return show_network(false)->ap_key(); },
+         [&] { press(view<network_view>(page_network)->ap_ok()); },
+         refused,
+         {}},
+        {"station key",
+         settings_text,
+         [&] {
+             ssid_picker& picker = show_picker(2);
+             press(picker.entries()[0]);
+             return picker.password();
+         },
+         [&] { press(view<network_view>(page_network)->picker().confirm_button()); },
+         refused,
+         {}},
+        // An address field takes only a dotted address: anything else is
+        // dropped without a word.
+        {"wired address",
+         settings_text,
+         [&] { return address(&network_view::wired, false, address_block::ip); },
+         {},
+         {},
+         {}},
+        {"station address",
+         settings_text,
+         [&] { return address(&network_view::station, true, address_block::dns); },
+         {},
+         {},
+         {}},
+        {"current password",
+         password_text,
+         [&] { return password_field(password_dialog::current); },
+         {},
+         no_spaces,
+         [&] { press(dialogs().password().cancel_button()); }},
+        {"new password",
+         password_text,
+         [&] { return password_field(password_dialog::fresh); },
+         {},
+         no_spaces,
+         [&] { press(dialogs().password().cancel_button()); }},
+        {"confirmed password",
+         password_text,
+         [&] { return password_field(password_dialog::confirm); },
+         {},
+         no_spaces,
+         [&] { press(dialogs().password().cancel_button()); }},
+        {"lock password", lock_text,
+         [&] {
+             press(show_system()->lock_button());
+             return dialogs().lock().password();
+         },
+         [&] { press(dialogs().lock().action_button()); }, refused,
+         [&] { press(dialogs().lock().cancel_button()); }},
+    };
+    for (const field_case& c : cases) {
+        for (entry_way way : {entry_way::typed, entry_way::pasted}) {
+            SCOPED_TRACE(std::string(c.name) + (way == entry_way::typed ? " typed" : " pasted"));
+            // A clipboard from another program may hold CR LF line ends.
+            QString text = c.text;
+            if (way == entry_way::pasted) text.replace("\n", "\r\n");
+            put_text(c.show(), text, way);
+            if (c.send) c.send();
+            if (c.message.isEmpty()) {
+                EXPECT_TRUE(test::toast_text().isEmpty());
+            } else {
+                EXPECT_TRUE(toast_shows(c.message)) << test::toast_text().toStdString();
+            }
+            toast_hide();
+            if (c.close) c.close();
+        }
+    }
+    ssid_picker& picker = show_picker(2);
+    press(picker.entries()[1]);
+    press(picker.confirm_button());
+    EXPECT_TRUE(toast_shows(refused));
+    toast_hide();
+
+    // A good name goes out after them all: once it is in, so would they be.
+    put_text(show_system()->device_name_field(), "Checked", entry_way::pasted);
+    EXPECT_TRUE(sim_shows("kv DEVNAME", "DEVNAME=Checked"));
+    EXPECT_EQ(kv_commands_in(), 1);
+    std::vector<std::string> after = mixer_settings();
+    after[2] = before[2];
+    EXPECT_EQ(after, before);
+}
+
+// With every key=value answer of the mixer damaged in one byte, switching
+// between the system and network views brings the access point's and the
+// station's keys in frames whose CRC fails: the -pr dump prints none of
+// their bytes.
+TEST_F(admin_sim_test, damaged_answers_show_no_key_in_the_received_dump) {
+    start({"--meters", "0"}, {"kv AP_KEY Ap9Secret7", "kv STA_KEY Sta5Key8"});
+    stdout_capture capture;
+    main_option_pass({"vkm50", "-pr", "1"}, session->app().state());
+    ASSERT_EQ(sim("faults corrupt=1 cmd=57").rfind("loss=", 0), 0u) << sim("faults");
+    ASSERT_EQ(sim("faultcounts clear").rfind("frames=", 0), 0u);
+    const int rounds = 3;
+    for (int round = 0; round < rounds; ++round) {
+        open_view(entry_system);
+        open_view(entry_network);
+    }
+    // Each round asks four times (the system view once, the network view
+    // three times); every answer went out damaged before the faults stop.
+    ASSERT_TRUE(mixer_session::run_until(
+        [&] {
+            const std::string counts = sim("faultcounts");
+            const size_t at = counts.find("corrupted=");
+            return at != std::string::npos && std::stoi(counts.substr(at + 10)) >= 4 * rounds;
+        },
+        wait_ms));
+    sim("faults off");
+    // The answers of a clean entry come after the damaged ones.
+    open_view(entry_system);
+    open_view(entry_network);
+    network_view* v = view<network_view>(page_network);
+    EXPECT_TRUE(
+        mixer_session::run_until([&] { return v->ap_key()->value() == "Ap9Secret7"; }, wait_ms));
+
+    const std::string out = capture.take();
+    stdout_capture::pass_on_failures(out);
+    EXPECT_NE(out.find(" bytes] ts: "), std::string::npos);
+    for (const char* secret : {"Ap9Secret7", "Sta5Key8"}) {
+        SCOPED_TRACE(secret);
+        const QByteArray hex = QByteArray(secret).toHex().toUpper();
+        // Any four bytes of the key in a row.
+        for (int at = 0; at + 8 <= hex.size(); at += 2)
+            EXPECT_EQ(out.find(hex.mid(at, 8).toStdString()), std::string::npos) << at;
+    }
 }
 
 // Every password typed in the dialogs and the network view goes to the mixer,

@@ -195,7 +195,7 @@ TEST_F(network_page_test, the_access_point_key_has_at_least_8_characters) {
         {"密码密码密码密码", "", ap + "密码密码密码密码\n"},
         {QString(63, 'k'), "", ap + std::string(63, 'k') + "\n"},
         {QString(64, 'k'), "At most 63 bytes.", ""},
-        {"12345678\nETH_IP=6.6.6.6", "Line breaks are not allowed.", ""},
+        {"12345678\nETH_IP=6.6.6.6", "Line breaks and NUL characters are not allowed.", ""},
     };
     answer("AP_SSID=Stage\nAP_KEY=\n");
     for (const key_case& c : cases) {
@@ -279,7 +279,8 @@ TEST_F(network_page_test, the_picker_closes_on_the_cover_and_refuses_unsafe_name
     click(picker.entries()[0]);
     click(picker.confirm_button());
     EXPECT_TRUE(sent_texts(58).empty());
-    EXPECT_EQ(message(), QString("Line breaks are not allowed."));
+    EXPECT_EQ(test::toast_text(), QString("Line breaks and NUL characters are not allowed."));
+    EXPECT_EQ(view()->station_ssid()->text(), QString());
 }
 
 TEST_F(network_page_test, the_mixers_result_says_whether_the_settings_were_saved) {

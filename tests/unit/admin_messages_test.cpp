@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(admin, texts_go_out_as_their_commands) {
-    msgs().kv_query("DEVNAME=");
+    msgs().kv_query({"DEVNAME"});
     msgs().network_scan();
     msgs().factory_reset_request();
     const std::vector<bytes> expected{
@@ -70,11 +70,64 @@ TEST_F(admin, texts_go_out_as_their_commands) {
 }
 
 TEST_F(admin, command_texts_above_249_characters_are_not_sent) {
-    EXPECT_TRUE(msgs().send_kv_text(std::string(249, 'a')));
-    EXPECT_FALSE(msgs().send_kv_text(std::string(250, 'a')));
+    EXPECT_EQ(msgs().send_kv_text({{"K", std::string(247, 'a')}}), vk::kv_send_result::sent);
+    EXPECT_EQ(msgs().send_kv_text({{"K", std::string(248, 'a')}}), vk::kv_send_result::too_long);
     ASSERT_EQ(rig.port->sent.size(), 1u);
     EXPECT_EQ(rig.port->sent[0][2], 58);
     EXPECT_EQ(rig.port->sent[0].size(), 249u + 5u);
+    EXPECT_TRUE(rig.observer.toasts.empty());
+}
+
+TEST_F(admin, pairs_are_written_as_lines) {
+    using vk::kv_ending;
+    msgs().send_kv_text({{"CMD", "CHGPWD"}, {"PWD", ""}, {"NEWPWD", "a b=c 密码"}});
+    msgs().send_kv_text({{"WIFI_MODE", "ap"}, {"AP_SSID", "Stage"}}, kv_ending::line_end);
+    msgs().kv_query({"DEVNAME", "FW_VER"});
+    msgs().kv_query({"ETH_IP"}, kv_ending::line_end);
+    EXPECT_EQ(rig.port->sent, (std::vector<bytes>{
+                                  text_frame(58, "CMD=CHGPWD\nPWD=\nNEWPWD=a b=c 密码"),
+                                  text_frame(58, "WIFI_MODE=ap\nAP_SSID=Stage\n"),
+                                  text_frame(57, "DEVNAME=\nFW_VER="),
+                                  text_frame(57, "ETH_IP=\n"),
+                              }));
+}
+
+// A line break or NUL anywhere in a value, or a key that is empty or holds
+// "=", would make the mixer read other settings than the ones written: the
+// whole text is refused with a red toast, in the language shown, and nothing
+// is sent.
+TEST_F(admin, texts_that_would_read_as_other_settings_are_refused) {
+    const std::string nul("a\0ETH_DHCP=off", 14);
+    const std::vector<std::vector<vk::kv_pair>> refused = {
+        {{"DEVNAME", "S\nETH_DHCP=off\nETH_IP=10.9.8.7"}},
+        {{"DEVNAME", "S\rETH_DHCP=off"}},
+        {{"DEVNAME", nul}},
+        {{"WIFI_MODE", "ap"}, {"AP_SSID", "Stage"}, {"AP_KEY", "12345678\n"}},
+        {{"CMD", "CHGLOCK"}, {"PWD", "\r\n"}, {"LOCK", "ON"}},
+        {{"", "x"}},
+        {{"ETH_IP=1.2.3.4\nDEVNAME", "x"}},
+        {{"A=B", "x"}},
+    };
+    const std::vector<std::vector<std::string>> refused_queries = {{"DEVNAME\nETH_DHCP"}, {""}};
+    vk::tr_init(vk::language_pack);
+    for (const char* locale : {"en", "zh-cn"}) {
+        vk::tr_set_locale(locale);
+        const std::string refusal = std::string(locale) == "en"
+                                        ? "Line breaks and NUL characters are not allowed."
+                                        : "不能包含换行或空字符.";
+        engine_rig r;
+        for (const auto& pairs : refused)
+            EXPECT_EQ(r.engine.admin().send_kv_text(pairs), vk::kv_send_result::refused);
+        for (const auto& keys : refused_queries)
+            EXPECT_EQ(r.engine.admin().kv_query(keys), vk::kv_send_result::refused);
+        EXPECT_TRUE(r.port->sent.empty());
+        ASSERT_EQ(r.observer.toasts.size(), refused.size() + refused_queries.size());
+        for (size_t i = 0; i < r.observer.toasts.size(); ++i) {
+            EXPECT_EQ(r.observer.toasts[i].color, vk::color_red);
+            EXPECT_EQ(r.observer.toast_texts[i], refusal);
+        }
+    }
+    vk::tr_set_locale("en");
 }
 
 TEST_F(admin, network_query_sends_three_queries_in_order) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,30 +68,121 @@ INSTANTIATE_TEST_SUITE_P(
                       redact_case{"kv_header_inside_a_payload",
                                   join({raw_frame(6, {0x06, 0x80, 0x05, 0x3A}), identity_request}),
                                   "S: 8007060680053A5C91800400002568 ts: 7\n"},
-                      // A bad CRC makes its start byte a false one; the next frame is blanked.
+                      // Bytes outside a frame whose CRC checks show as their length.
                       redact_case{"kv_frame_after_a_damaged_one",
                                   join({{0x80, 0x04, 0x00, 0x00, 0x25, 0x69}, frame(58, "K")}),
-                                  "S: 80040000256980043A ts: 7\n"},
+                                  "S: [6 bytes]80043A ts: 7\n"},
                       redact_case{"false_start_before_kv_frame",
-                                  join({{0x80, 0x01}, frame(57, "X=")}), "S: 8001800539 ts: 7\n"}),
+                                  join({{0x80, 0x01}, frame(57, "X=")}),
+                                  "S: [2 bytes]800539 ts: 7\n"}),
     [](const ::testing::TestParamInfo<redact_case>& info) { return std::string(info.param.name); });
 
-// Received chunks cut the stream anywhere: a key=value frame whose header or
-// payload continues into the next chunk still shows nothing but its header.
-TEST(log_hex, redaction_carries_across_received_chunks) {
-    const bytes stream = join({identity_request, frame(57, "AP_KEY=hunter2\n"), identity_request});
+// True when `line` shows two bytes of `value` in a row, in hex.
+bool shows_value_bytes(const std::string& line, const std::string& value) {
+    static const char digits[] = "0123456789ABCDEF";
+    for (size_t i = 0; i + 1 < value.size(); ++i) {
+        std::string pair;
+        for (size_t k = i; k < i + 2; ++k) {
+            pair.push_back(digits[static_cast<uint8_t>(value[k]) >> 4]);
+            pair.push_back(digits[static_cast<uint8_t>(value[k]) & 0x0F]);
+        }
+        if (line.find(pair) != std::string::npos) return true;
+    }
+    return false;
+}
+
+const std::string secret_text = "AP_KEY=hunter2\n";
+const bytes secret_frame = frame(57, secret_text);
+
+bytes damaged(bytes f, size_t at, uint8_t mask) {
+    f[at] ^= mask;
+    return f;
+}
+
+struct damage_case {
+    const char* name;
+    bytes chunk;
+    std::string expected;
+};
+
+class log_hex_damage : public ::testing::TestWithParam<damage_case> {};
+
+// A key=value frame that does not arrive whole and sound shows none of its
+// bytes, whatever the damage: only frames whose CRC checks are printed.
+TEST_P(log_hex_damage, damaged_key_value_frames_show_only_their_length) {
+    const std::string line =
+        vk::hex_dump().format("R: ", GetParam().chunk.data(), GetParam().chunk.size(), 3);
+    EXPECT_EQ(line, GetParam().expected);
+    EXPECT_FALSE(shows_value_bytes(line, secret_text));
+}
+
+const size_t secret_size = secret_frame.size();
+const std::string secret_length = "[" + std::to_string(secret_size) + " bytes]";
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, log_hex_damage,
+    ::testing::Values(damage_case{"bad_crc", damaged(secret_frame, secret_size - 1, 0x01),
+                                  "R: " + secret_length + " ts: 3\n"},
+                      damage_case{"damaged_start_byte", damaged(secret_frame, 0, 0x80),
+                                  "R: " + secret_length + " ts: 3\n"},
+                      damage_case{"shorter_length", damaged(secret_frame, 1, 0x02),
+                                  "R: " + secret_length + " ts: 3\n"},
+                      damage_case{"longer_length", damaged(secret_frame, 1, 0x20),
+                                  "R: " + secret_length + " ts: 3\n"},
+                      damage_case{"other_command", damaged(secret_frame, 2, 0x02),
+                                  "R: " + secret_length + " ts: 3\n"},
+                      damage_case{"damaged_value", damaged(secret_frame, 11, 0x40),
+                                  "R: " + secret_length + " ts: 3\n"},
+                      damage_case{"cut_short_before_another_frame",
+                                  join({bytes(secret_frame.begin(), secret_frame.begin() + 12),
+                                        identity_request}),
+                                  "R: [12 bytes]800400002568 ts: 3\n"},
+                      damage_case{"two_frames_in_one_chunk",
+                                  join({damaged(secret_frame, 12, 0x01), secret_frame}),
+                                  "R: " + secret_length + "801239 ts: 3\n"},
+                      damage_case{
+                          "sound_frame_then_damaged_one",
+                          join({secret_frame, damaged(secret_frame, 5, 0x10), identity_request}),
+                          "R: 801239" + secret_length + "800400002568 ts: 3\n"}),
+    [](const ::testing::TestParamInfo<damage_case>& info) { return std::string(info.param.name); });
+
+// Any single damaged byte, any bit of it: the frame after still shows, the
+// damaged one never does.
+TEST(log_hex, no_single_byte_damage_shows_the_value) {
+    const std::string tail = "800400002568 ts: 0\n";
+    for (size_t at = 0; at < secret_size; ++at) {
+        for (uint8_t mask = 1; mask != 0; mask = static_cast<uint8_t>(mask << 1)) {
+            const bytes chunk = join({damaged(secret_frame, at, mask), identity_request});
+            const std::string line = vk::hex_dump().format("", chunk.data(), chunk.size(), 0);
+            EXPECT_FALSE(shows_value_bytes(line, secret_text)) << line;
+            EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << "byte " << at;
+        }
+    }
+}
+
+// Received chunks cut the stream anywhere: the part of a frame before the cut
+// shows as its length, the rest once the frame is whole; a key=value frame
+// never shows more than its header.
+TEST(log_hex, frames_cut_between_received_chunks) {
+    const bytes stream = join({identity_request, secret_frame, identity_request});
+    const std::string suffix = " ts: 0\n";
     const std::string full = vk::hex_dump().format("", stream.data(), stream.size(), 0);
+    EXPECT_EQ(full, "800400002568801239800400002568" + suffix);
+    const size_t boundaries[] = {identity_request.size(), identity_request.size() + secret_size};
     for (size_t cut = 1; cut < stream.size(); ++cut) {
         vk::hex_dump dump;
-        std::string first = dump.format("", stream.data(), cut, 0);
-        std::string second = dump.format("", stream.data() + cut, stream.size() - cut, 0);
-        const std::string suffix = " ts: 0\n";
-        ASSERT_EQ(first.substr(0, first.size() - suffix.size()) +
-                      second.substr(0, second.size() - suffix.size()) + suffix,
-                  full)
-            << "cut at " << cut;
+        const std::string first = dump.format("", stream.data(), cut, 0);
+        const std::string second = dump.format("", stream.data() + cut, stream.size() - cut, 0);
+        EXPECT_FALSE(shows_value_bytes(first + second, secret_text)) << "cut at " << cut;
+        if (std::find(std::begin(boundaries), std::end(boundaries), cut) != std::end(boundaries)) {
+            EXPECT_EQ(first.substr(0, first.size() - suffix.size()) + second, full);
+        }
     }
-    EXPECT_EQ(full, "800400002568801239800400002568 ts: 0\n");
+    // Cut inside the first frame: its start shows as a length, its end in hex.
+    vk::hex_dump dump;
+    EXPECT_EQ(dump.format("", stream.data(), 4, 0), "[4 bytes]" + suffix);
+    EXPECT_EQ(dump.format("", stream.data() + 4, stream.size() - 4, 0),
+              "2568801239800400002568" + suffix);
 }
 
 } // namespace

@@ -176,7 +176,7 @@ TEST_F(tcp_fixture, received_bytes_enter_the_frame_queue_and_the_dump) {
     script.reads.push_back(3);
     testing::internal::CaptureStdout();
     EXPECT_EQ(poll_at(10040), 3u);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "R: 000102 ts: 10040\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "R: [3 bytes] ts: 10040\n");
     EXPECT_EQ(frames->count(), 3u);
 }
 

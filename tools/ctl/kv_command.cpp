@@ -37,18 +37,33 @@ std::vector<std::string> lines_of(const std::string& text) {
     return out;
 }
 
+// The line as a pair: the key before the first "=", the value after it.
+kv_pair pair_of(const std::string& line) {
+    const size_t eq = line.find('=');
+    return {line.substr(0, eq), line.substr(eq + 1)};
+}
+
+bool is_blank(const std::string& value) {
+    return value.find_first_not_of(" \t") == std::string::npos;
+}
+
+// Sends the pairs through the same writer as the program's pages: a value
+// with a line break or NUL is refused there, and nothing goes out.
 class kv_command : public ctl_command {
 public:
-    kv_command(std::string text, bool query) : text_(std::move(text)), query_(query) {}
+    kv_command(std::vector<kv_pair> pairs, bool query) : pairs_(std::move(pairs)), query_(query) {}
 
     void start(ctl_session& s) override {
         admin_messages& admin = s.host()->engine().admin();
-        if (query_) {
-            admin.kv_query(text_);
-        } else if (!admin.send_kv_text(text_)) {
+        std::vector<std::string> keys;
+        for (const kv_pair& pair : pairs_)
+            keys.push_back(pair.key);
+        const kv_send_result sent = query_ ? admin.kv_query(keys) : admin.send_kv_text(pairs_);
+        if (sent == kv_send_result::refused)
+            s.fail(exit_usage, "a key or value holds a line break or NUL");
+        else if (sent == kv_send_result::too_long)
             s.fail(exit_usage,
                    "command text longer than " + std::to_string(kv_text_max) + " characters");
-        }
     }
     void on_frame(ctl_session& s, const rx_frame& frame) override {
         if (frame.command() != (query_ ? cmd_kv_query : cmd_kv_command)) return;
@@ -64,19 +79,19 @@ public:
     }
 
 private:
-    std::string text_;
+    std::vector<kv_pair> pairs_;
     bool query_;
 };
 
 } // namespace
 
 std::unique_ptr<ctl_command> make_kv(const command_args& args, std::string& error) {
-    const std::string text = kv_text_of(args);
-    const std::vector<std::string> lines = lines_of(text);
+    const std::vector<std::string> lines = lines_of(kv_text_of(args));
     if (lines.empty()) {
         error = "usage: kv \"KEY=\\nKEY=\" (query) or kv \"KEY=VALUE\" (command)";
         return nullptr;
     }
+    std::vector<kv_pair> pairs;
     bool query = true;
     for (const std::string& line : lines) {
         const size_t eq = line.find('=');
@@ -84,9 +99,10 @@ std::unique_ptr<ctl_command> make_kv(const command_args& args, std::string& erro
             error = "not a KEY=VALUE line: '" + line + "'";
             return nullptr;
         }
-        if (line.find_first_not_of(" \t", eq + 1) != std::string::npos) query = false;
+        pairs.push_back(pair_of(line));
+        if (!is_blank(pairs.back().value)) query = false;
     }
-    return std::make_unique<kv_command>(text, query);
+    return std::make_unique<kv_command>(std::move(pairs), query);
 }
 
 } // namespace vk::ctl

@@ -15,8 +15,9 @@ client::client(int id, fault_injector& faults) : id_(id), faults_(faults) {}
 
 void client::send(const bytes& frame) {
     ++frames_out;
-    const fault_decision d = faults_.decide(frame.size());
-    faults_.counts().add(d, frame.size() > 2 ? frame[2] : 0);
+    const uint8_t cmd = frame.size() > 2 ? frame[2] : 0;
+    const fault_decision d = faults_.decide(frame.size(), cmd);
+    faults_.counts().add(d, cmd);
     if (d.drop) return;
     bytes data = frame;
     if (d.corrupt_at >= 0) data[d.corrupt_at] ^= d.corrupt_mask;

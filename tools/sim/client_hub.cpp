@@ -92,6 +92,7 @@ void client_hub::handle_frame(client& from, const bytes& frame) {
         ++stats_.probe_answers;
         return;
     }
+    if (cmd == cmd_kv_command) ++stats_.kv_commands;
     sender_info info{from.id(), from.serial(), from.probe_port()};
     const std::vector<outgoing> out = responder_.handle(info, frame.data(), frame.size());
     if (cmd == cmd_panel_lights) log_.line("lights " + responder_.lights().text());

@@ -26,6 +26,7 @@ struct hub_stats {
     uint64_t pushes_given_up = 0;
     uint64_t panel_echoes = 0;
     uint64_t probe_answers = 0;
+    uint64_t kv_commands = 0; // key=value command texts received
 };
 
 class client_hub : public QObject {

@@ -44,6 +44,8 @@ bool apply_fault_word(const std::string& word, fault_change& c) {
         f.corrupt = p;
     else if (key == "delay" && number && n >= 0 && n <= 60000)
         f.delay_ms = static_cast<int>(n);
+    else if (key == "cmd" && number && n >= 0 && n <= 0xFF)
+        f.only_cmd = static_cast<int>(n);
     else if (key == "seed" && number && n >= 0)
         c.seed = static_cast<uint32_t>(n);
     else if (key == "product" && number && n >= 0 && n <= 0xFFFF)
@@ -99,7 +101,7 @@ void control_commands::add_panel_commands() {
 
 void control_commands::add_fault_commands() {
     add("faults",
-        "faults [off | loss=P dup=P reorder=P corrupt=P delay=MS seed=N product=N "
+        "faults [off | loss=P dup=P reorder=P corrupt=P delay=MS cmd=N seed=N product=N "
         "revision=N]",
         [this](const command_line& l) {
             fault_injector& faults = p_.hub.faults();
@@ -209,7 +211,8 @@ void control_commands::add_status_commands() {
                " pending_pushes=" + std::to_string(p_.hub.pending_pushes()) +
                " pushes_given_up=" + std::to_string(s.pushes_given_up) +
                " panel_echoes=" + std::to_string(s.panel_echoes) +
-               " probe_answers=" + std::to_string(s.probe_answers);
+               " probe_answers=" + std::to_string(s.probe_answers) +
+               " kv_commands=" + std::to_string(s.kv_commands);
     });
     add("faultcounts", "faultcounts [clear] (what the faults did to the frames sent)",
         [this](const command_line& l) {

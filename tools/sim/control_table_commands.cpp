@@ -129,10 +129,11 @@ void control_commands::add_name_commands() {
             return error_reply("unknown key " + key);
         return "ok " + key + "=" + p_.admin.value(key);
     });
+    // A network name may hold a line break, written "\n", as names from the air may.
     add("networks", "networks [NAME|NAME|...] (what a scan finds)", [this](const command_line& l) {
         if (l.words.size() > 1) {
             std::vector<std::string> names;
-            const std::string all = l.rest_after(1);
+            const std::string all = line_breaks_unescaped(l.rest_after(1));
             for (size_t from = 0;;) {
                 const size_t bar = all.find('|', from);
                 names.push_back(all.substr(from, bar == std::string::npos ? bar : bar - from));

@@ -4,7 +4,7 @@
 
 namespace vk::sim {
 
-fault_decision fault_injector::decide(size_t size) {
+fault_decision fault_injector::decide(size_t size, uint8_t cmd) {
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     const double loss = chance(rng_);
     const double dup = chance(rng_);
@@ -14,6 +14,7 @@ fault_decision fault_injector::decide(size_t size) {
     const uint32_t mask = rng_();
 
     fault_decision d;
+    if (settings_.only_cmd >= 0 && settings_.only_cmd != cmd) return d;
     d.drop = loss < settings_.loss;
     d.duplicate = dup < settings_.duplicate;
     d.hold = hold < settings_.reorder;
@@ -28,7 +29,7 @@ std::string fault_injector::text() const {
     char out[128];
     std::snprintf(out, sizeof out, "loss=%g dup=%g reorder=%g corrupt=%g delay=%d", settings_.loss,
                   settings_.duplicate, settings_.reorder, settings_.corrupt, settings_.delay_ms);
-    return out;
+    return settings_.only_cmd < 0 ? out : out + (" cmd=" + std::to_string(settings_.only_cmd));
 }
 
 void fault_counts::add(const fault_decision& d, uint8_t cmd) {

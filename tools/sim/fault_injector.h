@@ -17,6 +17,7 @@ struct fault_settings {
     double reorder = 0;   // probability a frame is held back behind the next one
     double corrupt = 0;   // probability one byte of a frame is damaged
     int delay_ms = 0;     // every frame leaves this much later
+    int only_cmd = -1;    // 0 ... 255: only frames of this command meet the faults
 
     bool any() const {
         return loss > 0 || duplicate > 0 || reorder > 0 || corrupt > 0 || delay_ms > 0;
@@ -53,11 +54,12 @@ public:
     const fault_settings& settings() const { return settings_; }
     void set(const fault_settings& s) { settings_ = s; }
 
-    // The faults for the next frame of `size` bytes. Every call draws the same
-    // number of random values, so a sequence depends only on the seed.
-    fault_decision decide(size_t size);
+    // The faults for the next frame of `size` bytes and command `cmd`. Every
+    // call draws the same number of random values, so a sequence depends only
+    // on the seed.
+    fault_decision decide(size_t size, uint8_t cmd);
 
-    // "loss=P dup=P reorder=P corrupt=P delay=MS"
+    // "loss=P dup=P reorder=P corrupt=P delay=MS", then " cmd=N" when set
     std::string text() const;
 
     fault_counts& counts() { return counts_; }
