@@ -45,6 +45,7 @@ void admin_messages::kv_query(const std::string& text) {
 bool admin_messages::send_kv_text(const std::string& text) {
     if (text.size() > kv_text_max) return false;
     send_text(link_, cmd_kv_command, text);
+    pending_.text_sent(text);
     return true;
 }
 
@@ -59,6 +60,7 @@ void admin_messages::network_scan() {
 
 void admin_messages::factory_reset_request() {
     param_send_now(link_, factory_reset_id, factory_reset_confirm);
+    pending_.reset_sent();
 }
 
 void admin_messages::on_network_list(int count, const uint8_t* texts, size_t len) {
@@ -99,8 +101,13 @@ void admin_messages::toast(const char* text, uint16_t color, uint32_t duration_m
 void admin_messages::on_kv_result(const std::string& text) {
     const kv_reader reader(text);
     std::string cmd;
-    if (!reader.find("CMD", cmd)) {
-        if (!starts_with(text, "DEVNAME")) observer_.network_result(text);
+    const bool has_cmd = reader.find("CMD", cmd);
+    if (!has_cmd && starts_with(text, "DEVNAME")) return;
+    // A result nobody asked for (an old one, or one of another client's)
+    // shows nothing and completes nothing.
+    if (!pending_.take(cmd)) return;
+    if (!has_cmd) {
+        observer_.network_result(text);
         return;
     }
     std::string result;
