@@ -116,9 +116,8 @@ void application::full_read_started() {
 
 void application::device_list_opened() {
     offline_.forget();
-    link().set_peer(0);
-    state().connected = false;
-    engine().clear_requests();
+    host_.link_release();
+    nav_bar_set_online(nav_bar_get(), false);
 }
 
 bool application::device_list_scan(device_scan_done done) {

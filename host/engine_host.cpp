@@ -104,6 +104,7 @@ void engine_host::schedule() {
 
 void engine_host::tick_1s() {
     supervisor_tick(state_, clock_.now_ms(), *this);
+    engine_.health().tick();
 }
 
 bool engine_host::device_list_shown() {
@@ -115,12 +116,21 @@ void engine_host::request_id(uint16_t id) {
 void engine_host::request_range(uint16_t first, uint16_t last) {
     table_.param_request_range(first, last);
 }
-void engine_host::open_link_log(const std::string& path) {
+void engine_host::open_link_log(const std::string& path, uint32_t repeat_interval_ms) {
     engine_.health().set_sink(nullptr);
     link_log_sink_.reset();
     link_log_ = std::make_unique<rolling_log>(path);
-    link_log_sink_ = std::make_unique<health_log>(*link_log_);
+    link_log_sink_ = std::make_unique<health_log>(*link_log_, repeat_interval_ms);
     engine_.health().set_sink(link_log_sink_.get());
+}
+
+void engine_host::link_release() {
+    link_.set_peer(0);
+    state_.connected = false;
+    state_.was_connected = false;
+    engine_.clear_requests();
+    engine_.admin().forget_pending();
+    engine_.health().link_closed();
 }
 
 health_snapshot engine_host::health_figures() {

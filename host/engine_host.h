@@ -89,8 +89,15 @@ public:
     // The health figures with the transport in use and its peer.
     health_snapshot health_figures();
     // Records the link events in the rolling log file `path` from now on
-    // (link.log in the user's data folder for the program).
-    void open_link_log(const std::string& path);
+    // (link.log in the user's data folder for the program); repeated events
+    // are counted over `repeat_interval_ms` and written as one line.
+    void open_link_log(const std::string& path,
+                       uint32_t repeat_interval_ms = health_log::default_interval_ms);
+    // The user lets the mixer go (the device list opens): no peer, nothing
+    // requested or awaited, not connected. This is the user's choice, not a
+    // loss: the watchdog does not report it, and the next connection is a
+    // first one, not a reconnect.
+    void link_release();
     // "UDP 127.0.0.1:8086", "TCP 127.0.0.1:8087", "serial /dev/ttyUSB0", "demo".
     std::string link_text() const;
 

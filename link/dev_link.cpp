@@ -12,6 +12,10 @@ dev_link::~dev_link() = default;
 
 void dev_link::attach(std::unique_ptr<link_port> port) {
     port_ = std::move(port);
+    if (port_)
+        port_->set_drop_listener([this](const std::string& sender) {
+            if (drop_tap_) drop_tap_(sender);
+        });
 }
 
 link_port* dev_link::active() const {

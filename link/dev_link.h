@@ -36,6 +36,9 @@ public:
     void set_send_tap(std::function<void(const uint8_t*, size_t)> tap) {
         send_tap_ = std::move(tap);
     }
+    // Hears every datagram the transport dropped for coming from another
+    // sender than the chosen mixer (the health figures).
+    void set_drop_tap(drop_listener tap) { drop_tap_ = std::move(tap); }
     // The receive poll; 0 without a transport.
     size_t link_recv(ring_buffer& frame_queue);
     // Milliseconds until the transport's receive poll has work of its own;
@@ -48,6 +51,8 @@ public:
     void set_peer_port(uint16_t port);
     uint32_t peer() const;
     uint16_t peer_port() const;
+    // The transport's local port (UDP), 0 for none.
+    uint16_t local_port() const { return port_ ? port_->local_port() : 0; }
 
 private:
     link_port* active() const;
@@ -58,6 +63,7 @@ private:
     std::unique_ptr<link_port> port_;
     hex_dump sent_dump_;
     std::function<void(const uint8_t*, size_t)> send_tap_;
+    drop_listener drop_tap_;
 };
 
 } // namespace vk

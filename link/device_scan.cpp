@@ -52,7 +52,6 @@ bool device_scan::start(const std::vector<std::string>& targets, finished_fn don
         return false;
     found_.clear();
     asked_.clear();
-    default_port_ = port;
     done_ = std::move(done);
     running_ = true;
     const std::vector<uint8_t>& request = discovery_request();
@@ -72,16 +71,20 @@ bool device_scan::start(const std::vector<std::string>& targets, finished_fn don
 void device_scan::read_replies() {
     while (socket_.hasPendingDatagrams()) {
         const QNetworkDatagram datagram = socket_.receiveDatagram(reply_max);
+        // Replies count only while a scan runs, and only from an address it asked.
         if (!running_) continue;
-        // Every datagram keeps the scan open; the pause runs its full length first.
+        const uint32_t sender = datagram.senderAddress().toIPv4Address();
+        const scan_target* target = discovery_target_of(asked_, sender);
+        if (target == nullptr) continue;
+        // Every datagram of an asked address keeps the scan open; the pause
+        // runs its full length first.
         if (!pause_.isActive()) silence_.start(scan_silence_ms);
         const QByteArray data = datagram.data();
         std::string name;
         if (!discovery_reply_accept(reinterpret_cast<const uint8_t*>(data.constData()),
                                     static_cast<size_t>(data.size()), name))
             continue;
-        const uint32_t sender = datagram.senderAddress().toIPv4Address();
-        found_.add(sender, name, discovery_reply_port(asked_, sender, default_port_));
+        found_.add(sender, name, target->port);
     }
 }
 

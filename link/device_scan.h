@@ -1,7 +1,8 @@
 // One device scan on the event loop: the identity request to UDP port 8086 of
 // each target, a 200 ms pause, then replies until none has come for 200 ms.
-// Replies from other products or revisions, and repeats from one address, are
-// left out.
+// Replies from addresses the scan did not ask, from other products or
+// revisions, repeats from one address and anything after the scan are left
+// out.
 #pragma once
 
 #include <QTimer>
@@ -47,7 +48,6 @@ private:
     QTimer silence_;
     device_table found_;
     std::vector<scan_target> asked_;
-    uint16_t default_port_ = udp_peer_port;
     finished_fn done_;
     bool running_ = false;
 };

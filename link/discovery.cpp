@@ -90,16 +90,15 @@ bool discovery_target_parse(const std::string& target, uint32_t& ipv4, uint16_t&
     return true;
 }
 
-uint16_t discovery_reply_port(const std::vector<scan_target>& asked, uint32_t sender,
-                              uint16_t fallback) {
+const scan_target* discovery_target_of(const std::vector<scan_target>& asked, uint32_t sender) {
     for (const scan_target& t : asked)
-        if (t.ipv4 == sender) return t.port;
+        if (t.ipv4 == sender) return &t;
     for (const scan_target& t : asked) {
         const bool global = t.ipv4 == 0xFFFFFFFFu;
         const bool subnet = (t.ipv4 & 0xFFu) == 0xFFu && (t.ipv4 >> 8) == (sender >> 8);
-        if (global || subnet) return t.port;
+        if (global || subnet) return &t;
     }
-    return fallback;
+    return nullptr;
 }
 
 bool discovery_reply_accept(const uint8_t* data, size_t len, std::string& name) {

@@ -50,12 +50,12 @@ std::vector<std::string> discovery_targets(const std::string& configured,
 // left alone without one. False for anything else.
 bool discovery_target_parse(const std::string& target, uint32_t& ipv4, uint16_t& port);
 
-// The port to reach a mixer that answered from `sender`: the port the scan
-// asked it on, never the reply's source port (a mixer may answer from another
-// socket). An exact address match wins, then a /24 or global broadcast target
-// that covers the sender; `fallback` when no target does.
-uint16_t discovery_reply_port(const std::vector<scan_target>& asked, uint32_t sender,
-                              uint16_t fallback);
+// The target of a scan that asked `sender`: an exact address match wins,
+// then a /24 or global broadcast target that covers it. Null when the scan
+// asked no such address: a reply from there is not a reply to the scan. The
+// mixer is reached on the target's port, never on the reply's source port (a
+// mixer may answer from another socket).
+const scan_target* discovery_target_of(const std::vector<scan_target>& asked, uint32_t sender);
 
 // Checks one received datagram: a good frame of command 0 with the product
 // code and revision of the mixer. Fills `name` on success.

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace vk {
 
@@ -17,6 +19,10 @@ constexpr size_t link_recv_chunk = 320;
 // Fixed peer endpoints.
 constexpr uint16_t udp_peer_port = 8086;
 constexpr uint16_t datacenter_port = 8087;
+
+// Hears each datagram a transport dropped because it came from another sender
+// than the chosen mixer; `sender` is "a.b.c.d:port".
+using drop_listener = std::function<void(const std::string& sender)>;
 
 class link_port {
 public:
@@ -40,6 +46,11 @@ public:
     // elsewhere).
     virtual void set_peer_port(uint16_t /*port*/) {}
     virtual uint16_t peer_port() const { return 0; }
+    // The local port the mixer's datagrams come to; 0 for a transport
+    // without one.
+    virtual uint16_t local_port() const { return 0; }
+    // Only a transport that hears several senders drops any.
+    virtual void set_drop_listener(drop_listener /*listener*/) {}
 };
 
 } // namespace vk

@@ -15,10 +15,21 @@ udp_link::udp_link(const link_flags& dumps, clock_source& clock, std::function<v
 
 void udp_link::read_datagrams() {
     char buf[link_buffer_size];
+    QHostAddress sender;
+    quint16 sender_port = 0;
     while (socket_.hasPendingDatagrams()) {
         // A longer datagram is cut to the receive buffer.
-        const qint64 n = socket_.readDatagram(buf, sizeof buf);
-        if (n > 0) enqueue(reinterpret_cast<const uint8_t*>(buf), static_cast<size_t>(n));
+        const qint64 n = socket_.readDatagram(buf, sizeof buf, &sender, &sender_port);
+        if (n <= 0) continue;
+        // Without a chosen mixer whatever comes is stale or stray: dropped
+        // without a word (the previous mixer may still be answering).
+        if (peer_ == 0) continue;
+        if (sender.toIPv4Address() != peer_) {
+            if (on_drop_)
+                on_drop_(sender.toString().toStdString() + ":" + std::to_string(sender_port));
+            continue;
+        }
+        enqueue(reinterpret_cast<const uint8_t*>(buf), static_cast<size_t>(n));
     }
 }
 

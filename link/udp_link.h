@@ -1,6 +1,8 @@
-// UDP to the chosen mixer: one datagram per frame to the peer's port 8086,
-// datagrams from any sender accepted into the byte queue. Nothing is sent
-// while no peer is chosen.
+// UDP to the chosen mixer: one datagram per frame to the peer's port 8086.
+// Only datagrams from the chosen mixer's address enter the byte queue, from
+// whatever port it answers; those of any other sender are dropped and told
+// to the drop listener. Nothing is sent, and nothing taken in, while no peer
+// is chosen.
 #pragma once
 
 #include <QUdpSocket>
@@ -17,8 +19,7 @@ public:
     // False when the socket could not be set up; such a link neither sends nor
     // receives.
     bool is_open() const { return open_; }
-    // Local port the replies come to (for tests and diagnostics).
-    uint16_t local_port() const { return socket_.localPort(); }
+    uint16_t local_port() const override { return socket_.localPort(); }
 
     int send(const uint8_t* frame, size_t len) override;
     void close() override;
@@ -26,6 +27,7 @@ public:
     uint32_t peer() const override { return peer_; }
     void set_peer_port(uint16_t port) override { peer_port_ = port; }
     uint16_t peer_port() const override { return peer_port_; }
+    void set_drop_listener(drop_listener listener) override { on_drop_ = std::move(listener); }
 
 private:
     void read_datagrams();
@@ -34,6 +36,7 @@ private:
     uint16_t peer_port_;
     uint32_t peer_ = 0;
     bool open_ = false;
+    drop_listener on_drop_;
 };
 
 } // namespace vk

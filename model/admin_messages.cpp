@@ -59,6 +59,7 @@ kv_send_result admin_messages::send_pairs(uint8_t cmd, const std::vector<kv_pair
     }
     if (text.size() > kv_text_max) return kv_send_result::too_long;
     send_text(link_, cmd, text);
+    if (cmd == cmd_kv_command) pending_.text_sent(text);
     return kv_send_result::sent;
 }
 
@@ -73,6 +74,7 @@ void admin_messages::network_scan() {
 
 void admin_messages::factory_reset_request() {
     param_send_now(link_, factory_reset_id, factory_reset_confirm);
+    pending_.reset_sent();
 }
 
 void admin_messages::on_network_list(int count, const uint8_t* texts, size_t len) {
@@ -113,8 +115,13 @@ void admin_messages::toast(const char* text, uint16_t color, uint32_t duration_m
 void admin_messages::on_kv_result(const std::string& text) {
     const kv_reader reader(text);
     std::string cmd;
-    if (!reader.find("CMD", cmd)) {
-        if (!starts_with(text, "DEVNAME")) observer_.network_result(text);
+    const bool has_cmd = reader.find("CMD", cmd);
+    if (!has_cmd && starts_with(text, "DEVNAME")) return;
+    // A result nobody asked for (an old one, or one of another client's)
+    // shows nothing and completes nothing.
+    if (!pending_.take(cmd)) return;
+    if (!has_cmd) {
+        observer_.network_result(text);
         return;
     }
     std::string result;

@@ -10,6 +10,8 @@
 
 #include "model/kv_writer.h"
 
+#include "model/admin_pending.h"
+
 namespace vk {
 
 class dev_link;
@@ -50,13 +52,16 @@ public:
     // The network-scan request: command 56 without payload.
     void network_scan();
     void factory_reset_request();
+    // Forgets the results awaited (the user let the mixer go).
+    void forget_pending() { pending_.clear(); }
 
     // Command 56: `count` NUL-terminated names in `len` bytes. Names beyond the
     // bytes are not invented; a last name without terminator ends at `len`.
     void on_network_list(int count, const uint8_t* texts, size_t len);
     // Command 57: the answer to a query.
     void on_kv_answer(const std::string& text);
-    // Command 58: the result of a command.
+    // Command 58: the result of a command; acted on only when a request of
+    // its kind is awaited.
     void on_kv_result(const std::string& text);
 
 private:
@@ -65,6 +70,7 @@ private:
 
     dev_link& link_;
     engine_observer& observer_;
+    admin_pending pending_;
 };
 
 } // namespace vk

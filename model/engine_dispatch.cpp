@@ -253,6 +253,7 @@ void protocol_engine::notify_page(uint16_t id, uint16_t value, bool pushed) {
 
 void protocol_engine::identity_check(uint16_t product, uint8_t revision) {
     if (product == mixer_product && revision == mixer_revision) return;
+    health_.identity_refused(product, revision);
     state_.link_blocked = true;
     state_.poll_enabled = false;
     link_.set_peer(0);

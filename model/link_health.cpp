@@ -1,6 +1,7 @@
 #include "model/link_health.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "link/clock.h"
 #include "link/frame_codec.h"
@@ -49,8 +50,37 @@ const char* template_of(health_event_kind kind) {
         return "收到设置帧 {detail}";
     case health_event_kind::writes_refused:
         return "调音台拒绝的写入: {n} (首个ID {id})";
+    case health_event_kind::closed:
+        return "连接已关闭: 未选择设备";
+    case health_event_kind::identity_refused:
+        return "拒绝其他产品的标识 {detail}: 连接已停止";
+    case health_event_kind::foreign_dropped:
+        return "丢弃来自其他发送方的数据 {detail}";
     }
     return "";
+}
+
+const char* repeat_template_of(health_event_kind kind) {
+    switch (kind) {
+    case health_event_kind::writes_given_up:
+        return "{tries}次尝试后放弃的写入: 最近{s}秒内又有{n}个";
+    case health_event_kind::reads_given_up:
+        return "{tries}次尝试后放弃的读取: 最近{s}秒内又有{n}个";
+    case health_event_kind::bad_crc:
+        return "因CRC错误被丢弃的帧: 最近{s}秒内又有{n}个";
+    case health_event_kind::bad_length:
+        return "因长度错误被丢弃的帧: 最近{s}秒内又有{n}个";
+    case health_event_kind::admin_sent:
+        return "发送设置帧: 最近{s}秒内又有{n}个";
+    case health_event_kind::admin_answer:
+        return "收到设置帧: 最近{s}秒内又有{n}个";
+    case health_event_kind::writes_refused:
+        return "调音台拒绝的写入: 最近{s}秒内又有{n}个";
+    case health_event_kind::foreign_dropped:
+        return "丢弃来自其他发送方的数据: 最近{s}秒内又有{n}个 (最后来自 {detail})";
+    default:
+        return "";
+    }
 }
 
 void replace_all(std::string& text, const std::string& key, const std::string& value) {
@@ -69,6 +99,23 @@ bool health_event_is_error(health_event_kind kind) {
     case health_event_kind::bad_crc:
     case health_event_kind::bad_length:
     case health_event_kind::writes_refused:
+    case health_event_kind::identity_refused:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool health_event_repeats(health_event_kind kind) {
+    switch (kind) {
+    case health_event_kind::writes_given_up:
+    case health_event_kind::reads_given_up:
+    case health_event_kind::bad_crc:
+    case health_event_kind::bad_length:
+    case health_event_kind::admin_sent:
+    case health_event_kind::admin_answer:
+    case health_event_kind::writes_refused:
+    case health_event_kind::foreign_dropped:
         return true;
     default:
         return false;
@@ -81,6 +128,16 @@ std::string health_event_text(const health_event& event, const char* (*translate
     replace_all(text, "{id}", std::to_string(event.first_id));
     replace_all(text, "{tries}", std::to_string(retry_armed_attempts));
     replace_all(text, "{detail}", event.detail);
+    return text;
+}
+
+std::string health_repeat_text(health_event_kind kind, uint64_t count, uint32_t seconds,
+                               const health_event& last, const char* (*translate)(const char*)) {
+    std::string text = translate(repeat_template_of(kind));
+    replace_all(text, "{n}", std::to_string(count));
+    replace_all(text, "{s}", std::to_string(seconds));
+    replace_all(text, "{tries}", std::to_string(retry_armed_attempts));
+    replace_all(text, "{detail}", last.detail);
     return text;
 }
 
@@ -218,17 +275,46 @@ void link_health::parser_faults(frame_faults& faults) {
 
 void link_health::link_up(const std::string& peer) {
     connected_ = true;
-    if (ever_connected_) ++reconnects_;
-    record({0, ever_connected_ ? health_event_kind::reconnected : health_event_kind::connected, 0,
-            0, peer});
-    ever_connected_ = true;
+    const bool again = lost_;
+    lost_ = false;
+    if (again) ++reconnects_;
+    record({0, again ? health_event_kind::reconnected : health_event_kind::connected, 0, 0, peer});
 }
 
 void link_health::link_down() {
     if (!connected_) return;
     connected_ = false;
+    lost_ = true;
     requests_.clear();
     record({0, health_event_kind::lost, 0, 0, {}});
+}
+
+void link_health::link_closed() {
+    const bool was_live = connected_ || lost_;
+    connected_ = false;
+    lost_ = false;
+    requests_.clear();
+    final_writes_.items.clear();
+    final_reads_.items.clear();
+    if (was_live) record({0, health_event_kind::closed, 0, 0, {}});
+}
+
+void link_health::identity_refused(uint16_t product, uint8_t revision) {
+    char detail[16];
+    std::snprintf(detail, sizeof detail, "%04X/%02X", static_cast<unsigned>(product),
+                  static_cast<unsigned>(revision));
+    record({0, health_event_kind::identity_refused, 0, 0, detail});
+}
+
+void link_health::foreign_dropped(const std::string& sender) {
+    ++foreign_dropped_;
+    record({0, health_event_kind::foreign_dropped, 1, 0, sender});
+}
+
+void link_health::tick() {
+    const uint32_t now = clock_.now_ms();
+    settle(now);
+    if (sink_ != nullptr) sink_->on_health_tick(now);
 }
 
 void link_health::full_read_done() {
@@ -268,6 +354,7 @@ health_snapshot link_health::snapshot() {
     s.bad_crc = bad_crc_;
     s.bad_length = bad_length_;
     s.reconnects = reconnects_;
+    s.foreign_dropped = foreign_dropped_;
     s.full_read_seen = full_read_seen_;
     s.last_full_read_ms = last_full_read_ms_;
     s.errors.assign(errors_.begin(), errors_.end());

@@ -22,17 +22,20 @@ class clock_source;
 class rx_frame;
 
 enum class health_event_kind {
-    connected,   // first connection of the run
-    reconnected, // connected again after a loss
-    lost,        // the watchdog saw no heartbeat
+    connected,   // connected to the mixer the user chose
+    reconnected, // connected again after a loss, without the user's doing
+    lost,        // the watchdog saw no heartbeat on a link that was up
     writes_given_up,
     reads_given_up,
-    bad_crc,        // frames refused for a wrong CRC
-    bad_length,     // frames refused for an impossible or cut length
-    full_read_done, // the whole table was read
-    admin_sent,     // a key=value frame went out (payload blanked)
-    admin_answer,   // a key=value frame came in (payload blanked)
-    writes_refused, // writes the mixer answered with the value it kept
+    bad_crc,          // frames refused for a wrong CRC
+    bad_length,       // frames refused for an impossible or cut length
+    full_read_done,   // the whole table was read
+    admin_sent,       // a key=value frame went out (payload blanked)
+    admin_answer,     // a key=value frame came in (payload blanked)
+    closed,           // the user let the mixer go (the device list opened)
+    identity_refused, // the mixer named another product: the link stops
+    foreign_dropped,  // a datagram from another sender than the mixer
+    writes_refused,   // writes the mixer answered with the value it kept
 };
 
 struct health_event {
@@ -45,9 +48,16 @@ struct health_event {
 
 // True for the kinds the panel lists as errors.
 bool health_event_is_error(health_event_kind kind);
+// True for the kinds that come in floods (refusals, give-ups, traffic); the
+// others are changes of the link's state.
+bool health_event_repeats(health_event_kind kind);
 // The event in plain words; `translate` maps the Chinese literal templates to
 // the language wanted (the panel passes tr, the log its English table).
 std::string health_event_text(const health_event& event, const char* (*translate)(const char*));
+// One line for `count` more events of a repeating kind over `seconds`;
+// `last` is the latest of them (its detail names the last sender dropped).
+std::string health_repeat_text(health_event_kind kind, uint64_t count, uint32_t seconds,
+                               const health_event& last, const char* (*translate)(const char*));
 
 struct round_trip_figures {
     size_t samples = 0; // in the last minute
@@ -69,6 +79,7 @@ struct health_snapshot {
     uint64_t bad_crc = 0;
     uint64_t bad_length = 0;
     uint64_t reconnects = 0;
+    uint64_t foreign_dropped = 0; // datagrams from other senders than the mixer
     bool full_read_seen = false;
     uint32_t last_full_read_ms = 0;
     std::vector<health_event> errors; // newest first
@@ -79,6 +90,8 @@ class health_sink {
 public:
     virtual ~health_sink() = default;
     virtual void on_health_event(const health_event& event) = 0;
+    // Once a second, events or not.
+    virtual void on_health_tick(uint32_t /*now_ms*/) {}
 };
 
 // What one walk over a retry bitmap did.
@@ -111,6 +124,8 @@ public:
     // Every frame handed to the link, and every frame received.
     void frame_sent(const uint8_t* frame, size_t size);
     void frame_received(const rx_frame& frame);
+    // One walk over the write or read bitmap whose frame went out; a walk
+    // that sent nothing (no mixer chosen, demo) is not counted.
     void writes_walked(const retry_tally& tally);
     void reads_walked(const retry_tally& tally);
     // `count` writes of one acknowledgement came back with the value the
@@ -118,9 +133,19 @@ public:
     void writes_refused(uint32_t count, uint16_t first_id);
     // Refusals counted by the parser since the last call.
     void parser_faults(frame_faults& faults);
+    // The watchdog heard the mixer; a reconnect only after link_down().
     void link_up(const std::string& peer);
+    // The watchdog lost a link that was up.
     void link_down();
+    // The user let the mixer go: not a loss, and what was awaited is
+    // forgotten; the next link_up is a first connection.
+    void link_closed();
+    void identity_refused(uint16_t product, uint8_t revision);
+    // `sender` ("a.b.c.d:port") is not the mixer: its datagram was dropped.
+    void foreign_dropped(const std::string& sender);
     void full_read_done();
+    // Once a second: settles the last tries and ticks the sink.
+    void tick();
 
     bool connected() const { return connected_; }
     health_snapshot snapshot();
@@ -164,7 +189,8 @@ private:
     std::deque<sample> samples_;
     std::deque<health_event> errors_;
     bool connected_ = false;
-    bool ever_connected_ = false;
+    // The watchdog lost the link and the user has not let the mixer go since.
+    bool lost_ = false;
     uint64_t writes_sent_ = 0;
     uint64_t writes_retried_ = 0;
     uint64_t writes_abandoned_ = 0;
@@ -174,6 +200,7 @@ private:
     uint64_t bad_crc_ = 0;
     uint64_t bad_length_ = 0;
     uint64_t reconnects_ = 0;
+    uint64_t foreign_dropped_ = 0;
     last_tries final_writes_;
     last_tries final_reads_;
     bool full_read_seen_ = false;

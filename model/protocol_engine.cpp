@@ -34,8 +34,9 @@ public:
         add(value);
         ++count_;
     }
-    void send(dev_link& link, uint8_t cmd) const {
-        if (!empty()) send_frame(link, cmd, buf_, pos_);
+    // True when the frame went out on the wire.
+    bool send(dev_link& link, uint8_t cmd) const {
+        return !empty() && send_frame(link, cmd, buf_, pos_) > 0;
     }
 
 private:
@@ -90,9 +91,11 @@ protocol_engine::protocol_engine(app_state& state, param_table& table, name_slot
     table_.set_observer(this);
     link_.set_send_tap(
         [this](const uint8_t* frame, size_t size) { health_.frame_sent(frame, size); });
+    link_.set_drop_tap([this](const std::string& sender) { health_.foreign_dropped(sender); });
 }
 
 protocol_engine::~protocol_engine() {
+    link_.set_drop_tap({});
     link_.set_send_tap({});
     table_.set_observer(nullptr);
 }
@@ -209,8 +212,9 @@ void protocol_engine::send_read_requests() {
         tick_id(reads, id_lock_state, tally))
         ids.add_item(id_lock_state);
     walk_due(reads, id_lock_state, ids, tally, [&](uint16_t id) { ids.add_item(id); });
-    ids.send(link_, cmd_values);
-    health_.reads_walked(tally);
+    // Only what reached the wire counts: with no mixer chosen, or in the demo,
+    // the walk runs its course and nothing is a retry or a give-up.
+    if (ids.send(link_, cmd_values)) health_.reads_walked(tally);
 }
 
 void protocol_engine::send_writes() {
@@ -223,8 +227,7 @@ void protocol_engine::send_writes() {
         pairs.add_pair(id, value);
         echoes_.sent(id, value);
     });
-    pairs.send(link_, cmd_write);
-    health_.writes_walked(tally);
+    if (pairs.send(link_, cmd_write)) health_.writes_walked(tally);
 }
 
 void protocol_engine::cadence() {

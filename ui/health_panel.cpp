@@ -115,6 +115,7 @@ health_panel::health_panel(QWidget* surface, health_source source, const QString
     make_row(panel, "读取 重试 / 放弃", row_reads);
     make_row(panel, "错误帧 CRC / 长度", row_bad_frames);
     make_row(panel, "重新连接", row_reconnects);
+    make_row(panel, "其他发送方 (已丢弃)", row_foreign);
     make_row(panel, "上次完整读取", row_full_read);
 
     auto* separator = new QWidget(panel);
@@ -163,6 +164,7 @@ void health_panel::refresh() {
     set(row_reads, count_pair(s.reads_retried, s.reads_abandoned));
     set(row_bad_frames, count_pair(s.bad_crc, s.bad_length));
     set(row_reconnects, QString::number(s.reconnects));
+    set(row_foreign, QString::number(s.foreign_dropped));
     set(row_full_read, full_read_text(s));
     errors_->setText(errors_list(s));
 }

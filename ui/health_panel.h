@@ -1,9 +1,9 @@
 // The connection health panel: the link in use and its peer, round trips of
 // the last minute, retried and abandoned writes and reads, writes the mixer
-// refused, refused frames, reconnects, the last full read and the latest
-// errors in plain words, and where the link log is written. It lies over the
-// surface, refreshes twice a second while open, and closes with its button,
-// Esc or a click beside it.
+// refused, refused frames, reconnects, datagrams dropped from other senders,
+// the last full read and the latest errors in plain words, and where the link
+// log is written. It lies over the surface, refreshes twice a second while
+// open, and closes with its button, Esc or a click beside it.
 #pragma once
 
 #include <QPointer>
@@ -44,6 +44,7 @@ public:
         row_reads,
         row_bad_frames,
         row_reconnects,
+        row_foreign,
         row_full_read,
         row_count,
     };

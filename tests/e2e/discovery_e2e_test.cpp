@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QNetworkDatagram>
 #include <QTimer>
 #include <QUdpSocket>
 #include <algorithm>
+#include <string>
 
 #include "link/datacenter_probe.h"
 #include "link/device_scan.h"
@@ -64,6 +66,33 @@ TEST(discovery, targets_with_ports_reach_mixers_anywhere_and_keep_the_port_asked
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].port, left.udp_port());
     EXPECT_EQ(found[1].port, plain.udp_port());
+}
+
+// A mixer's identity reply sent from `from` to whoever asked in `request`.
+void reply_from(QUdpSocket& from, const QNetworkDatagram& request, const char* name) {
+    // Product code E002, revision 26, the name from byte 8.
+    const std::string text = std::string("\x00\xE0\x02\x26\x00", 5) + name;
+    const bytes reply = frame(0, bytes(text.begin(), text.end()));
+    from.writeDatagram(reinterpret_cast<const char*>(reply.data()),
+                       static_cast<qint64>(reply.size()), request.senderAddress(),
+                       static_cast<quint16>(request.senderPort()));
+}
+
+// The asked address answers, and so does one the scan never asked: only the
+// asked one is listed.
+TEST(discovery, a_reply_from_an_address_not_asked_is_left_out) {
+    QUdpSocket asked, stranger;
+    ASSERT_TRUE(asked.bind(QHostAddress("127.0.0.6"), 0) &&
+                stranger.bind(QHostAddress("127.0.0.7"), 0));
+    QObject::connect(&asked, &QUdpSocket::readyRead, [&] {
+        while (asked.hasPendingDatagrams()) {
+            const QNetworkDatagram request = asked.receiveDatagram();
+            reply_from(stranger, request, "ROGUE");
+            reply_from(asked, request, "ASKED");
+        }
+    });
+    EXPECT_EQ(listing(scan({"127.0.0.6:" + std::to_string(asked.localPort())})),
+              std::vector<std::string>{"127.0.0.6 ASKED"});
 }
 
 TEST(discovery, nothing_answering_gives_an_empty_list) {

@@ -4,14 +4,18 @@
 // for the mixer never reaches the log file.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "host_fixture.h"
+#include "model/health_log.h"
 #include "model/param_vocab.h"
 
 namespace vk::test {
@@ -94,6 +98,64 @@ TEST(link_health_e2e, damaged_frames_are_counted) {
     const uint64_t corrupted = figure(sim.command("faultcounts"), "corrupted");
     EXPECT_GT(s.bad_crc + s.bad_length, 0u);
     EXPECT_LE(s.bad_crc + s.bad_length, corrupted);
+}
+
+// The lines of `path`, without their timestamps.
+std::vector<std::string> log_texts(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line.substr(std::string("YYYY-MM-DD HH:MM:SS.mmm ").size()));
+    return out;
+}
+
+// A stream of damaged meter frames: the link log keeps the connection's line,
+// and its lines on refused frames, a few per interval, add up to every frame
+// the health figures refused.
+TEST(link_health_e2e, a_flood_of_damaged_frames_is_counted_in_a_few_log_lines) {
+    sim_process sim(
+        {"--quiet-media", "--corrupt", "0.5", "--seed", "3", "--meters", "5", "--push-meters"});
+    ASSERT_TRUE(sim.ready());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath("link.log").toStdString();
+    const uint64_t flood = 500;
+    uint64_t refused = 0;
+    QElapsedTimer clock;
+    {
+        host_fixture f(sim, true);
+        f.host.open_link_log(path);
+        link_health& health = f.host.engine().health();
+        clock.start();
+        ASSERT_TRUE(run_until([&] { return health.connected(); }, 20000));
+        ASSERT_TRUE(run_until(
+            [&] {
+                const health_snapshot s = health.snapshot();
+                return s.bad_crc + s.bad_length >= flood;
+            },
+            120000));
+        const health_snapshot s = health.snapshot();
+        refused = s.bad_crc + s.bad_length;
+    } // the host and its log are gone: every line is written
+    const auto intervals =
+        static_cast<uint64_t>(clock.elapsed() / health_log::default_interval_ms + 1);
+
+    const std::vector<std::string> lines = log_texts(path);
+    uint64_t told = 0;
+    uint64_t refusal_lines = 0;
+    bool connected_told = false;
+    for (const std::string& line : lines) {
+        if (line.rfind("Connected to UDP 127.0.0.1:", 0) == 0) connected_told = true;
+        if (line.rfind("Frames refused for a bad", 0) != 0) continue;
+        ++refusal_lines;
+        told += std::stoull(line.substr(line.find(": ") + 2));
+    }
+    EXPECT_TRUE(connected_told);
+    EXPECT_EQ(told, refused);
+    // Per kind (CRC, length) and interval: the first line and the count; a
+    // change of state writes the counts so far before itself.
+    const uint64_t other_lines = lines.size() - refusal_lines;
+    EXPECT_LE(refusal_lines, 2 * 2 * (intervals + other_lines)) << refused;
 }
 
 // The password change goes to the mixer; the log shows the key=value frames

@@ -87,6 +87,11 @@ TEST_F(admin_dialogs_test, change_password_sends_the_pair_and_closes_when_the_mi
     result("CMD=CHGPWD\nRESULT=ERR\n");
     EXPECT_TRUE(password().is_open());
     EXPECT_EQ(test::toast_text(), QString("change password fail!"));
+    // A second result of the same request is not acted on; a second try is.
+    toast_hide();
+    result("CMD=CHGPWD\nRESULT=OK\n");
+    EXPECT_TRUE(password().is_open());
+    click(password().change_button());
     result("CMD=CHGPWD\nRESULT=OK\n");
     EXPECT_FALSE(password().is_open());
     EXPECT_EQ(test::toast_text(), QString("change password success!"));

@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "app/application.h"
+#include "model/link_health.h"
 #include "model/param_desc.h"
+#include "model/param_table.h"
+#include "model/protocol_engine.h"
 #include "model/step_tables.h"
+#include "model/supervisor.h"
 #include "model/translation.h"
 #include "model/value_convert.h"
 #include "platform/surface_window.h"
@@ -154,6 +158,21 @@ TEST_F(program_with_mixers, a_mixer_answering_from_another_socket_is_reached_on_
     EXPECT_EQ(app.link().peer_port(), listener.localPort());
     EXPECT_TRUE(QTest::qWaitFor([&] { return frames_heard > heard_at_scan; }, wait_ms));
     EXPECT_FALSE(answerer.hasPendingDatagrams());
+}
+
+// With no mixer chosen, the list open and then the demo, the supervisor's
+// polls go nowhere: their schedules run out and nothing is counted.
+TEST_F(program_with_mixers, no_mixer_chosen_counts_no_errors) {
+    device_list_page* page = start({}, 0);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(test::polls_run_out(app.table(), poll_presence_id, 3, wait_ms));
+    test::click(page->demo_button());
+    EXPECT_TRUE(test::polls_run_out(app.table(), poll_status_first, 3, wait_ms));
+    const health_snapshot s = app.engine().health().snapshot();
+    EXPECT_EQ(s.reads_retried + s.reads_abandoned, 0u);
+    EXPECT_EQ(s.writes_retried + s.writes_abandoned, 0u);
+    EXPECT_TRUE(s.errors.empty());
+    EXPECT_EQ(s.reconnects, 0u);
 }
 
 TEST_F(program_with_mixers, demo_closes_the_list_without_choosing_a_mixer) {

@@ -85,23 +85,32 @@ struct udp_fixture : link_fixture {
     }
 };
 
-TEST_F(udp_fixture, exchanges_datagrams_with_the_peer_and_any_other_sender) {
+// Datagrams come in only from the chosen mixer's address, from any of its
+// ports; another sender's are dropped and told. Each check ends with a
+// datagram of the mixer, so what came before it was read.
+TEST_F(udp_fixture, takes_datagrams_only_from_the_chosen_mixers_address) {
+    std::vector<std::string> dropped;
+    link->set_drop_listener([&](const std::string& sender) { dropped.push_back(sender); });
+    const bytes reply = {0x80, 0x05, 0x06, 0x00, 0x00, 0x13, 0xC5};
+    const auto arrives_alone = [&](QUdpSocket& from, const bytes& data) {
+        send_to_link(from, as_qt(data));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return link->queued() >= data.size(); }, wait_ms));
+        EXPECT_EQ(drain(*link, *frames), data);
+    };
+
     link->set_peer(loopback);
     ASSERT_EQ(link->send(identity_request.data(), identity_request.size()), 6);
-    const QNetworkDatagram request = mixer.next();
-    EXPECT_EQ(request.data(), as_qt(identity_request));
-
-    const bytes reply = {0x80, 0x05, 0x06, 0x00, 0x00, 0x13, 0xC5};
-    mixer.socket.writeDatagram(as_qt(reply), request.senderAddress(),
-                               static_cast<quint16>(request.senderPort()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->queued() == reply.size(); }, wait_ms));
+    EXPECT_EQ(mixer.next().data(), as_qt(identity_request));
+    arrives_alone(mixer.socket, reply);
     EXPECT_GE(wakes, 1);
-    EXPECT_EQ(drain(*link, *frames), reply);
 
-    udp_peer stranger;
-    send_to_link(stranger.socket, as_qt(identity_request));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->queued() == 6; }, wait_ms));
-    EXPECT_EQ(drain(*link, *frames), identity_request);
+    QUdpSocket stranger;
+    ASSERT_TRUE(stranger.bind(QHostAddress("127.0.0.2"), 0));
+    send_to_link(stranger, as_qt(reply));
+    udp_peer mixer_elsewhere; // the mixer's address, another socket
+    arrives_alone(mixer_elsewhere.socket, identity_request);
+    EXPECT_EQ(dropped,
+              std::vector<std::string>{"127.0.0.2:" + std::to_string(stranger.localPort())});
 }
 
 TEST_F(udp_fixture, sends_nothing_without_a_peer) {
@@ -125,6 +134,7 @@ class udp_burst : public udp_fixture, public ::testing::WithParamInterface<int> 
 
 TEST_P(udp_burst, keeps_the_first_1023_bytes) {
     const int datagrams = GetParam();
+    link->set_peer(loopback);
     bytes burst(2000);
     for (size_t i = 0; i < burst.size(); ++i)
         burst[i] = static_cast<uint8_t>(i % 251);

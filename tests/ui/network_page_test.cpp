@@ -58,6 +58,11 @@ protected:
         return b.at(address_block::ip)->editable() && b.at(address_block::dns)->editable();
     }
     QString message() const { return test::message_text(surface.get()); }
+    // The message boxes go, so the next one shown is the only one.
+    void close_messages() {
+        for (cover* box : surface->findChildren<cover*>(Qt::FindDirectChildrenOnly))
+            if (box->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) delete box;
+    }
 };
 
 TEST_F(network_page_test, entering_asks_for_every_setting_and_the_answers_fill_the_view) {
@@ -215,9 +220,7 @@ TEST_F(network_page_test, the_access_point_key_has_at_least_8_characters) {
         EXPECT_EQ(message(), c.message);
         EXPECT_EQ(sent_texts(58),
                   c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sent});
-        // The message boxes go, so the next case's is the only one.
-        for (cover* box : surface->findChildren<cover*>(Qt::FindDirectChildrenOnly))
-            if (box->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) delete box;
+        close_messages();
     }
     // Leaving the view forgets the key; the next entry asks for it again.
     view()->ap_key()->set_value("secret99");
@@ -295,8 +298,10 @@ TEST_F(network_page_test, the_mixers_result_says_whether_the_settings_were_saved
     };
     for (const result_case& c : cases) {
         SCOPED_TRACE(c.text);
+        click(view()->wired_ok()); // each result answers a save
         receive(vk_test::text_frame(58, c.text));
         EXPECT_EQ(message(), c.message);
+        close_messages();
     }
 }
 

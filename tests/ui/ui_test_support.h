@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "model/param_table.h"
+#include "tools/mixer_session/mixer_session.h"
 #include "ui/cover.h"
 #include "ui/edit_icon.h"
 #include "ui/text_entry.h"
@@ -42,6 +44,23 @@ inline void type_and_enter(QLineEdit* box, const QString& text) {
     typed.setCommitString(text);
     QCoreApplication::sendEvent(box, &typed);
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Waits until the read of `id` (a supervisor poll) has been asked for and has
+// run its course `cycles` times; false after `timeout_ms`. The event loop
+// really waits in between, as the program's does, so the engine keeps its
+// own pace.
+inline bool polls_run_out(const param_table& table, uint16_t id, int cycles, int timeout_ms) {
+    int seen = 0;
+    bool asked = false;
+    return mixer_session::run_until(
+        [&] {
+            const bool now = table.read_set().test(id);
+            if (asked && !now) ++seen;
+            asked = now;
+            return seen >= cycles;
+        },
+        timeout_ms);
 }
 
 // The text of the message box shown last (a cover holding a label), or empty.

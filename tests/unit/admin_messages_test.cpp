@@ -154,31 +154,46 @@ TEST_F(admin, named_device_is_shown_as_it_is) {
     EXPECT_EQ(rig.observer.calls, std::vector<std::string>{"devname Stage left"});
 }
 
+// Each result answers the request sent before it: the command text, or the
+// factory reset.
+struct result_case {
+    const char* request; // null: the factory reset
+    std::string text;
+    std::string toast; // empty: none
+    uint16_t color;
+    uint32_t duration_ms;
+    std::string follow_up; // empty: none
+};
+
+const result_case result_cases[] = {
+    {"CMD=CHGPWD\nPWD=a\nNEWPWD=b", "CMD=CHGPWD\nRESULT=OK", "修改密码成功!", 0x07E0, 1500,
+     "password form closed"},
+    {"CMD=CHGPWD\nPWD=a\nNEWPWD=b", "CMD=CHGPWD\nRESULT=ERR", "修改密码失败!", 0xF800, 1500, ""},
+    {"CMD=CHGLOCK\nPWD=a\nLOCK=ON", "CMD=CHGLOCK\nRESULT=ERR", "fail!", 0xF800, 1500, ""},
+    {"CMD=CHGLOCK\nPWD=a\nLOCK=ON", "CMD=CHGLOCK\nRESULT=OK", "", 0, 0, ""},
+    {nullptr, "CMD=RESET\nRESULT=OK", "出厂设置已成功恢复! 设备将自动重新启动.", 0x07E0, 5000,
+     "factory reset done"},
+    // A refused reset is told, so the dialog's progress stops.
+    {nullptr, "CMD=RESET\nRESULT=ERR", "恢复出厂设置失败!", 0xF800, 1500, "factory reset failed"},
+    {"CMD=OTHER", "CMD=OTHER\nRESULT=OK", "", 0, 0, ""},
+    {"ETH_DHCP=on\nETH_IP=10.0.0.2\n", "ETH_IP=10.0.0.2\n", "", 0, 0,
+     "net result ETH_IP=10.0.0.2\n"},
+    {"DEVNAME=x", "DEVNAME=x", "", 0, 0, ""},
+};
+
+void send_request(vk::admin_messages& admin, const result_case& c) {
+    if (c.request == nullptr)
+        admin.factory_reset_request();
+    else
+        admin.send_kv_text(c.request);
+}
+
 TEST_F(admin, command_results) {
-    struct result_case {
-        std::string text;
-        std::string toast; // empty: none
-        uint16_t color;
-        uint32_t duration_ms;
-        std::string follow_up; // empty: none
-    };
-    const result_case cases[] = {
-        {"CMD=CHGPWD\nRESULT=OK", "修改密码成功!", 0x07E0, 1500, "password form closed"},
-        {"CMD=CHGPWD\nRESULT=ERR", "修改密码失败!", 0xF800, 1500, ""},
-        {"CMD=CHGLOCK\nRESULT=ERR", "fail!", 0xF800, 1500, ""},
-        {"CMD=CHGLOCK\nRESULT=OK", "", 0, 0, ""},
-        {"CMD=RESET\nRESULT=OK", "出厂设置已成功恢复! 设备将自动重新启动.", 0x07E0, 5000,
-         "factory reset done"},
-        // A refused reset is told, so the dialog's progress stops.
-        {"CMD=RESET\nRESULT=ERR", "恢复出厂设置失败!", 0xF800, 1500, "factory reset failed"},
-        {"CMD=OTHER\nRESULT=OK", "", 0, 0, ""},
-        {"ETH_IP=10.0.0.2\n", "", 0, 0, "net result ETH_IP=10.0.0.2\n"},
-        {"DEVNAME=x", "", 0, 0, ""},
-    };
     vk::tr_init(vk::language_pack);
     vk::tr_set_locale("en");
-    for (const auto& c : cases) {
+    for (const auto& c : result_cases) {
         engine_rig r;
+        send_request(r.engine.admin(), c);
         r.engine.admin().on_kv_result(c.text);
         if (c.toast.empty()) {
             EXPECT_TRUE(r.observer.toasts.empty()) << c.text;
@@ -195,7 +210,31 @@ TEST_F(admin, command_results) {
     }
 }
 
+// A result nobody asked for, or more results than requests, or the result of
+// another command, shows nothing and completes nothing.
+TEST_F(admin, results_are_acted_on_only_while_their_request_waits) {
+    for (const auto& c : result_cases) {
+        engine_rig r;
+        r.engine.admin().on_kv_result(c.text);
+        EXPECT_TRUE(r.observer.calls.empty()) << c.text;
+    }
+    msgs().send_kv_text("CMD=CHGLOCK\nPWD=a\nLOCK=ON");
+    msgs().on_kv_result("CMD=CHGPWD\nRESULT=OK");
+    msgs().on_kv_result("CMD=RESET\nRESULT=OK");
+    msgs().on_kv_result("CMD=CHGLOCK\nRESULT=ERR");
+    msgs().on_kv_result("CMD=CHGLOCK\nRESULT=ERR");
+    EXPECT_EQ(rig.observer.toasts.size(), 1u); // the one awaited CHGLOCK
+    EXPECT_FALSE(rig.observer.heard("password form closed"));
+    EXPECT_FALSE(rig.observer.heard("factory reset done"));
+    // Letting the mixer go forgets what was awaited.
+    msgs().factory_reset_request();
+    msgs().forget_pending();
+    msgs().on_kv_result("CMD=RESET\nRESULT=OK");
+    EXPECT_FALSE(rig.observer.heard("factory reset done"));
+}
+
 TEST_F(admin, received_texts_end_at_the_crc) {
+    msgs().send_kv_text("CMD=CHGLOCK\nPWD=a\nLOCK=ON");
     rig.receive(text_frame(57, "FW_VER=2.0"));
     rig.receive(text_frame(58, "CMD=CHGLOCK\nRESULT=NO"));
     rig.step();

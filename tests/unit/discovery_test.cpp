@@ -133,21 +133,29 @@ TEST(discovery, a_target_is_an_address_with_an_optional_port) {
     }
 }
 
+// A reply counts only from an address the scan asked, directly or through a
+// broadcast; the mixer is then reached on the port it was asked on.
 TEST(discovery, a_mixer_is_reached_on_the_port_it_was_asked_on) {
     const std::vector<scan_target> asked = {
         {0x7F000002, 40123}, {0xC0A801FF, 8086}, {0x7F000003, 9000}, {0x7F000002, 41000}};
     const struct {
         uint32_t sender;
-        uint16_t port;
+        uint16_t port; // 0: not a reply to the scan
     } cases[] = {
         {0x7F000002, 40123}, // asked directly: that port, whatever port the reply came from
         {0x7F000003, 9000},
         {0xC0A80125, 8086}, // 192.168.1.37 answered the 192.168.1.255 broadcast
-        {0x0A000001, 7000}, // asked by no target: the scan's port
+        {0x0A000001, 0},    // asked by no target
+        {0x7F000004, 0},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(discovery_reply_port(asked, c.sender, 7000), c.port) << ipv4_text(c.sender);
-    EXPECT_EQ(discovery_reply_port({{0xFFFFFFFF, 8090}}, 0x0A000001, 8086), 8090);
+    for (const auto& c : cases) {
+        const scan_target* target = discovery_target_of(asked, c.sender);
+        EXPECT_EQ(target != nullptr ? target->port : 0, c.port) << ipv4_text(c.sender);
+    }
+    const std::vector<scan_target> broadcast = {{0xFFFFFFFF, 8090}};
+    const scan_target* global = discovery_target_of(broadcast, 0x0A000001);
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(global->port, 8090);
 }
 
 TEST(discovery, an_unnamed_mixer_is_shown_as_vk_m50) {

@@ -72,10 +72,11 @@ public:
     uint32_t peer_addr = 0x7F000001;
     bool closed = false;
 
+    // Records every frame; like UDP, nothing goes out while no peer is chosen.
     int send(const uint8_t* frame, size_t len) override {
         sent.emplace_back(frame, frame + len);
         if (on_send) on_send(sent.back());
-        return static_cast<int>(len);
+        return peer_addr != 0 ? static_cast<int>(len) : 0;
     }
     size_t recv(vk::ring_buffer& queue) override {
         const size_t n = std::min(inbox.size(), vk::link_recv_chunk);

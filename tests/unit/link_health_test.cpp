@@ -116,6 +116,70 @@ TEST(link_health, counts_reconnects_and_keeps_the_newest_errors) {
     EXPECT_EQ(sink.lines[2], "Reconnected to UDP 127.0.0.1:8086");
 }
 
+// With no mixer chosen (UDP without a peer) and in the demo (no transport)
+// the supervisor's polls and a queued write go nowhere: their retry schedules
+// run out, and nothing is a retry, a give-up or an error.
+TEST(link_health, a_link_without_a_mixer_counts_nothing) {
+    const uint16_t fader = vk::param_id_of(vk::kind_input, 0, vk::input_fn::fader);
+    for (const bool demo : {false, true}) {
+        vk_test::engine_rig r;
+        if (demo)
+            r.link.attach(nullptr);
+        else
+            r.port->peer_addr = 0;
+        r.table.param_set(fader, 300);
+        const int seconds = 5;
+        const int steps_per_second = 1000 / vk::cadence_ms;
+        for (int i = 0; i < seconds; ++i) {
+            r.table.param_request(1);
+            r.table.param_request_range(2281, 2292);
+            r.steps(steps_per_second);
+        }
+        EXPECT_FALSE(r.table.read_set().pending()) << demo; // the schedules did run
+        const vk::health_snapshot s = r.engine.health().snapshot();
+        EXPECT_EQ(s.reads_retried + s.reads_abandoned, 0u) << demo;
+        EXPECT_EQ(s.writes_sent + s.writes_retried + s.writes_abandoned, 0u) << demo;
+        EXPECT_TRUE(s.errors.empty()) << demo;
+    }
+}
+
+// Only a link that was up and broke is lost, and only the connection after
+// such a loss is a reconnect: the user closing the link (the device list) and
+// connecting again is neither, and what was awaited is forgotten.
+TEST(link_health, only_a_loss_makes_the_next_connection_a_reconnect) {
+    vk_test::engine_rig r;
+    recording_sink sink;
+    vk::link_health& h = r.engine.health();
+    h.set_sink(&sink);
+    h.link_up("A");
+    r.table.param_set(vk::param_id_of(vk::kind_input, 0, vk::input_fn::fader), 100);
+    r.steps(20); // the write's last try is out, unanswered
+    h.link_closed();
+    h.link_down(); // the watchdog after the close: nothing was up
+    r.step(vk::link_health::last_try_wait_ms + 1);
+    h.link_up("B");
+    h.link_down();
+    h.link_up("B");
+    h.link_down();
+    h.link_closed();
+    h.link_up("C");
+
+    const vk::health_snapshot s = h.snapshot();
+    EXPECT_EQ(s.reconnects, 1u);
+    EXPECT_EQ(s.writes_abandoned, 0u);
+    EXPECT_EQ(s.errors.size(), 2u); // the two losses
+    EXPECT_EQ(sink.lines, (std::vector<std::string>{
+                              "Connected to A",
+                              "Link closed: no mixer chosen",
+                              "Connected to B",
+                              "Link lost: no answer for more than 5.1 s",
+                              "Reconnected to B",
+                              "Link lost: no answer for more than 5.1 s",
+                              "Link closed: no mixer chosen",
+                              "Connected to C",
+                          }));
+}
+
 // Key=value frames reach the events only as blanked hex lines.
 TEST(link_health, blanks_key_value_payloads) {
     vk::manual_clock clock;

@@ -2,6 +2,7 @@
 
 #include "engine_rig.h"
 #include "link/crc16.h"
+#include "model/health_log.h"
 #include "model/media_port.h"
 
 using namespace vk_test;
@@ -359,6 +360,15 @@ TEST_F(engine, foreign_identity_blocks_the_link_for_the_run) {
         EXPECT_EQ(r.port->peer_addr, c.blocked ? 0u : 0x7F000001u);
         EXPECT_EQ(!r.observer.calls.empty() && r.observer.calls[0].rfind("blocked ", 0) == 0,
                   c.blocked);
+        // The health panel and the link log say why the link stopped.
+        const std::vector<vk::health_event> errors = r.engine.health().snapshot().errors;
+        EXPECT_EQ(errors.size(), c.blocked ? 1u : 0u);
+        if (c.blocked) {
+            EXPECT_EQ(vk::health_event_text(errors[0], vk::english_text),
+                      "Identity of another product refused (" +
+                          std::string(c.product == 0xE002 ? "E002/25" : "E003/26") +
+                          "): the link is stopped");
+        }
         // Nothing goes out afterwards when blocked.
         r.table.param_store(100, 1);
         r.engine.identity_request();

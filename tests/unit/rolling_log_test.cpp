@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/rolling_log.h"
+#include "model/health_log.h"
 
 namespace {
 
@@ -86,6 +87,70 @@ TEST_F(rolling_log_test, stamps_lines_and_appends_to_an_existing_file) {
     EXPECT_EQ(lines[0][4], '-');
     EXPECT_EQ(lines[0][19], '.');
     EXPECT_EQ(lines[1].substr(24), "two lines");
+}
+
+// The lines of the link log and its old files, oldest first, without their
+// timestamps.
+std::vector<std::string> texts_of(const std::string& path) {
+    std::vector<std::string> out;
+    for (const std::string& file : {path + ".2", path + ".1", path}) {
+        for (const std::string& line : lines_of(file))
+            out.push_back(line.substr(std::string("YYYY-MM-DD HH:MM:SS.mmm ").size()));
+    }
+    return out;
+}
+
+// A stream of damaged frames for 20 s between a connection and its loss, in a
+// log small enough to roll over many times if each refusal took a line: both
+// changes of state stay, and every refused frame is told in a few lines.
+TEST_F(rolling_log_test, a_flood_of_refusals_keeps_the_changes_of_state_in_the_link_log) {
+    using kind = vk::health_event_kind;
+    const int refusals = 2000; // one every 10 ms, three frames each
+    uint32_t now = 1000;
+    {
+        vk::rolling_log log(path_, 4096, 2);
+        vk::health_log link_log(log);
+        link_log.on_health_event({now, kind::connected, 0, 0, "UDP 127.0.0.1:8086"});
+        for (int i = 0; i < refusals; ++i) {
+            now += 10;
+            link_log.on_health_event({now, kind::bad_crc, 3, 0, {}});
+        }
+        link_log.on_health_event({now, kind::lost, 0, 0, {}});
+    }
+    EXPECT_EQ(texts_of(path_), (std::vector<std::string>{
+                                   "Connected to UDP 127.0.0.1:8086",
+                                   "Frames refused for a bad CRC: 3",
+                                   "Frames refused for a bad CRC: 2997 more in the last 10 s",
+                                   "Frames refused for a bad CRC: 3",
+                                   "Frames refused for a bad CRC: 2997 more in the last 10 s",
+                                   "Link lost: no answer for more than 5.1 s",
+                               }));
+}
+
+// A burst that stops is summed up at the first tick after its interval; the
+// line names the last sender dropped. A lone event is one line.
+TEST_F(rolling_log_test, a_burst_is_summed_up_once_its_interval_is_over) {
+    using kind = vk::health_event_kind;
+    const uint32_t interval_ms = 1000;
+    {
+        vk::rolling_log log(path_);
+        vk::health_log link_log(log, interval_ms);
+        for (uint32_t i = 0; i < 5; ++i)
+            link_log.on_health_event({100 + i, kind::foreign_dropped, 1, 0,
+                                      "127.0.0." + std::to_string(2 + i) + ":5000"});
+        link_log.on_health_tick(100 + interval_ms - 1);
+        log.flush();
+        EXPECT_EQ(texts_of(path_).size(), 1u); // the interval is not over yet
+        link_log.on_health_tick(100 + interval_ms);
+        link_log.on_health_event({5000, kind::reads_given_up, 2, 1, {}});
+    }
+    EXPECT_EQ(texts_of(path_),
+              (std::vector<std::string>{
+                  "Datagram from another sender dropped: 127.0.0.2:5000",
+                  "Datagrams from other senders dropped: 4 more in the last 1 s (last from "
+                  "127.0.0.6:5000)",
+                  "Reads given up after 4 attempts: 2 (first id 1)",
+              }));
 }
 
 // A folder that cannot hold the file loses the lines, nothing else.

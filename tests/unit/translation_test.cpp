@@ -63,10 +63,11 @@ TEST(translation_setup, english_table_has_every_row) {
     // pages' 18 (scene transfer results, scene files on disk, refusals), the
     // filter family the input page shows, the network and password pages'
     // four refusals, the key map and accessible names' 24, the connection
-    // health panel's 18 texts with the link log's 11 event texts, the
-    // offline marking's three, the recall preview and its setting's 11, and
-    // the 50 parameter names of previews and history labels.
-    EXPECT_EQ(rows, 180 + 6 + 18 + 1 + 4 + 24 + 18 + 11 + 3 + 11 + 50);
+    // health panel's 19 texts with the link log's 14 event texts and eight
+    // counts of repeated events, the offline marking's three, the recall
+    // preview and its setting's 11, and the 50 parameter names of previews
+    // and history labels.
+    EXPECT_EQ(rows, 180 + 6 + 18 + 1 + 4 + 24 + 19 + 14 + 8 + 3 + 11 + 50);
 }
 
 TEST(translation_setup, language_without_table_uses_the_fallback) {

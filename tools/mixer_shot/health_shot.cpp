@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "app/application.h"
+#include "app/offline_marking.h"
 #include "model/param_vocab.h"
 #include "model/value_convert.h"
 #include "tools/mixer_session/mixer_session.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int read_timeout_ms = 30000;
 constexpr int silence_ms = 6500; // past the watchdog's 5.1 s
-constexpr int reconnect_timeout_ms = 10000;
 constexpr int settle_ms = 1200;
 constexpr int faders_moved = 30;
 constexpr int write_gap_ms = 40;
@@ -41,13 +41,18 @@ bool lossy_traffic(mixer_session& session) {
 }
 
 // The simulator falls silent until the watchdog declares the link lost, then
-// answers again and the program reconnects.
+// answers again and the program reconnects and reads the table again.
 bool lost_and_back(mixer_session& session) {
     if (session.sim_command("faults loss=1").rfind("ok", 0) != 0) return false;
     mixer_session::run_for(silence_ms);
     if (session.sim_command("faults loss=0.2 corrupt=0.02").rfind("ok", 0) != 0) return false;
-    return mixer_session::run_until([&] { return session.app().state().connected; },
-                                    reconnect_timeout_ms);
+    // Back online once the table is read again: the offline marking is gone.
+    return mixer_session::run_until(
+        [&] {
+            return session.app().state().connected &&
+                   session.app().offline().current() == offline_marking::phase::online;
+        },
+        read_timeout_ms);
 }
 
 } // namespace
