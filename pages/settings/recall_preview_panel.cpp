@@ -5,6 +5,7 @@
 #include "model/param_names.h"
 #include "ui/box.h"
 #include "ui/fonts.h"
+#include "ui/input_gate.h"
 #include "ui/theme.h"
 #include "ui/toast.h"
 #include "ui/ui_tr.h"
@@ -104,6 +105,7 @@ QWidget* recall_preview_panel::build_card(int mode, const std::string& name,
     confirm_ = add_button(row, "确认");
     QObject::connect(cancel_, &label_button::clicked, this, [this] { close_with(false); });
     QObject::connect(confirm_, &label_button::clicked, this, [this] { close_with(true); });
+    input_layer_add(this, [this] { close_with(false); }); // Esc cancels
     return card;
 }
 
