@@ -28,18 +28,16 @@ public:
     // One (id, value) pair of a command-96 frame: id 1 is a key, ids 53 ... 103
     // are encoders 0 ... 50 with a signed step; others are ignored.
     void panel_event(uint16_t id, uint16_t value);
-    // Ignored while a blink runs, the panel is locked or the page is covered.
-    // Bit 15: long press (save the mode of keys 0 ... 3); 0 ... 3: recall;
-    // 4 ... 7: page keys; from 8 on: forwarded to the layer page and the
-    // shown page.
+    // Ignored while a blink runs or the panel is locked. Bit 15: long press
+    // (save the mode of keys 0 ... 3); 0 ... 3: recall; 4 ... 7: page keys;
+    // from 8 on: forwarded to the layer page and the shown page, unless
+    // something on screen covers the page.
     void key_event(uint16_t v);
-    // Ignored while locked or covered and for encoder 1; otherwise forwarded
-    // to the layer page and the shown page.
+    // Ignored while locked, while something on screen covers the page and for
+    // encoder 1; otherwise forwarded to the layer page and the shown page.
     void encoder_event(int e, int step);
 
 private:
-    // The lock and what covers the shown page hold every key and turn back.
-    bool held_back() const;
     void scene_key(int k, bool save);
     void page_key(uint16_t v);
 
