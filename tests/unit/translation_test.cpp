@@ -62,10 +62,10 @@ TEST(translation_setup, english_table_has_every_row) {
     // The UI's 180 texts, the six scene-file refusal reasons, the settings
     // pages' 18 (scene transfer results, scene files on disk, refusals), the
     // filter family the input page shows, the network and password pages'
-    // four refusals, the key map and accessible names' 24, the connection
+    // four refusals, the key map and accessible names' 26, the connection
     // health panel's 17 texts with the link log's ten event texts, and the
     // offline marking's three.
-    EXPECT_EQ(rows, 180 + 6 + 18 + 1 + 4 + 24 + 17 + 10 + 3);
+    EXPECT_EQ(rows, 180 + 6 + 18 + 1 + 4 + 26 + 17 + 10 + 3);
 }
 
 TEST(translation_setup, language_without_table_uses_the_fallback) {
