@@ -12,6 +12,7 @@
 #include "platform/input_map.h"
 #include "platform/surface_window.h"
 #include "ui/health_panel.h"
+#include "ui/input_gate.h"
 #include "ui/loading_overlay.h"
 #include "ui/nav_bar.h"
 #include "ui/ui_root.h"
@@ -32,6 +33,7 @@ application::application() {
 }
 
 application::~application() {
+    input_gate_set_lock(nullptr);
     device_list_set_hooks(nullptr);
     nav_bar_set_layer_memory(nullptr);
 }
@@ -58,6 +60,8 @@ void application::setup(surface_window& window, bool supervise) {
     file_dialogs_.set_parent(&window);
     program_pages_register(pages_, &services_, &settings_, &media_);
     window.set_root(ui_setup(&window, state().nav_bar_enabled, pages_));
+    // While the mixer is locked no input reaches the pages, whatever shows.
+    input_gate_set_lock([this] { return host_.table().panel_locked(); });
     connect(&window, &surface_window::encoder_step, this, &application::on_encoder_step);
     auto* bar = dynamic_cast<nav_bar*>(nav_bar_get());
     undo_.attach(&window, bar != nullptr ? bar->tools() : nullptr);
@@ -88,8 +92,9 @@ void application::on_encoder_step(int step) {
     engine().keys().encoder_event(0, step);
 }
 
+// Only keys the page takes get here: the key gate stops the others at the
+// edge of what covers the page.
 void application::on_surface_key(uint32_t key) {
-    if (vk::device_list_shown() || loading_overlay() != nullptr) return;
     ui_notify_key(key | desktop_key_flag);
 }
 

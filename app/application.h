@@ -54,8 +54,7 @@ public:
 
     // One wheel notch of the surface: the encoder event of encoder 0.
     void on_encoder_step(int step);
-    // A key of the surface for the shown page, marked as a desktop key;
-    // nothing while the device list or the loading overlay covers the pages.
+    // A key of the surface for the shown page, marked as a desktop key.
     void on_surface_key(uint32_t key);
 
     // Opens the connection health panel over the surface.

@@ -1,13 +1,10 @@
 #include "app/key_control.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 
 #include "pages/mixer/layer_page.h"
-#include "ui/device_list_page.h"
+#include "ui/key_gate.h"
 #include "ui/key_map_overlay.h"
-#include "ui/loading_overlay.h"
 #include "ui/nav_bar.h"
 #include "ui/page_services.h"
 #include "ui/ui_root.h"
@@ -15,10 +12,6 @@
 namespace vk {
 
 namespace {
-
-bool typing_into(const QWidget* focus) {
-    return qobject_cast<const QLineEdit*>(focus) != nullptr;
-}
 
 layer_view* shown_layer_page() {
     QWidget* page = nullptr;
@@ -31,32 +24,17 @@ layer_view* shown_layer_page() {
 
 key_control::key_control(QWidget* window, page_services& services)
     : QObject(window), window_(window), services_(services) {
-    qApp->installEventFilter(this);
+    new key_gate(
+        window, [this](const QKeyEvent& k) { return handle(k.key(), k.modifiers()); }, this);
 }
 
 key_control::~key_control() {
     key_map_overlay_close();
 }
 
-bool key_control::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return QObject::eventFilter(watched, e);
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (w == nullptr || window_ == nullptr || (w != window_ && !window_->isAncestorOf(w)))
-        return false;
-    if (typing_into(QApplication::focusWidget())) return false;
-    const auto* k = static_cast<QKeyEvent*>(e);
-    return handle(k->key(), k->modifiers());
-}
-
 bool key_control::handle(int key, Qt::KeyboardModifiers modifiers) {
     const std::optional<key_action> action = key_action_of(key, modifiers);
-    // The map is modal: F1 or Esc close it, other keys do nothing meanwhile.
-    if (key_map_overlay_shown() != nullptr) {
-        if (action == key_action::show_map || action == key_action::back) key_map_overlay_close();
-        return true;
-    }
-    if (!action || device_list_shown() || loading_overlay() != nullptr) return false;
-    return run(*action);
+    return action && run(*action);
 }
 
 bool key_control::run(key_action action) {

@@ -1,8 +1,9 @@
-// The desktop key map at work: reads each key press of the window before any
-// widget does, looks it up in the key map (ui/key_map.h) and runs its action.
-// Page keys act on the layer page; on other pages they go on to the shown
-// page's own key handling as before (the input page's Up / Down / Enter /
-// Esc). Keys typed into an open text entry are left alone.
+// The desktop key map at work: each key press that reaches the page is looked
+// up in the key map (ui/key_map.h) and its action runs. The key gate
+// (ui/key_gate.h) hands keys over only while nothing covers the page and the
+// mixer is not locked. Page keys act on the layer page; on other pages they
+// go on to the shown page's own key handling (the input page's Up / Down /
+// Enter / Esc).
 #pragma once
 
 #include <QObject>
@@ -22,9 +23,6 @@ public:
 
     // Runs an action; false when it does not apply to what is shown.
     bool run(key_action action);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     bool handle(int key, Qt::KeyboardModifiers modifiers);

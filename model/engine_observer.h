@@ -83,6 +83,11 @@ public:
     virtual void output_page_refresh() {}
 
     // ---- panel keys and encoders ----
+    // False while something on screen covers the shown page (a dialog, a
+    // popup, a panel, the text entry, the unlock form): panel keys meant for
+    // the page and the encoders, the wheel among them, then do nothing. The
+    // panel's scene and page keys still act.
+    virtual bool page_takes_input() { return true; }
     virtual void show_page(int /*id*/, int /*argument*/) {}
     // The layer page is shown: switch it to its next layer.
     virtual void layer_page_next_layer() {}

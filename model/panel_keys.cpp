@@ -45,7 +45,7 @@ void panel_keys::key_event(uint16_t v) {
         scene_key(v, false);
     } else if (v < first_forwarded_key) {
         page_key(v);
-    } else {
+    } else if (observer_.page_takes_input()) {
         observer_.layer_page_key(v);
         if (observer_.current_page() != panel_page_layer) observer_.page_key(v);
     }
@@ -87,7 +87,7 @@ void panel_keys::page_key(uint16_t v) {
 }
 
 void panel_keys::encoder_event(int e, int step) {
-    if (table_.panel_locked() || e == ignored_encoder) return;
+    if (table_.panel_locked() || !observer_.page_takes_input() || e == ignored_encoder) return;
     const int page = observer_.current_page();
     if (page == panel_page_none) return;
     observer_.layer_page_encoder(e, step);

@@ -30,10 +30,11 @@ public:
     void panel_event(uint16_t id, uint16_t value);
     // Ignored while a blink runs or the panel is locked. Bit 15: long press
     // (save the mode of keys 0 ... 3); 0 ... 3: recall; 4 ... 7: page keys;
-    // from 8 on: forwarded to the layer page and the shown page.
+    // from 8 on: forwarded to the layer page and the shown page, unless
+    // something on screen covers the page.
     void key_event(uint16_t v);
-    // Ignored while locked and for encoder 1; otherwise forwarded to the layer
-    // page and the shown page.
+    // Ignored while locked, while something on screen covers the page and for
+    // encoder 1; otherwise forwarded to the layer page and the shown page.
     void encoder_event(int e, int step);
 
 private:

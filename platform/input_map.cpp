@@ -4,6 +4,32 @@
 
 namespace vk {
 
+namespace {
+
+// The codes the pages read as control keys: only the keys that
+// ui_key_from_virtual maps to them may give them.
+bool is_ui_control_code(uint32_t code) {
+    switch (code) {
+    case ui_key_home:
+    case ui_key_end:
+    case ui_key_backspace:
+    case ui_key_next:
+    case ui_key_enter:
+    case ui_key_prev:
+    case ui_key_up:
+    case ui_key_down:
+    case ui_key_right:
+    case ui_key_left:
+    case ui_key_esc:
+    case ui_key_delete:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 uint32_t virtual_key_from_qt(int qt_key) {
     if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) return 'A' + (qt_key - Qt::Key_A);
     if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) return '0' + (qt_key - Qt::Key_0);
@@ -55,6 +81,10 @@ uint32_t virtual_key_from_qt(int qt_key) {
 
 uint32_t ui_key_from_virtual(uint32_t virtual_key) {
     switch (virtual_key) {
+    case 16:                // Shift
+    case 17:                // Control
+    case 18:                // Alt
+        return ui_key_none; // a modifier pressed alone
     case 8:
         return ui_key_backspace;
     case 27:
@@ -83,7 +113,7 @@ uint32_t ui_key_from_virtual(uint32_t virtual_key) {
         break;
     }
     if (virtual_key >= 'A' && virtual_key <= 'Z') return virtual_key + 32;
-    return virtual_key;
+    return is_ui_control_code(virtual_key) ? ui_key_none : virtual_key;
 }
 
 int wheel_to_encoder::feed(int angle_delta_y) {

@@ -7,6 +7,7 @@ namespace vk {
 
 // Key codes the UI's key handling understands.
 enum ui_key : uint32_t {
+    ui_key_none = 0, // the key means nothing to the UI
     ui_key_home = 2,
     ui_key_end = 3,
     ui_key_backspace = 8,
@@ -30,7 +31,11 @@ constexpr uint32_t desktop_key_flag = 0x10000;
 uint32_t virtual_key_from_qt(int qt_key);
 
 // The UI key for a virtual-key code: navigation and editing keys are mapped,
-// letters A-Z become lower case, every other code passes unchanged.
+// letters A-Z become lower case, a modifier key (Shift, Control, Alt) alone
+// gives ui_key_none, and every other code passes unchanged, except a code
+// that equals one of the UI's control keys without being that key (Tab 9 is
+// not Page Down, Pause 19 not Right): that gives ui_key_none too. So Control
+// (17, the code of Up) and Alt (18, Down) never step a value.
 uint32_t ui_key_from_virtual(uint32_t virtual_key);
 
 // Turns wheel movement into encoder steps. One notch is 120 units of angle

@@ -57,12 +57,12 @@ bool surface_window::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void surface_window::keyPressEvent(QKeyEvent* event) {
-    const uint32_t virtual_key = virtual_key_from_qt(event->key());
-    if (virtual_key == 0) {
+    const uint32_t key = ui_key_from_virtual(virtual_key_from_qt(event->key()));
+    if (key == ui_key_none) {
         QWidget::keyPressEvent(event);
         return;
     }
-    emit ui_key(ui_key_from_virtual(virtual_key));
+    emit ui_key(key);
 }
 
 void surface_window::resizeEvent(QResizeEvent* event) {

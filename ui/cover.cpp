@@ -5,6 +5,7 @@
 #include "ui/box.h"
 #include "ui/click.h"
 #include "ui/colors.h"
+#include "ui/input_gate.h"
 #include "ui/toast.h"
 #include "ui/widgets/glow.h"
 
@@ -17,7 +18,15 @@ cover::cover(QWidget* parent, uint16_t color, uint8_t opa)
     on_click(this, [this] {
         if (on_click_) on_click_();
     });
+    input_layer_add(this, [this] { escape(); });
     hide();
+}
+
+void cover::escape() {
+    if (on_escape_)
+        on_escape_();
+    else if (on_click_)
+        on_click_();
 }
 
 void cover::show_in_front() {

@@ -12,6 +12,7 @@
 #include "ui/call_later.h"
 #include "ui/click.h"
 #include "ui/colors.h"
+#include "ui/input_gate.h"
 #include "ui/obj_helpers.h"
 #include "ui/theme.h"
 #include "ui/toast.h"
@@ -94,6 +95,7 @@ device_list_page::device_list_page(QWidget* surface) : QWidget(surface) {
     make_header();
     list_ = make_list();
     make_buttons();
+    input_layer_add(this); // until a device is chosen, the pages behind take no keys
 }
 
 QWidget* device_list_page::make_header() {

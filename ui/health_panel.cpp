@@ -1,7 +1,6 @@
 #include "ui/health_panel.h"
 
 #include <QDateTime>
-#include <QKeyEvent>
 #include <QLabel>
 
 #include "ui/box.h"
@@ -175,14 +174,6 @@ QString health_panel::value_text(int row) const {
 
 QString health_panel::errors_text() const {
     return errors_->text();
-}
-
-void health_panel::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        deleteLater();
-        return;
-    }
-    cover::keyPressEvent(e);
 }
 
 health_panel* health_panel_show(health_source source, const QString& log_path) {

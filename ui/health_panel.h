@@ -49,9 +49,6 @@ public:
         row_count,
     };
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     QWidget* make_row(QWidget* parent, const char* name, int row);
 

@@ -5,6 +5,7 @@
 
 #include "ui/box.h"
 #include "ui/fonts.h"
+#include "ui/input_gate.h"
 #include "ui/obj_helpers.h"
 #include "ui/theme.h"
 #include "ui/toast.h"
@@ -63,6 +64,7 @@ void build(QWidget* surface) {
         .radius(label_radius)
         .border(1, theme::control);
     if (toast_layer* toast = toast_layer_get()) toast->installEventFilter(new stay_in_front(cover));
+    input_layer_add(cover); // stays for the rest of the run: nothing behind it acts
     state().cover = cover;
     state().label = label;
 }

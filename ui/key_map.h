@@ -20,6 +20,8 @@ enum class key_action {
     fader_down,
     fader_up_fine,
     fader_down_fine,
+    step_up_ten,   // a channel page's selected value: its own key handling steps it
+    step_down_ten, // (on the layer page the keys do nothing)
     mute,
     solo,
     open_channel,
@@ -35,7 +37,7 @@ struct key_binding {
     const char* what; // what they do: a UI literal, shown through tr
 };
 
-constexpr int key_binding_count = 15;
+constexpr int key_binding_count = 17;
 
 // Every binding, in the order the map lists them.
 const std::array<key_binding, key_binding_count>& key_map();

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "ui/box.h"
+#include "ui/input_gate.h"
 #include "ui/key_map.h"
 #include "ui/obj_helpers.h"
 #include "ui/theme.h"
@@ -55,6 +56,11 @@ key_map_overlay::key_map_overlay(QWidget* surface) : QWidget(surface) {
         add_row(panel_, b.keys, b.what);
     make_text(panel_, ui_tr("按F1或Esc关闭"), font_20(), theme::grey);
     setGeometry(surface->rect());
+    input_layer_add(this, key_map_overlay_close, [](int key) {
+        if (key != key_binding_of(key_action::show_map).key) return false;
+        key_map_overlay_close();
+        return true;
+    });
 }
 
 void key_map_overlay::add_row(QWidget* parent, const char* keys, const char* what) {
@@ -82,8 +88,13 @@ void key_map_overlay_toggle() {
     overlay->raise();
 }
 
+// Deleted later: this may run inside the overlay's own event handling.
 void key_map_overlay_close() {
-    delete overlay_slot().data();
+    key_map_overlay* overlay = overlay_slot().data();
+    overlay_slot() = nullptr;
+    if (overlay == nullptr) return;
+    overlay->hide();
+    overlay->deleteLater();
 }
 
 key_map_overlay* key_map_overlay_shown() {

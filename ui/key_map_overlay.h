@@ -1,6 +1,7 @@
 // The key map overlay (F1): every binding of the key map with what it does,
-// in the UI's language, over a dimmed surface. F1 or Esc closes it (the key
-// handling does that), and so does a click anywhere on it.
+// in the UI's language, over a dimmed surface. While it shows it is the
+// topmost layer (input_gate.h): F1 or Esc closes it, and so does a click
+// anywhere on it.
 #pragma once
 
 #include <QWidget>

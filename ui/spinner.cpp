@@ -4,6 +4,7 @@
 
 #include "ui/box.h"
 #include "ui/colors.h"
+#include "ui/input_gate.h"
 #include "ui/obj_helpers.h"
 #include "ui/theme.h"
 
@@ -26,6 +27,7 @@ QWidget* spinner_cover_create(QWidget* surface, int gap) {
         .bg(theme::black, cover_opa)
         .column(gap, flex_align::center, flex_align::center);
     new spinner(cover, cover_spinner_period_ms, cover_spinner_arc_degrees);
+    input_layer_add(cover); // Esc does not end the wait
     return cover;
 }
 

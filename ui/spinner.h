@@ -27,6 +27,7 @@ private:
 // The dimmed cover of the busy and loading overlays: a full-surface black
 // panel at opacity 178 that blocks clicks, laid out as a centred column with
 // `gap` pixels between its children, the first of them a turning spinner.
+// While it shows it takes the keys (input_gate.h).
 QWidget* spinner_cover_create(QWidget* surface, int gap);
 
 } // namespace vk

@@ -7,6 +7,7 @@
 #include "ui/box.h"
 #include "ui/click.h"
 #include "ui/fonts.h"
+#include "ui/input_gate.h"
 #include "ui/obj_helpers.h"
 #include "ui/toast.h"
 #include "ui/ui_surface.h"
@@ -68,6 +69,8 @@ QLineEdit* make_box(QWidget* surface) {
     box->setAlignment(Qt::AlignCenter);
     box->setContextMenuPolicy(Qt::NoContextMenu);
     box->installEventFilter(new entry_keys(box));
+    // While open the box is the topmost layer: typed keys go to it alone.
+    input_layer_add(box, text_entry_cancel);
     box->hide();
     return box;
 }

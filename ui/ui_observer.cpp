@@ -1,6 +1,7 @@
 #include "ui/ui_observer.h"
 
 #include "ui/fonts.h"
+#include "ui/input_gate.h"
 #include "ui/toast.h"
 #include "ui/ui_root.h"
 
@@ -27,6 +28,10 @@ void ui_observer::toast(const toast_request& request) {
     const QFont font = font_get(request.font_px);
     toast_show(QString::fromUtf8(request.text), request.color, request.duration_ms, &font,
                request.modal);
+}
+
+bool ui_observer::page_takes_input() {
+    return input_reaches_page();
 }
 
 void ui_observer::show_page(int id, int argument) {

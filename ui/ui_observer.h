@@ -15,6 +15,8 @@ public:
     void mode_name(int mode, const std::string& text) override;
     int current_page() override;
     void toast(const toast_request& request) override;
+    // Asks the input gate (ui/input_gate.h).
+    bool page_takes_input() override;
     void show_page(int id, int argument) override;
     void page_key(uint32_t key) override;
     void page_encoder(int encoder, int steps) override;

@@ -80,6 +80,8 @@ chinfo_view::chinfo_view(page_services& s, QWidget* host)
         .radius(panel_radius);
     panel->setAttribute(Qt::WA_NoMousePropagation);
     backdrop->set_glow(panel, theme::green, panel_radius);
+    // Esc closes the overlay, as its host page's close would.
+    backdrop->set_on_escape([backdrop] { overlay_close(backdrop); });
     build_cells(panel);
     backdrop->show_in_front();
     bind_meters();

@@ -19,6 +19,19 @@ constexpr int buttons_pad = 8;
 constexpr int buttons_gap = 24;
 constexpr int button_height = 48;
 
+// Esc presses the dialog's "取消" while it shows; the unlock form and a factory
+// reset under way hide it, and Esc then does nothing.
+void escape_cancels(QWidget* inside, label_button* cancel) {
+    for (QWidget* w = inside; w != nullptr; w = w->parentWidget()) {
+        if (auto* c = dynamic_cast<cover*>(w)) {
+            c->set_on_escape([c, cancel] {
+                if (cancel->isVisibleTo(c)) cancel->click();
+            });
+            return;
+        }
+    }
+}
+
 } // namespace
 
 cover* dialog_cover(QWidget* parent, int gap) {
@@ -56,6 +69,7 @@ dialog_buttons dialog_button_row(QWidget* parent, const char* action, int button
     dialog_buttons b{row, dialog_button(row, action), dialog_button(row, "取消")};
     for (label_button* button : {b.action, b.cancel})
         box(button).size(button_width, button_height);
+    escape_cancels(parent, b.cancel);
     return b;
 }
 

@@ -23,7 +23,8 @@ QLabel* dialog_caption(QWidget* row, const char* text, int width);
 label_button* dialog_button(QWidget* row, const char* text);
 
 // The row at the foot of a dialog: its action button and "取消", 48 high and
-// `button_width` wide (grow() to share the row), padding 8, gap 24.
+// `button_width` wide (grow() to share the row), padding 8, gap 24. Esc on the
+// dialog's cover presses "取消" while it shows.
 struct dialog_buttons {
     QWidget* row;
     label_button* action;

@@ -6,6 +6,7 @@
 #include "model/param_names.h"
 #include "ui/box.h"
 #include "ui/fonts.h"
+#include "ui/input_gate.h"
 #include "ui/theme.h"
 #include "ui/toast.h"
 #include "ui/ui_tr.h"
@@ -109,6 +110,7 @@ QWidget* recall_preview_panel::build_card(int mode, const std::string& name) {
                      [this] { close_with(actions_.direct); });
     QObject::connect(confirm_, &label_button::clicked, this,
                      [this] { close_with(actions_.confirm); });
+    input_layer_add(this, [this] { close_with(actions_.cancel); }); // Esc cancels
     return card;
 }
 

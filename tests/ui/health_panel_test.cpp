@@ -4,6 +4,7 @@
 
 #include "model/translation.h"
 #include "ui/health_panel.h"
+#include "ui/key_gate.h"
 #include "ui/widgets/label_button.h"
 #include "ui_test_support.h"
 
@@ -14,6 +15,7 @@ class health_panel_test : public test::surface_test {
 protected:
     void SetUp() override {
         surface_test::SetUp();
+        new key_gate(surface.get(), {}); // Esc reaches what lies on top; goes with the surface
         tr_init(language_pack);
         tr_set_locale("en");
     }

@@ -14,11 +14,32 @@ TEST(key_map, qt_keys_become_ui_keys) {
         uint32_t ui_key;
     };
     const key_case cases[] = {
-        {Qt::Key_Backspace, 8}, {Qt::Key_Escape, 27},  {Qt::Key_Return, 10}, {Qt::Key_Enter, 10},
-        {Qt::Key_PageUp, 11},   {Qt::Key_PageDown, 9}, {Qt::Key_End, 3},     {Qt::Key_Home, 2},
-        {Qt::Key_Left, 20},     {Qt::Key_Up, 17},      {Qt::Key_Right, 19},  {Qt::Key_Down, 18},
-        {Qt::Key_Delete, 127},  {Qt::Key_A, 97},       {Qt::Key_Z, 122},     {Qt::Key_5, '5'},
-        {Qt::Key_F1, 0x70},     {Qt::Key_Space, 32},
+        {Qt::Key_Backspace, 8},
+        {Qt::Key_Escape, 27},
+        {Qt::Key_Return, 10},
+        {Qt::Key_Enter, 10},
+        {Qt::Key_PageUp, 11},
+        {Qt::Key_PageDown, 9},
+        {Qt::Key_End, 3},
+        {Qt::Key_Home, 2},
+        {Qt::Key_Left, 20},
+        {Qt::Key_Up, 17},
+        {Qt::Key_Right, 19},
+        {Qt::Key_Down, 18},
+        {Qt::Key_Delete, 127},
+        {Qt::Key_A, 97},
+        {Qt::Key_Z, 122},
+        {Qt::Key_5, '5'},
+        {Qt::Key_F1, 0x70},
+        {Qt::Key_Space, 32},
+        // Keys whose virtual-key codes equal the UI's control keys mean nothing:
+        // Control is not Up, Alt not Down, Tab not Page Down.
+        {Qt::Key_Control, 0},
+        {Qt::Key_Alt, 0},
+        {Qt::Key_Shift, 0},
+        {Qt::Key_Tab, 0},
+        {Qt::Key_Pause, 0},
+        {Qt::Key_F16, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(vk::ui_key_from_virtual(vk::virtual_key_from_qt(c.qt_key)), c.ui_key)

@@ -99,6 +99,7 @@ public:
     std::vector<std::string> toast_texts;
     int page = vk::panel_page_none;
     bool accept_scene = true;
+    bool covered = false; // something on screen covers the shown page
     std::vector<std::string> network_names;
 
     void log(std::string s) { calls.push_back(std::move(s)); }
@@ -117,6 +118,7 @@ public:
         log("mode name " + std::to_string(mode) + " " + text);
     }
     int current_page() override { return page; }
+    bool page_takes_input() override { return !covered; }
     void nav_fader(int kind, int n, double) override {
         log("nav fader " + std::to_string(kind) + "/" + std::to_string(n));
     }

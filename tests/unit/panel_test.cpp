@@ -128,6 +128,24 @@ TEST_F(panel, encoders_need_a_shown_page_and_an_unlocked_panel) {
     EXPECT_EQ(rig.observer.calls, std::vector<std::string>{"layer encoder 0 -3"});
 }
 
+// While something on screen covers the shown page, the keys meant for the
+// page and the encoders do nothing; the page keys still leave (the way out
+// of a dialog that covers the screen); uncovered, the encoders act again.
+TEST_F(panel, a_covered_page_takes_no_page_key_or_encoder) {
+    rig.observer.page = 3;
+    rig.observer.covered = true;
+    keys().key_event(9);
+    keys().encoder_event(0, 2);
+    EXPECT_TRUE(rig.observer.calls.empty());
+    keys().key_event(6);
+    EXPECT_EQ(rig.observer.calls, std::vector<std::string>{"show 0 0"});
+    rig.observer.calls.clear();
+    rig.observer.covered = false;
+    keys().encoder_event(0, 2);
+    EXPECT_EQ(rig.observer.calls,
+              (std::vector<std::string>{"layer encoder 0 2", "page encoder 0 2"}));
+}
+
 TEST_F(panel, lights_are_sent_only_with_a_local_datacenter) {
     for (bool datacenter : {false, true}) {
         engine_rig r;

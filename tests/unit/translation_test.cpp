@@ -62,12 +62,12 @@ TEST(translation_setup, english_table_has_every_row) {
     // The UI's 180 texts, the six scene-file refusal reasons, the settings
     // pages' 18 (scene transfer results, scene files on disk, refusals), the
     // filter family the input page shows, the network and password pages'
-    // four refusals, the key map and accessible names' 24, the connection
+    // four refusals, the key map and accessible names' 26, the connection
     // health panel's 19 texts with the link log's 14 event texts and eight
     // counts of repeated events, the offline marking's three, the recall
     // preview and its setting's 11, and the 50 parameter names of previews
     // and history labels.
-    EXPECT_EQ(rows, 180 + 6 + 18 + 1 + 4 + 24 + 19 + 14 + 8 + 3 + 11 + 50);
+    EXPECT_EQ(rows, 180 + 6 + 18 + 1 + 4 + 26 + 19 + 14 + 8 + 3 + 11 + 50);
 }
 
 TEST(translation_setup, language_without_table_uses_the_fallback) {
