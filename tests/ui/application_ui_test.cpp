@@ -54,7 +54,7 @@ TEST_F(application_ui, without_the_bar_the_switcher_fills_the_surface) {
 
 TEST_F(application_ui, key_value_results_show_their_messages) {
     setup(true);
-    app.engine().admin().send_kv_text("CMD=CHGPWD\nPWD=a\nNEWPWD=b");
+    app.engine().admin().send_kv_text({{"CMD", "CHGPWD"}, {"PWD", "a"}, {"NEWPWD", "b"}});
     app.engine().admin().on_kv_result("CMD=CHGPWD\nRESULT=ERR\n");
     toast_layer* toast = toast_layer_get();
     ASSERT_NE(toast, nullptr);

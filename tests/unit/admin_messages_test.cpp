@@ -181,11 +181,22 @@ const result_case result_cases[] = {
     {"DEVNAME=x", "DEVNAME=x", "", 0, 0, ""},
 };
 
+// Sends a request written as the text it becomes on the wire.
+void send_text_request(vk::admin_messages& admin, const std::string& text) {
+    vk::kv_reader reader(text);
+    std::vector<vk::kv_pair> pairs;
+    vk::kv_pair pair;
+    while (reader.next(pair))
+        pairs.push_back(pair);
+    const bool line_end = !text.empty() && text.back() == '\n';
+    admin.send_kv_text(pairs, line_end ? vk::kv_ending::line_end : vk::kv_ending::last_value);
+}
+
 void send_request(vk::admin_messages& admin, const result_case& c) {
     if (c.request == nullptr)
         admin.factory_reset_request();
     else
-        admin.send_kv_text(c.request);
+        send_text_request(admin, c.request);
 }
 
 TEST_F(admin, command_results) {
@@ -218,7 +229,7 @@ TEST_F(admin, results_are_acted_on_only_while_their_request_waits) {
         r.engine.admin().on_kv_result(c.text);
         EXPECT_TRUE(r.observer.calls.empty()) << c.text;
     }
-    msgs().send_kv_text("CMD=CHGLOCK\nPWD=a\nLOCK=ON");
+    send_text_request(msgs(), "CMD=CHGLOCK\nPWD=a\nLOCK=ON");
     msgs().on_kv_result("CMD=CHGPWD\nRESULT=OK");
     msgs().on_kv_result("CMD=RESET\nRESULT=OK");
     msgs().on_kv_result("CMD=CHGLOCK\nRESULT=ERR");
@@ -234,7 +245,7 @@ TEST_F(admin, results_are_acted_on_only_while_their_request_waits) {
 }
 
 TEST_F(admin, received_texts_end_at_the_crc) {
-    msgs().send_kv_text("CMD=CHGLOCK\nPWD=a\nLOCK=ON");
+    send_text_request(msgs(), "CMD=CHGLOCK\nPWD=a\nLOCK=ON");
     rig.receive(text_frame(57, "FW_VER=2.0"));
     rig.receive(text_frame(58, "CMD=CHGLOCK\nRESULT=NO"));
     rig.step();
