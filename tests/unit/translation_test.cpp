@@ -63,9 +63,9 @@ TEST(translation_setup, english_table_has_every_row) {
     // pages' 18 (scene transfer results, scene files on disk, refusals), the
     // filter family the input page shows, the network and password pages'
     // four refusals, the key map and accessible names' 24, the connection
-    // health panel's 17 texts with the link log's ten event texts, and the
-    // offline marking's three.
-    EXPECT_EQ(rows, 180 + 6 + 18 + 1 + 4 + 24 + 17 + 10 + 3);
+    // health panel's 17 texts with the link log's ten event texts, the
+    // offline marking's three and the locked mixer's refusal.
+    EXPECT_EQ(rows, 180 + 6 + 18 + 1 + 4 + 24 + 17 + 10 + 3 + 1);
 }
 
 TEST(translation_setup, language_without_table_uses_the_fallback) {
