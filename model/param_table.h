@@ -74,7 +74,8 @@ public:
     // Store with propagation: stereo partner, pair clean-up, notification,
     // linked channels, main follow, pair follow. Refused while the edit gate
     // is held: nothing is stored and the control showing `id` is redrawn
-    // from the table, so it falls back to the value the table keeps.
+    // from the table (when the user action ends), so it falls back to the
+    // value the table keeps.
     void param_set(uint16_t id, uint16_t raw);
     // The same without notifying `id` itself (the caller's widget shows it).
     void param_set_quiet(uint16_t id, uint16_t raw);
