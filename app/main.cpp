@@ -1,5 +1,4 @@
 // vkm50: start-up in the mixer surface's order, then the Qt event loop.
-#include <QApplication>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "app/startup.h"
 #include "base/console_log.h"
 #include "model/translation.h"
+#include "platform/surface_application.h"
 #include "platform/surface_window.h"
 #include "ui/fonts.h"
 
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
         vk::log_line("no display: set DISPLAY (or run under xvfb-run)");
         return exit_no_window;
     }
-    QApplication qt_app(argc, argv);
+    vk::surface_application qt_app(argc, argv);
     vk::surface_window window;
     window.setWindowTitle(QStringLiteral("VK-M50"));
     window.show_on_screen();

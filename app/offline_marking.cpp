@@ -21,8 +21,10 @@ QString tr_text(const char* text) {
     return QString::fromUtf8(vk::tr(text));
 }
 
-void show_refusal() {
-    toast_show(tr_text("设备离线，修改未执行"), theme::yellow, refusal_toast_ms);
+void show_refusal(edit_gate::hold why) {
+    toast_show(
+        tr_text(why == edit_gate::hold::locked ? "设备已锁定，修改未执行" : "设备离线，修改未执行"),
+        theme::yellow, refusal_toast_ms);
 }
 
 } // namespace
@@ -81,7 +83,7 @@ void offline_marking::forget() {
 void offline_marking::enter(phase p) {
     phase_ = p;
     rows_read_ = 0;
-    gate_.set_held(p != phase::online);
+    gate_.set_offline(p != phase::online);
     switch (p) {
     case phase::online:
         offline_layer_hide();

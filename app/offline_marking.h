@@ -2,7 +2,8 @@
 //
 // When the watchdog declares the link lost the values shown are no longer
 // the mixer's: every page is dimmed under one badge and the user's changes
-// are refused with a message (the edit gate of the parameter table). When the
+// are refused with a message (the edit gate of the parameter table, which
+// also refuses them, with its own message, while the mixer is locked). When the
 // mixer is heard again the supervisor reads the whole table; the badge shows
 // how many rows have arrived, and the marking is dropped only when that read
 // is complete. The demo link, which has no mixer, is never offline; closing

@@ -1,8 +1,7 @@
 #include "app/undo_controller.h"
 
-#include <QApplication>
+#include <QEvent>
 #include <QKeySequence>
-#include <QMouseEvent>
 #include <QShortcut>
 
 #include "model/app_state.h"
@@ -52,11 +51,11 @@ undo_controller::undo_controller(param_table& table, protocol_engine& engine,
 }
 
 undo_controller::~undo_controller() {
-    if (qApp != nullptr) qApp->removeEventFilter(this);
+    surface_application::remove_input_observer(this);
 }
 
 void undo_controller::attach(QWidget* window, QWidget* nav) {
-    qApp->installEventFilter(this);
+    surface_application::set_input_observer(this);
     auto key = [&](const QKeySequence& seq, void (undo_controller::*act)()) {
         auto* s = new QShortcut(seq, window);
         s->setContext(Qt::ApplicationShortcut);
@@ -75,23 +74,39 @@ void undo_controller::attach(QWidget* window, QWidget* nav) {
     refresh_button();
 }
 
-// Everything the user changes from a press to its release is one step: a
-// fader or equaliser drag, a click on a button, a link or a reset. A press
-// whose release never came (the window lost the mouse) ends at the next press.
-// Only the window's copy of an event counts: Qt passes an ignored press on to
-// the parent widgets, and each pass comes through here again.
-bool undo_controller::eventFilter(QObject* watched, QEvent* e) {
-    if (!watched->isWindowType()) return false;
-    if (e->type() == QEvent::MouseButtonPress) {
+// Every input event is one user action of the table, closed after every
+// handler it set off has run. Everything the user changes from a press to its
+// release is one step: a fader or equaliser drag, a click on a button (its
+// handler runs on the release), a link or a reset. A press whose release
+// never came (the window lost the mouse) ends at the next press. A key or a
+// press ends a run of wheel notches first, so that the run is a step of its
+// own before the key acts (Ctrl+Z undoes it).
+void undo_controller::input_begins(const QEvent& e) {
+    switch (e.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
         close_wheel();
         if (gesture_) history_.end_step();
         gesture_ = true;
         history_.begin_step();
-    } else if (e->type() == QEvent::MouseButtonRelease && gesture_) {
+        break;
+    case QEvent::KeyPress:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+        close_wheel();
+        break;
+    default:
+        break;
+    }
+    table_.user_action_begin();
+}
+
+void undo_controller::input_ends(const QEvent& e) {
+    table_.user_action_end();
+    if (e.type() == QEvent::MouseButtonRelease && gesture_) {
         gesture_ = false;
         history_.end_step();
     }
-    return false;
 }
 
 void undo_controller::wheel_notch() {

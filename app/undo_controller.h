@@ -1,15 +1,19 @@
 // Undo and redo in the running program: owns the history of the user's
-// changes, makes every mouse gesture (press to release) one step, takes
-// Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y, keeps the undo button of the navigation
-// bar showing what it will undo, records confirmed scene recalls, and tells
-// the user what happened (undone, redone, refused because someone else
-// changed the parameter since). Writing back a recall shows its progress.
+// changes, makes every input event one user action of the parameter table
+// (one step, refused changes redrawn after the handlers ran) and every mouse
+// gesture (press to release, handlers of the release included) and every run
+// of wheel notches one step, takes Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y, keeps the
+// undo button of the navigation bar showing what it will undo, records
+// confirmed scene recalls, and tells the user what happened (undone, redone,
+// refused because someone else changed the parameter since). Writing back a
+// recall shows its progress.
 #pragma once
 
 #include <QObject>
 #include <QTimer>
 
 #include "model/undo_history.h"
+#include "platform/surface_application.h"
 
 class QWidget;
 
@@ -19,7 +23,7 @@ class label_button;
 class protocol_engine;
 struct app_state;
 
-class undo_controller : public QObject {
+class undo_controller : public QObject, private input_observer {
 public:
     static constexpr int progress_tick_ms = 50;
     // Writes of this many parameters or more show the busy overlay.
@@ -32,8 +36,9 @@ public:
 
     undo_history& history() { return history_; }
 
-    // Installs the gesture steps and the keys on `window`, and the undo button
-    // in the navigation bar's tools when `nav` is not null.
+    // Hears every input event of the program (the user actions), installs
+    // the keys on `window`, and the undo button in the navigation bar's tools
+    // when `nav` is not null.
     void attach(QWidget* window, QWidget* nav);
     label_button* button() const { return button_; }
 
@@ -47,10 +52,11 @@ public:
     // True while a run of wheel notches is still one open step.
     bool wheel_open() const { return wheel_open_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
+    // input_observer
+    void input_begins(const QEvent& e) override;
+    void input_ends(const QEvent& e) override;
+
     bool busy_reading() const;
     void close_wheel();
     void report(const undo_outcome& out, bool undoing);

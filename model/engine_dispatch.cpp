@@ -201,10 +201,14 @@ void protocol_engine::on_save_ack() {
     log_line("save mode success!");
 }
 
+// The keys and encoder turns of one frame are one user action, as a key
+// press on the desktop is.
 void protocol_engine::on_panel_events(const rx_frame& frame) {
     echo(frame);
+    table_.user_action_begin();
     for (size_t i = 0; i < frame.pair_count(); ++i)
         keys_.panel_event(frame.pair_id(i), frame.pair_value(i));
+    table_.user_action_end();
 }
 
 void protocol_engine::apply_values(const rx_frame& frame, bool pushed) {

@@ -110,12 +110,21 @@ void param_table::link_follow(uint16_t id) {
     }
 }
 
+// The mixer has grouped outputs follow the main level itself: the program's
+// copy follows with its own writes, which the undo history does not hear.
 void param_table::main_follow(uint16_t id, uint16_t raw) {
     if (id != id_main_level) return;
     const uint16_t mask = param_get(id_main_follow);
-    for (int k = 0; k < 6; ++k) {
-        if ((mask >> k & 1u) != 0) store_and_notify(id_of(kind_output, k, 0), raw);
+    for (int k = 0; k < output_fn::aux_count; ++k) {
+        if ((mask >> k & 1u) == 0) continue;
+        const uint16_t follower = id_of(kind_output, k, output_fn::fader);
+        param_store_own(follower, raw);
+        param_notify(follower);
     }
+}
+
+void param_table::main_follow_again() {
+    main_follow(id_main_level, param_get(id_main_level));
 }
 
 // Linked input pairs (input link word) share every value except the balance.

@@ -1,6 +1,7 @@
 #include "model/param_table.h"
 
-#include "model/edit_gate.h"
+#include <algorithm>
+
 #include "model/param_observer.h"
 #include "model/store_listener.h"
 #include "model/value_convert.h"
@@ -38,6 +39,15 @@ void param_table::load_defaults(const std::array<uint16_t, param_count>& image) 
 void param_table::param_store(uint16_t id, uint16_t raw) {
     if (id > param_last_id) return;
     if (listener_ != nullptr) listener_->local_stored(id, values_[id], raw);
+    store_marked(id, raw);
+}
+
+void param_table::param_store_own(uint16_t id, uint16_t raw) {
+    if (id > param_last_id) return;
+    store_marked(id, raw);
+}
+
+void param_table::store_marked(uint16_t id, uint16_t raw) {
     values_[id] = raw;
     if (observer_ != nullptr && is_channel_class(id)) observer_->channel_param_stored(id);
     writes_.set(id);
@@ -45,8 +55,46 @@ void param_table::param_store(uint16_t id, uint16_t raw) {
     writes_.arm(id);
 }
 
-bool param_table::edit_allowed() {
-    return gate_ == nullptr || gate_->edit_allowed();
+void param_table::set_edit_gate(edit_gate* g) {
+    gate_ = g;
+    if (gate_ != nullptr) gate_->set_locked(panel_locked_);
+}
+
+void param_table::set_panel_locked(bool on) {
+    panel_locked_ = on;
+    if (gate_ != nullptr) gate_->set_locked(on);
+}
+
+bool param_table::edit_allowed(edit_gate::edit_kind kind) {
+    return gate_ == nullptr || gate_->edit_allowed(kind);
+}
+
+void param_table::user_action_begin() {
+    ++action_depth_;
+    if (gate_ != nullptr) gate_->action_begin();
+    if (listener_ != nullptr) listener_->local_change_begin();
+}
+
+// The refused ids are redrawn last, so that what a handler showed of its
+// attempt gives way to the table's value.
+void param_table::user_action_end() {
+    if (action_depth_ == 0) return;
+    if (--action_depth_ == 0) {
+        std::vector<uint16_t> ids;
+        ids.swap(refused_);
+        for (uint16_t id : ids)
+            param_notify(id);
+    }
+    if (listener_ != nullptr) listener_->local_change_end();
+    if (gate_ != nullptr) gate_->action_end();
+}
+
+void param_table::refused(uint16_t id) {
+    if (action_depth_ == 0) {
+        param_notify(id);
+        return;
+    }
+    if (std::find(refused_.begin(), refused_.end(), id) == refused_.end()) refused_.push_back(id);
 }
 
 bool param_table::edits_held() const {
@@ -110,7 +158,7 @@ void param_table::param_set_quiet(uint16_t id, uint16_t raw) {
 // The change and everything it spreads to reach the listener as one unit.
 void param_table::set_bracketed(uint16_t id, uint16_t raw, bool notify_self) {
     if (!edit_allowed()) {
-        param_notify(id);
+        refused(id);
         return;
     }
     if (listener_ != nullptr) listener_->local_change_begin();

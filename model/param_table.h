@@ -10,16 +10,17 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "model/change_set.h"
 #include "model/channel_model.h"
+#include "model/edit_gate.h"
 #include "model/link_groups.h"
 #include "model/param_desc.h"
 #include "model/param_vocab.h"
 
 namespace vk {
 
-class edit_gate;
 class param_observer;
 class store_listener;
 
@@ -33,13 +34,24 @@ public:
     // Hears every stored value by origin (the undo history); nullptr for none.
     void set_store_listener(store_listener* l) { listener_ = l; }
     // Asked before every param_set / param_set_quiet; nullptr lets all through.
-    void set_edit_gate(edit_gate* g) { gate_ = g; }
+    // The gate learns the mixer's lock state from set_panel_locked.
+    void set_edit_gate(edit_gate* g);
     // True when the user may change the mixer now; otherwise the gate reports
-    // the refusal. Writers outside param_set (undo, names, mode commands) ask
-    // this first.
-    bool edit_allowed();
+    // the refusal. Writers outside param_set (undo, names, mode commands,
+    // administration) ask this first.
+    bool edit_allowed(edit_gate::edit_kind kind = edit_gate::edit_kind::change);
     // True while user changes are held back (asks without reporting).
     bool edits_held() const;
+
+    // ---- user actions ----
+    // One action of the user (a click, a key, a drag from press to release, a
+    // run of wheel notches, a panel key): everything it stores is one undo
+    // step, a refusal is reported once, and every id whose change the gate
+    // refused is redrawn from the table when the action ends, after the
+    // handlers that may have shown the attempted value. Nested calls join the
+    // outermost action.
+    void user_action_begin();
+    void user_action_end();
 
     // ---- reading ----
     uint16_t param_get(uint16_t id) const; // 0 above 2618
@@ -54,15 +66,25 @@ public:
     // Stores the value and marks it for writing (write bit, pending flag, armed
     // retry). The only low-level writer for user changes.
     void param_store(uint16_t id, uint16_t raw);
+    // The same for a value the program writes on its own, not the user (the
+    // media player claim, outputs following the main level as the mixer has
+    // them follow): not asked of the gate and never part of the undo history.
+    // The one way the program's own writes bypass both.
+    void param_store_own(uint16_t id, uint16_t raw);
     // Store with propagation: stereo partner, pair clean-up, notification,
     // linked channels, main follow, pair follow. Refused while the edit gate
     // is held: nothing is stored and the control showing `id` is redrawn
-    // from the table, so it falls back to the value the table keeps.
+    // from the table (when the user action ends), so it falls back to the
+    // value the table keeps.
     void param_set(uint16_t id, uint16_t raw);
     // The same without notifying `id` itself (the caller's widget shows it).
     void param_set_quiet(uint16_t id, uint16_t raw);
     // Tells the observer that `id` changed.
     void param_notify(uint16_t id);
+    // The outputs grouped with the main output take its level again, as
+    // after a change of it (undo and redo put levels back without spreading
+    // them). Own writes.
+    void main_follow_again();
 
     // ---- values from the mixer ----
     // Stores a value the mixer sent: no write bit, no propagation; clears the
@@ -86,9 +108,9 @@ public:
     enum class pending_writes { drop, keep };
     void param_request_every_id(pending_writes writes = pending_writes::drop);
 
-    // Meter reads are held back while the panel is locked or a mode recall is
-    // pending.
-    void set_panel_locked(bool on) { panel_locked_ = on; }
+    // Meter reads are held back while the mixer is locked or a mode recall is
+    // pending; while it is locked the edit gate refuses user changes too.
+    void set_panel_locked(bool on);
     bool panel_locked() const { return panel_locked_; }
     void set_recall_pending(bool on) { recall_pending_ = on; }
     bool recall_pending() const { return recall_pending_; }
@@ -125,6 +147,8 @@ private:
     void main_follow(uint16_t id, uint16_t raw);
     void pair_follow(uint16_t id, uint16_t raw);
     void store_and_notify(uint16_t id, uint16_t raw);
+    void store_marked(uint16_t id, uint16_t raw);
+    void refused(uint16_t id);
     void set_word_bit(uint16_t id, int bit, bool on);
 
     const channel_model& channels_;
@@ -139,6 +163,8 @@ private:
     bool applying_remote_ = false;
     bool panel_locked_ = false;
     bool recall_pending_ = false;
+    int action_depth_ = 0;
+    std::vector<uint16_t> refused_; // ids to redraw when the action ends
 };
 
 } // namespace vk

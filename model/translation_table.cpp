@@ -306,6 +306,7 @@ const phrase phrases_en[] = {
     {"离线 — 数值可能已过时", "Offline — values may be out of date"},
     {"重新同步中", "Resyncing"},
     {"设备离线，修改未执行", "Mixer offline: the change was not made"},
+    {"设备已锁定，修改未执行", "Mixer locked: the change was not made"},
     // Recall preview and its setting.
     {"正在从调音台读取场景{n}...", "Reading scene {n} from the mixer..."},
     {"1个参数改变", "1 parameter changes"},

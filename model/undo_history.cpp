@@ -122,19 +122,30 @@ void undo_history::prepare_recall_undo(step& s) {
     if (s.before_recall) s.changes = table_diff(*s.before_recall, table_snapshot(table_));
 }
 
+// The grouped outputs are not part of a user's step (the mixer has them
+// follow the main level): when the main level comes back they follow it
+// again. A recall's step holds the whole table as it was, grouped outputs
+// included.
 size_t undo_history::write_values(const step& s, bool back) {
     replaying_ = true;
-    for (const param_change& c : s.changes)
+    bool main_level = false;
+    for (const param_change& c : s.changes) {
         table_.param_store(c.id, back ? c.before : c.after);
+        main_level = main_level || c.id == id_main_level;
+    }
     for (const param_change& c : s.changes)
         table_.param_notify(c.id);
+    if (main_level && !s.before_recall) table_.main_follow_again();
     replaying_ = false;
     return s.changes.size();
 }
 
 undo_outcome undo_history::move(std::deque<step>& from, std::deque<step>& to, bool back) {
     undo_outcome out;
-    if (from.empty() || step_open()) return out;
+    // Not in the middle of an action that has already changed something (a
+    // drag still held); an action that has not, such as the undo key itself,
+    // may undo.
+    if (from.empty() || !open_.changes.empty()) return out;
     step& s = from.back();
     out.label = s.label;
     if (back) prepare_recall_undo(s);

@@ -1,12 +1,14 @@
 // The history of the user's own parameter changes, for undo and redo.
 //
 // It listens to the parameter table: everything the user stores between the
-// begin and the end of a step is one step (a fader drag from press to release,
-// a link, a reset, a channel copy, an import). A param_set made outside any
-// step is a step of its own, with its propagation. Values from the mixer or
-// another client are never recorded; when one of them changed a parameter of a
-// step after that step, undoing (or redoing) the step is refused, so that
-// nobody else's change is overwritten.
+// begin and the end of a step is one step (one user action of the table: a
+// click with its handler, a key, a fader drag from press to release, a link,
+// a reset, a channel copy, an import). A param_set made outside any step is a
+// step of its own, with its propagation. Values from the mixer or another
+// client, and the program's own writes (param_store_own: the player claim,
+// the outputs following the main level), are never recorded; when a value
+// from elsewhere changed a parameter of a step after that step, undoing (or
+// redoing) the step is refused, so that nobody else's change is overwritten.
 //
 // A scene recall is a step too: the table is kept as it was before the recall,
 // and undoing it writes back every scene parameter that differs now.

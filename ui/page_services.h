@@ -32,8 +32,10 @@ struct page_services {
     engine_observer& observer;
     // The layer last chosen with a layer button of the navigation bar (0 ... 2).
     int last_layer = 0;
-    // The user's undo history, or null (tests): wrap an action that makes
-    // several writes in an undo_step on it so that it undoes as one.
+    // The user's undo history, or null (tests). Every user action is one step
+    // already (param_table::user_action_begin); an undo_step on it names the
+    // step, or keeps a page's several writes together where no user action
+    // brackets them.
     undo_history* history = nullptr;
     // The bus whose sends overlay opens a channel page, left for that page
     // (ui/channel_return.h).

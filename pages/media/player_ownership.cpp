@@ -27,16 +27,17 @@ bool player_available(const param_table& table) {
            table.param_get(id_player_claim) == 0 || owner_is_this_client(table);
 }
 
-// The claim is the page's own bookkeeping, not a user edit: while changes
-// are held back it is skipped silently and renewed once they are not.
+// The claim is the page's own bookkeeping, not a user edit: an own write,
+// never an undo step; while changes are held back it is skipped silently and
+// renewed once they are not.
 void player_claim(param_table& table) {
     if (table.edits_held()) return;
-    table.param_set_quiet(id_player_claim, 1);
+    table.param_store_own(id_player_claim, 1);
 }
 
 void player_release(param_table& table) {
     if (table.edits_held()) return;
-    table.param_set_quiet(id_player_claim, 0);
+    table.param_store_own(id_player_claim, 0);
 }
 
 } // namespace vk

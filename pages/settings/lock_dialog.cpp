@@ -75,8 +75,10 @@ void lock_dialog::entered(const std::string& text) {
 }
 
 // The dialog stays as it is: the mixer's lock state decides what comes next.
+// A locked mixer must still hear the unlock: only a lost link refuses it.
 void lock_dialog::act() {
-    if (!services_.table.edit_allowed()) return; // offline: the message says so
+    if (!services_.table.edit_allowed(edit_gate::edit_kind::lock_command))
+        return; // offline: the message says so
     const kv_send_result sent = services_.engine.admin().send_kv_text(
         {{"CMD", "CHGLOCK"}, {"PWD", password_->value()}, {"LOCK", unlock_mode_ ? "OFF" : "ON"}});
     if (sent == kv_send_result::sent) services_.table.param_request(id_lock_state);

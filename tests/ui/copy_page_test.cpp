@@ -89,8 +89,8 @@ TEST_F(copy_page_test, a_copy_refused_offline_leaves_the_page_free) {
     copy_view* v = view();
     edit_gate gate;
     int refusals = 0;
-    gate.set_refusal([&] { ++refusals; });
-    gate.set_held(true);
+    gate.set_refusal([&](edit_gate::hold) { ++refusals; });
+    gate.set_offline(true);
     table.set_edit_gate(&gate);
     click(v->output_cell(1));
     click(v->output_copy());
@@ -98,7 +98,7 @@ TEST_F(copy_page_test, a_copy_refused_offline_leaves_the_page_free) {
     EXPECT_TRUE(v->output_status()->text().isEmpty());
     EXPECT_TRUE(table.write_set().empty());
 
-    gate.set_held(false);
+    gate.set_offline(false);
     click(v->output_copy());
     EXPECT_EQ(v->output_status()->text(), QString("Copying..."));
     EXPECT_TRUE(run_until([&] { return v->output_status()->text() == "Copy finished!"; }));

@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "model/param_table.h"
 #include "pages/mixer/input_page.h"
 #include "pages/mixer/layer_page.h"
+#include "sim_harness.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "ui/device_list_page.h"
 #include "ui/loading_overlay.h"
@@ -97,6 +99,15 @@ protected:
                 out.push_back(w);
         }
         return out;
+    }
+
+    // The simulator's checksum of its whole table equals that of the
+    // program's table: the two hold the same values.
+    bool sim_agrees(const param_table& table) {
+        std::vector<uint16_t> values(param_count);
+        for (int id = 0; id < param_count; ++id)
+            values[static_cast<size_t>(id)] = table.param_get(static_cast<uint16_t>(id));
+        return sim("crc") == "crc=" + std::to_string(sim_table_checksum(values));
     }
 
     std::unique_ptr<mixer_session> session;

@@ -5,6 +5,7 @@
 // marking goes only when that read is complete and the table is the mixer's.
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,14 +16,26 @@
 #include "mixer_sim_support.h"
 #include "model/param_table.h"
 #include "model/protocol_engine.h"
+#include "model/value_convert.h"
+#include "model/value_text.h"
+#include "pages/mixer/dynamics_page.h"
+#include "pages/mixer/efx_page.h"
 #include "platform/surface_window.h"
 #include "sim_harness.h"
 #include "ui/mixer_actions.h"
 #include "ui/offline_layer.h"
+#include "ui/overlay_switcher.h"
 #include "ui/ui_root.h"
+#include "ui/widgets/adjust_column.h"
 #include "ui/widgets/channel_strip.h"
+#include "ui/widgets/choice_popup.h"
+#include "ui/widgets/eq_graph.h"
 #include "ui/widgets/fader.h"
+#include "ui/widgets/gate_graph.h"
 #include "ui/widgets/label_button.h"
+#include "ui/widgets/pan_slider.h"
+#include "ui/widgets/toggle_switch.h"
+#include "ui/widgets/value_cell.h"
 #include "ui_test_support.h"
 
 namespace vk {
@@ -61,13 +74,6 @@ protected:
                 out.push_back(id);
         }
         return out;
-    }
-    // The simulator's checksum of the whole table as this client reads it.
-    bool checksums_agree() {
-        std::vector<uint16_t> values(param_count);
-        for (int id = 0; id < param_count; ++id)
-            values[static_cast<size_t>(id)] = table().param_get(static_cast<uint16_t>(id));
-        return sim("crc") == "crc=" + std::to_string(test::sim_table_checksum(values));
     }
 };
 
@@ -149,7 +155,7 @@ TEST_F(offline_sim_test, lost_link_marks_pages_refuses_edits_and_resyncs_before_
     EXPECT_EQ(ui_current_page_id(), page_home_layer);
     EXPECT_EQ(table().param_get(fader_5), 777);
     EXPECT_EQ(table_differences(), std::vector<int>{});
-    EXPECT_TRUE(checksums_agree());
+    EXPECT_TRUE(sim_agrees(table()));
     // Nothing of the refused edits reached the mixer that came back.
     const std::string writes = sim("writes");
     EXPECT_EQ(writes.find(":" + std::to_string(fader_3) + "="), std::string::npos) << writes;
@@ -160,6 +166,105 @@ TEST_F(offline_sim_test, lost_link_marks_pages_refuses_edits_and_resyncs_before_
     const uint16_t muted = table().param_get(mute_3);
     EXPECT_TRUE(
         mixer_session::run_until([&] { return session->sim_value(mute_3) == muted; }, wait_ms));
+}
+
+struct control_case {
+    const char* name;
+    std::function<void()> act;
+    std::function<bool()> shows_stored;
+};
+
+// Offline, every kind of control the user works on the pages falls back to
+// the value the table keeps once the refused change is over, whatever its
+// page showed of the attempt meanwhile.
+TEST_F(offline_sim_test, every_control_shows_the_stored_value_after_a_refused_change) {
+    start({"--meters", "0"});
+    open_input(2);
+    session->sim_stop();
+    ASSERT_TRUE(marked_offline());
+    const param_table& t = table();
+    const auto in_3 = [](int f) { return param_id_of(kind_input, 2, f); };
+    const auto stored_on = [&](int f) { return t.param_get(in_3(f)) != 0; };
+    const auto charts = [&] {
+        return charts_page::view(input()->overlay()->switcher()->current_page);
+    };
+    const auto efx = [] { return efx_page::view(mixer_session::page(page_efx)); };
+    std::string program_title;
+    const control_case cases[] = {
+        {"button (MUTE)",
+         [&] {
+             mixer_session::click(bar()->tab(nav_tab_layer1));
+             mixer_session::click(strip_3()->mute_button());
+         },
+         [&] { return strip_3()->mute_on() == !stored_on(input_fn::mute); }},
+        {"toggle button (48V)", [&] { mixer_session::click(strip_3()->phantom_button()); },
+         [&] { return strip_3()->phantom_on() == stored_on(input_fn::phantom); }},
+        {"fader",
+         [&] {
+             fader* f = strip_3()->fader_control();
+             const QPoint k = f->knob_rect().center();
+             mixer_session::drag(f, k, k + QPoint(0, -80));
+         },
+         [&] { return strip_3()->fader_control()->value() == fader_tenths(t.param_get(fader_3)); }},
+        {"pan slider",
+         [&] {
+             pan_slider* p = strip_3()->pan_control();
+             mixer_session::drag(p, p->rect().center(), p->rect().center() + QPoint(30, 0));
+         },
+         [&] {
+             const double pan = value_from_raw(vt_balance, t.param_get(in_3(input_fn::balance)));
+             return strip_3()->pan() == static_cast<int>(std::trunc(pan));
+         }},
+        {"tile stepped with +",
+         [&] {
+             open_input(2);
+             mixer_session::click(input()->gain_tile());
+             mixer_session::click(input()->adjuster()->plus());
+         },
+         [&] {
+             return input()->gain_tile()->value() == param_text(t, in_3(input_fn::preamp_gain));
+         }},
+        {"checkable button (EQ bypass)", [&] { mixer_session::click(input()->bypass_button()); },
+         [&] { return input()->bypass_button()->isChecked() == !stored_on(input_fn::eq_on); }},
+        {"marker dragged on the graph",
+         [&] {
+             eq_graph* g = input()->graph();
+             const QPoint from = g->marker_center(g->band(1));
+             mixer_session::drag(g, from, from + QPoint(60, -40));
+         },
+         [&] {
+             const uint16_t gain = in_3(eq_band_fn(input_fn::band_first, 1, band_gain));
+             return eq_band_gain(input()->graph()->band(1)) ==
+                    value_from_raw(vt_eq_gain, t.param_get(gain));
+         }},
+        {"switch, and the graph it enables",
+         [&] {
+             mixer_session::click(input()->dynamics_button());
+             mixer_session::click(charts()->gate_switch());
+         },
+         [&] {
+             return charts()->gate_switch()->isChecked() == stored_on(input_fn::gate_on) &&
+                    charts()->gate()->enabled() == stored_on(input_fn::gate_on);
+         }},
+        {"program picked in a popup",
+         [&] {
+             mixer_session::click(bar()->tab(nav_tab_layer3));
+             mixer_session::click(layers()->strip_of(kind_effect, 0)->enter_button());
+             program_title = efx()->effect_tile()->title();
+             mixer_session::click(efx()->choose_label());
+             mixer_session::click(efx()->program_popup()->entry(5));
+             mixer_session::click(efx()->program_popup()->confirm_button());
+         },
+         [&] { return efx()->effect_tile()->title() == program_title; }},
+    };
+    for (const control_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        toast_hide();
+        c.act();
+        EXPECT_TRUE(toast_shows(refused_text));
+        EXPECT_TRUE(mixer_session::run_until(c.shows_stored, wait_ms));
+    }
+    EXPECT_TRUE(table().write_set().empty());
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // Undo, redo and the recall preview in the program connected to a simulated
 // mixer on loopback: a fader drag goes back and forth at the mixer with the
-// keys, a change made by someone else is not overwritten, undoing a recall
-// puts the mixer's whole table back as it was, and a cancelled preview sends
-// nothing.
+// keys, every action on the pages is one step whatever it writes, the
+// program's own writes are never steps, a change made by someone else is not
+// overwritten, undoing a recall puts the mixer's whole table back as it was,
+// and a cancelled preview sends nothing.
 #include <QTest>
 #include <QWheelEvent>
 #include <array>
+#include <functional>
+#include <utility>
 
 #include "app/application.h"
 #include "mixer_page_support.h"
@@ -14,23 +17,43 @@
 #include "model/param_table.h"
 #include "model/protocol_engine.h"
 #include "model/recall_preview.h"
+#include "model/table_diff.h"
+#include "pages/mixer/efx_page.h"
+#include "pages/settings/admin_dialogs.h"
+#include "pages/settings/copy_page.h"
+#include "pages/settings/lock_dialog.h"
 #include "pages/settings/recall_preview_panel.h"
 #include "pages/settings/scenes_page.h"
 #include "pages/settings/setting_page.h"
+#include "pages/settings/settings_pages.h"
 #include "platform/surface_window.h"
 #include "scripted_dialogs.h"
 #include "ui/mixer_actions.h"
 #include "ui/switcher_lookup.h"
+#include "ui/text_entry.h"
+#include "ui/toast.h"
 #include "ui/widgets/channel_strip.h"
+#include "ui/widgets/choice_popup.h"
 #include "ui/widgets/fader.h"
+#include "ui/widgets/image_button.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/pan_slider.h"
+#include "ui/widgets/text_field.h"
+#include "ui/widgets/value_cell.h"
 #include "ui_test_support.h"
 
 namespace vk {
 namespace {
 
 const uint16_t fader_3 = param_id_of(kind_input, 2, input_fn::fader);
+
+uint16_t in(int n, int f) {
+    return static_cast<uint16_t>(param_id_of(kind_input, n, f));
+}
+
+std::string set_command(int id, int value) {
+    return "set " + std::to_string(id) + " " + std::to_string(value);
+}
 
 class undo_sim_test : public test::mixer_sim_fixture {
 protected:
@@ -50,12 +73,84 @@ protected:
     bool writes_done() {
         return mixer_session::run_until([&] { return table().write_set().empty(); }, wait_ms);
     }
-    layer_view* layers() const { return layer_page::view(mixer_session::page(page_home_layer)); }
-    scenes_view* scenes() const {
-        auto* shell = view_page<setting_view>::view(mixer_session::page(page_setting));
-        return dynamic_cast<scenes_view*>(
-            view_page_ops::view_of(view_switcher_page(shell->views(), page_set_mode)));
+    undo_history& history() { return session->app().undo().history(); }
+    // Nothing left to write or read, and no recall under way.
+    bool settled() {
+        return mixer_session::run_until(
+            [&] {
+                protocol_engine& e = session->app().engine();
+                return table().write_set().empty() && !table().read_set().pending() &&
+                       e.mode_recall_pending() == 0 && e.table_loaded();
+            },
+            wait_ms);
     }
+    // The ids whose values differ, leaving out the meters and the mixer's
+    // own scene number.
+    static std::vector<int> differing(const table_image& a, const table_image& b) {
+        std::vector<int> out;
+        for (int id = 0; id < param_count; ++id) {
+            const auto i = static_cast<size_t>(id);
+            if (a[i] != b[i] && !param_is_meter(static_cast<uint16_t>(id)) && id != id_current_mode)
+                out.push_back(id);
+        }
+        return out;
+    }
+    setting_view* shell() const {
+        return view_page<setting_view>::view(mixer_session::page(page_setting));
+    }
+    void open_settings_view(int entry, int view) {
+        mixer_session::click(bar()->tab(nav_tab_settings));
+        ASSERT_TRUE(
+            mixer_session::run_until([] { return ui_current_page_id() == page_setting; }, wait_ms));
+        mixer_session::click(shell()->entry(entry));
+        ASSERT_TRUE(mixer_session::run_until(
+            [&] { return view_switcher_current_id(shell()->views()) == view; }, wait_ms));
+    }
+    scenes_view* scenes() const {
+        return dynamic_cast<scenes_view*>(
+            view_page_ops::view_of(view_switcher_page(shell()->views(), page_set_mode)));
+    }
+    copy_view* copier() const {
+        return dynamic_cast<copy_view*>(
+            view_page_ops::view_of(view_switcher_page(shell()->views(), page_set_copy)));
+    }
+    efx_view* efx() const { return efx_page::view(mixer_session::page(page_efx)); }
+
+    // The effect page of `unit`, its effect tile, the edit image, the type
+    // of `entry` in the popup, confirmed.
+    void pick_effect_type(int unit, int entry) {
+        mixer_session::click(bar()->tab(nav_tab_layer3));
+        ASSERT_TRUE(mixer_session::run_until([&] { return layers() != nullptr; }, wait_ms));
+        mixer_session::click(layers()->strip_of(kind_effect, unit)->enter_button());
+        ASSERT_EQ(ui_current_page_id(), page_efx);
+        mixer_session::click(efx()->effect_tile());
+        mixer_session::click(efx()->edit_image());
+        ASSERT_TRUE(efx()->type_popup()->isVisible());
+        mixer_session::click(efx()->type_popup()->entry(entry));
+        mixer_session::click(efx()->type_popup()->confirm_button());
+    }
+    // The channel copy view: output 1, the source it starts with, onto the
+    // `targets`.
+    void copy_outputs(const std::vector<int>& targets) {
+        open_settings_view(copy_entry, page_set_copy);
+        for (int n : targets)
+            mixer_session::click(copier()->output_cell(n));
+        mixer_session::click(copier()->output_copy());
+    }
+    // The scenes view: scene n, "call", the preview's confirmation.
+    void recall_with_preview(int n) {
+        open_settings_view(scenes_entry, page_set_mode);
+        mixer_session::click(scenes()->tile(n));
+        mixer_session::click(scenes()->button(scene_call));
+        ASSERT_TRUE(
+            mixer_session::run_until([&] { return scenes()->preview() != nullptr; }, wait_ms));
+        mixer_session::click(scenes()->preview()->confirm_button());
+        ASSERT_TRUE(mixer_session::run_until(
+            [&] { return history().undo_label() == "Recall scene " + std::to_string(n); },
+            wait_ms));
+    }
+    static constexpr int scenes_entry = 0;
+    static constexpr int copy_entry = 1;
     // Scene 4 holds `stored` for each id; the mixer runs with `live` values.
     std::vector<std::string> scene_setup(const std::vector<uint16_t>& ids, int stored, int live) {
         std::vector<std::string> out;
@@ -122,6 +217,137 @@ TEST_F(undo_sim_test, a_run_of_wheel_notches_is_one_step) {
     key(Qt::Key_Z);
     EXPECT_EQ(table().param_get(pan), before);
     EXPECT_TRUE(sim_holds(pan, before));
+}
+
+// Each action of the user through the pages, by real clicks, is one undo step
+// however many values it writes, and one click on the undo button takes the
+// whole of it back: the program's table is as before, and the mixer's holds
+// the same.
+TEST_F(undo_sim_test, each_action_on_the_pages_is_one_step_that_one_undo_takes_back) {
+    std::vector<std::string> setup = scene_setup({fader_3, in(7, input_fn::mute)}, 3, 40);
+    for (const std::string& c : {
+             set_command(in(3, input_fn::hpf_freq), 120),
+             set_command(in(3, input_fn::band_first + 2), 640),
+             set_command(in(3, input_fn::preamp_gain), 30),
+             set_command(in(3, input_fn::balance), 150),
+             // Inputs 5 and 6 linked, panned hard left and right.
+             set_command(id_input_links, 1 << 2),
+             set_command(in(4, input_fn::balance), 0),
+             set_command(in(5, input_fn::balance), 200),
+             set_command(param_id_of(kind_output, 0, output_fn::fader), 900),
+             set_command(param_id_of(kind_output, 0, output_fn::delay), 77),
+             // A user program on effect 2, whose type may be picked.
+             set_command(id_effect_program_first + 1, 20),
+             set_command(param_id_of(kind_effect, 1, effect_fn::effect_type), 17),
+         })
+        setup.push_back(c);
+    start({"--meters", "0"}, setup);
+    const std::vector<std::pair<const char*, std::function<void()>>> actions = {
+        {"reset of input 4's equaliser",
+         [&] {
+             open_input(3);
+             mixer_session::click(input()->reset_button());
+         }},
+        {"link of inputs 3 and 4",
+         [&] {
+             open_input(3);
+             mixer_session::click(input()->link_button());
+         }},
+        {"unlink of inputs 5 and 6",
+         [&] {
+             open_input(4);
+             mixer_session::click(input()->link_button());
+         }},
+        {"pick of an effect type", [&] { pick_effect_type(1, 9); }},
+        {"copy of output 1 onto outputs 2 and 3",
+         [&] {
+             copy_outputs({1, 2});
+         }},
+        {"recall of scene 4", [&] { recall_with_preview(4); }},
+    };
+    for (const auto& [name, act] : actions) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(settled());
+        const table_image before = table_snapshot(table());
+        const size_t steps = history().undo_size();
+        act();
+        ASSERT_TRUE(settled());
+        ASSERT_FALSE(differing(before, table_snapshot(table())).empty());
+        EXPECT_EQ(history().undo_size(), steps + 1);
+
+        mixer_session::click(session->app().undo().button());
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(history().undo_size(), steps);
+        EXPECT_EQ(differing(before, table_snapshot(table())), std::vector<int>{});
+        EXPECT_TRUE(sim_agrees(table()));
+    }
+}
+
+// Entering the media page claims the mixer's player and leaving it releases
+// it: the program's own writes, which the history never holds, so Ctrl+Z
+// cannot hand the player to another client.
+TEST_F(undo_sim_test, the_player_claim_and_release_are_not_steps) {
+    start({"--meters", "0"});
+    mixer_session::click(bar()->tab(nav_tab_media));
+    ASSERT_TRUE(mixer_session::run_until(
+        [&] { return table().param_get(id_player_claim) == 1 && table().write_set().empty(); },
+        wait_ms));
+    EXPECT_FALSE(history().can_undo());
+    EXPECT_EQ(session->app().undo().button()->label()->text().toStdString(), "Undo");
+    key(Qt::Key_Z);
+    EXPECT_EQ(table().param_get(id_player_claim), 1);
+    EXPECT_TRUE(table().write_set().empty());
+
+    mixer_session::click(bar()->tab(nav_tab_layer1));
+    ASSERT_TRUE(mixer_session::run_until(
+        [&] { return table().param_get(id_player_claim) == 0 && table().write_set().empty(); },
+        wait_ms));
+    EXPECT_FALSE(history().can_undo());
+}
+
+// A locked mixer: whatever still reaches a write (here the keys, which the
+// unlock form does not take) is refused at the gate with the lock's message:
+// nothing is stored, sent or recorded, and the undo key writes nothing back.
+// The unlock form's own command still goes out.
+TEST_F(undo_sim_test, a_locked_mixer_refuses_every_change_yet_hears_the_unlock) {
+    start({"--meters", "0", "--password", "1234"});
+    mixer_session::click(bar()->tab(nav_tab_layer1));
+    test::settle();
+    mixer_session::click(layers()->strip_of(kind_input, 0)->mute_button());
+    ASSERT_TRUE(settled());
+    const std::string label = history().undo_label();
+    const size_t steps = history().undo_size();
+    ASSERT_EQ(steps, 1u);
+    lock_dialog& lock = settings_admin_dialogs()->lock();
+    sim("lock on");
+    ASSERT_TRUE(
+        mixer_session::run_until([&] { return lock.is_open() && lock.unlock_mode(); }, wait_ms));
+    ASSERT_EQ(session->sim_command("writes clear"), "ok");
+    const table_image before = table_snapshot(table());
+
+    key(Qt::Key_1);
+    key(Qt::Key_Right, Qt::NoModifier);
+    key(Qt::Key_M, Qt::NoModifier);
+    key(Qt::Key_Up, Qt::NoModifier);
+    key(Qt::Key_Z);
+    EXPECT_TRUE(table().write_set().empty());
+    EXPECT_EQ(differing(before, table_snapshot(table())), std::vector<int>{});
+    EXPECT_EQ(history().undo_size(), steps);
+    // Any later path to a write meets the same gate.
+    toast_hide();
+    table().param_set(fader_3, 1234);
+    EXPECT_TRUE(toast_shows("Mixer locked: the change was not made"));
+    EXPECT_NE(table().param_get(fader_3), 1234);
+    EXPECT_TRUE(table().write_set().empty());
+
+    mixer_session::click(lock.password());
+    test::type_and_enter(text_entry_box(), "1234");
+    mixer_session::click(lock.action_button());
+    EXPECT_TRUE(mixer_session::run_until([&] { return !lock.is_open(); }, wait_ms));
+    EXPECT_EQ(sim("get " + std::to_string(id_lock_state)), std::to_string(id_lock_state) + " 0");
+    EXPECT_TRUE(sim_writes().empty());
+    EXPECT_EQ(history().undo_label(), label);
+    EXPECT_EQ(history().undo_size(), steps);
 }
 
 TEST_F(undo_sim_test, undo_refuses_to_overwrite_a_change_made_on_the_mixer) {

@@ -289,11 +289,11 @@ TEST_F(table_fixture, link_and_membership_words) {
 TEST_F(table_fixture, held_edits_are_refused_whole_and_reported) {
     vk::edit_gate gate;
     int refusals = 0;
-    gate.set_refusal([&] { ++refusals; });
+    gate.set_refusal([&](vk::edit_gate::hold) { ++refusals; });
     table.set_edit_gate(&gate);
     vk::undo_history history(table);
     table.param_apply(2275, 0x0001); // inputs 1 and 2 linked: a change spreads
-    gate.set_held(true);
+    gate.set_offline(true);
 
     const uint16_t before = table.param_get(in(0, 8));
     table.param_set(in(0, 8), 1000);
@@ -310,12 +310,103 @@ TEST_F(table_fixture, held_edits_are_refused_whole_and_reported) {
     table.param_apply(in(0, 8), 500);
     EXPECT_EQ(table.param_get(in(0, 8)), 500);
 
-    gate.set_held(false);
+    gate.set_offline(false);
     table.param_set(in(0, 8), 1000);
     EXPECT_EQ(table.param_get(in(1, 8)), 1000);
     EXPECT_TRUE(table.write_set().test(in(0, 8)));
     EXPECT_TRUE(history.can_undo());
     EXPECT_EQ(refusals, 3);
+    table.set_edit_gate(nullptr);
+}
+
+// Why a change is refused, and what still passes: the lock form's own
+// command reaches a locked mixer, never a lost one; offline wins the reason.
+TEST(edit_gate, refuses_by_reason_and_lets_the_lock_command_reach_a_locked_mixer) {
+    using hold = vk::edit_gate::hold;
+    const struct {
+        bool offline;
+        bool locked;
+        hold reason; // of a refused change
+        bool lock_command_passes;
+    } cases[] = {
+        {false, false, hold::none, true},
+        {false, true, hold::locked, true},
+        {true, false, hold::offline, false},
+        {true, true, hold::offline, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "offline " << c.offline << " locked " << c.locked);
+        vk::edit_gate gate;
+        std::vector<hold> reported;
+        gate.set_refusal([&](hold why) { reported.push_back(why); });
+        gate.set_offline(c.offline);
+        gate.set_locked(c.locked);
+        EXPECT_EQ(gate.edit_allowed(), c.reason == hold::none);
+        EXPECT_EQ(gate.edit_allowed(vk::edit_gate::edit_kind::lock_command), c.lock_command_passes);
+        std::vector<hold> expected;
+        if (c.reason != hold::none) expected.push_back(c.reason);
+        if (!c.lock_command_passes) expected.push_back(c.reason);
+        EXPECT_EQ(reported, expected);
+    }
+}
+
+// The mixer's lock state, as the engine hands it to the table, closes the
+// gate that is installed then or later.
+TEST_F(table_fixture, a_locked_mixer_refuses_user_changes) {
+    vk::edit_gate gate;
+    table.set_panel_locked(true);
+    table.set_edit_gate(&gate);
+    EXPECT_EQ(gate.current(), vk::edit_gate::hold::locked);
+    const uint16_t before = table.param_get(in(0, 8));
+    table.param_set(in(0, 8), 1000);
+    EXPECT_EQ(table.param_get(in(0, 8)), before);
+    EXPECT_TRUE(table.write_set().empty());
+    table.set_panel_locked(false);
+    EXPECT_TRUE(table.edit_allowed());
+    table.set_edit_gate(nullptr);
+}
+
+// Within one user action the refusal is reported once, and each refused id
+// is redrawn from the table once the action ends, after whatever the page
+// showed of its attempt; outside an action at once.
+TEST_F(table_fixture, a_refused_action_is_reported_once_and_redrawn_when_it_ends) {
+    vk::edit_gate gate;
+    int refusals = 0;
+    gate.set_refusal([&](vk::edit_gate::hold) { ++refusals; });
+    gate.set_offline(true);
+    table.set_edit_gate(&gate);
+    table.user_action_begin();
+    table.user_action_begin(); // a handler's own bracket joins the action
+    table.param_set_quiet(in(0, 8), 1000);
+    table.param_set(in(1, 8), 1000);
+    table.user_action_end();
+    table.param_set(in(0, 8), 900);
+    EXPECT_TRUE(seen.notified.empty());
+    table.user_action_end();
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(seen.notified, (std::vector<uint16_t>{in(0, 8), in(1, 8)}));
+    EXPECT_TRUE(table.write_set().empty());
+
+    table.param_set(in(2, 8), 1000);
+    EXPECT_EQ(refusals, 2);
+    EXPECT_EQ(seen.notified.back(), in(2, 8));
+    table.set_edit_gate(nullptr);
+}
+
+// What the program writes on its own goes to the mixer past the gate and is
+// never an undo step.
+TEST_F(table_fixture, own_writes_pass_the_gate_and_leave_no_undo_step) {
+    vk::edit_gate gate;
+    int refusals = 0;
+    gate.set_refusal([&](vk::edit_gate::hold) { ++refusals; });
+    gate.set_offline(true);
+    table.set_edit_gate(&gate);
+    vk::undo_history history(table);
+    table.param_store_own(vk::id_player_claim, 1);
+    EXPECT_EQ(table.param_get(vk::id_player_claim), 1);
+    EXPECT_TRUE(table.write_set().test(vk::id_player_claim));
+    EXPECT_FALSE(history.can_undo());
+    EXPECT_EQ(refusals, 0);
     table.set_edit_gate(nullptr);
 }
 

@@ -144,6 +144,28 @@ TEST_F(undo_fixture, undo_restores_the_values_before_the_step) {
     EXPECT_EQ(history.undo().status, undo_status::empty);
 }
 
+// The mixer has the outputs grouped with the main output follow its level:
+// the program's copy follows with writes of its own, which are not part of
+// the step, and when undo or redo puts the level back they follow it again.
+TEST_F(undo_fixture, grouped_outputs_follow_the_main_level_back_and_forth) {
+    const uint16_t aux_1 = param_id_of(kind_output, 0, output_fn::fader);
+    const uint16_t aux_3 = param_id_of(kind_output, 2, output_fn::fader);
+    table.param_apply(id_main_follow, 0b101);
+    const uint16_t before = table.param_get(id_main_level);
+    table.param_set(id_main_level, 500);
+    ASSERT_EQ(table.param_get(aux_3), 500);
+    EXPECT_EQ(history.undo_size(), 1u);
+    EXPECT_EQ(history.recorded_changes(), 2u); // the main level and its right side
+
+    table.write_set().clear_all();
+    history.undo();
+    EXPECT_EQ(table.param_get(aux_1), before);
+    EXPECT_EQ(table.param_get(aux_3), before);
+    EXPECT_TRUE(table.write_set().test(aux_3));
+    history.redo();
+    EXPECT_EQ(table.param_get(aux_1), 500);
+}
+
 // A SOLO button is a monitor send at a fixed level; its label reads on or off,
 // not the level.
 TEST(undo_labels, solo_reads_on_and_off) {

@@ -30,12 +30,12 @@
 // The simulator runs on a free loopback port with moving meters; the program
 // finds it through the device list, and each page is reached through the
 // navigation bar, the strips and the settings menu.
-#include <QApplication>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "pages/mixer/layer_page.h"
+#include "platform/surface_application.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/admin_shots.h"
 #include "tools/mixer_shot/chinfo_shots.h"
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
                      page_set_usage().c_str());
         return 2;
     }
-    QApplication qt_app(argc, argv);
+    vk::surface_application qt_app(argc, argv);
     // A reset code the program never sends: the reset dialog's picture shows
     // its counter instead of a reset simulator.
     vk::mixer_session session({"--meters", meter_period_ms, "--media-status", "--reset-code", "1"});
