@@ -137,13 +137,18 @@ protected:
             mixer_session::click(copier()->output_cell(n));
         mixer_session::click(copier()->output_copy());
     }
-    // The scenes view: scene n, "call", the preview's confirmation.
+    // The scenes view: scene n, "call", the preview's confirmation once the
+    // stored scene has been read.
     void recall_with_preview(int n) {
         open_settings_view(scenes_entry, page_set_mode);
         mixer_session::click(scenes()->tile(n));
         mixer_session::click(scenes()->button(scene_call));
-        ASSERT_TRUE(
-            mixer_session::run_until([&] { return scenes()->preview() != nullptr; }, wait_ms));
+        ASSERT_TRUE(mixer_session::run_until(
+            [&] {
+                return scenes()->preview() != nullptr &&
+                       scenes()->preview()->current_stage() == recall_preview_panel::stage::ready;
+            },
+            wait_ms));
         mixer_session::click(scenes()->preview()->confirm_button());
         ASSERT_TRUE(mixer_session::run_until(
             [&] { return history().undo_label() == "Recall scene " + std::to_string(n); },
