@@ -38,6 +38,8 @@ void engine_host::model_setup() {
     media_.media_init();
     engine_.set_media(&media_);
     engine_.keys().set_media_source([this] { return media_.media_source(); });
+    // Player commands are the user's changes too: the table's write gate decides.
+    media_.media_set_command_gate([this] { return table_.edit_allowed(); });
 }
 
 void engine_host::open_link(const link_config& config, const link_endpoints& endpoints) {

@@ -136,6 +136,7 @@ void media_link::send_request(const media_request& request) {
 
 void media_link::send_command(const media_request& request) {
     if (request.size == 0) return;
+    if (command_allowed_ && !command_allowed_()) return;
     command_pending_ = true;
     command_time_ = clock_.now_ms();
     send_request(request);

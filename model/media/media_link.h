@@ -84,6 +84,12 @@ public:
     // Frames and sends one request payload; the transport's result.
     int media_send(const uint8_t* payload, size_t n);
 
+    // Asked before every player command: a command the user's write gate
+    // refuses (link lost, mixer locked) is not sent. Empty: always sent.
+    void media_set_command_gate(std::function<bool()> allowed) {
+        command_allowed_ = std::move(allowed);
+    }
+
     // Player commands. Each holds the item stream back, then sends.
     void media_play();
     void media_pause();
@@ -125,6 +131,7 @@ private:
 
     clock_source& clock_;
     frame_sender send_;
+    std::function<bool()> command_allowed_;
     media_log log_;
     media_events events_;
     std::unique_ptr<ring_buffer> ring_;

@@ -18,6 +18,9 @@
 #include "model/protocol_engine.h"
 #include "model/value_convert.h"
 #include "model/value_text.h"
+#include "pages/media/browser_view.h"
+#include "pages/media/now_playing.h"
+#include "pages/media/player_view.h"
 #include "pages/mixer/dynamics_page.h"
 #include "pages/mixer/efx_page.h"
 #include "platform/surface_window.h"
@@ -32,6 +35,7 @@
 #include "ui/widgets/eq_graph.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/gate_graph.h"
+#include "ui/widgets/image_button.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/pan_slider.h"
 #include "ui/widgets/toggle_switch.h"
@@ -190,6 +194,10 @@ TEST_F(offline_sim_test, every_control_shows_the_stored_value_after_a_refused_ch
     };
     const auto efx = [] { return efx_page::view(mixer_session::page(page_efx)); };
     std::string program_title;
+    const auto player = [] {
+        return view_page<player_view>::view(mixer_session::page(page_player));
+    };
+    QString track_text;
     const control_case cases[] = {
         {"button (MUTE)",
          [&] {
@@ -256,6 +264,13 @@ TEST_F(offline_sim_test, every_control_shows_the_stored_value_after_a_refused_ch
              mixer_session::click(efx()->program_popup()->confirm_button());
          },
          [&] { return efx()->effect_tile()->title() == program_title; }},
+        {"player command (next track)",
+         [&] {
+             mixer_session::click(bar()->tab(nav_tab_media));
+             track_text = player()->browser()->now()->track_label()->text();
+             mixer_session::click(player()->browser()->now()->next_button());
+         },
+         [&] { return player()->browser()->now()->track_label()->text() == track_text; }},
     };
     for (const control_case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -74,6 +74,39 @@ TEST(media_requests, each_request_sends_its_payload_in_one_frame) {
     }
 }
 
+// A player command is a change the user asks for: while the write gate is
+// closed (link lost, mixer locked) it is not sent. Reading the disk is not a
+// change and goes ahead.
+TEST(media_requests, a_closed_gate_holds_player_commands_back) {
+    vk::app_state state;
+    vk::manual_clock clock(5000);
+    int sent = 0;
+    vk::media_link link(
+        state, clock,
+        [&](const uint8_t*, size_t n) {
+            ++sent;
+            return static_cast<int>(n);
+        },
+        [](const char*) {});
+    bool open = false;
+    int asked = 0;
+    link.media_set_command_gate([&] {
+        ++asked;
+        return open;
+    });
+    link.media_play();
+    link.media_next();
+    link.media_play_file(7);
+    link.media_select_spdif(1);
+    EXPECT_EQ(sent, 0);
+    EXPECT_EQ(asked, 4);
+    link.media_scan_start();
+    EXPECT_EQ(sent, 1);
+    open = true;
+    link.media_play();
+    EXPECT_EQ(sent, 2);
+}
+
 TEST(media_requests, walk_requests_carry_ids_and_indexes_low_byte_first) {
     const uint8_t folder[4] = {0xA1, 0xB2, 0xC3, 0xD4};
     const auto enter = vk::media_enter_folder_request(folder);
