@@ -31,16 +31,6 @@ namespace {
 
 class efx_sim_test : public test::mixer_sim_fixture {
 protected:
-    efx_view* efx() const { return efx_page::view(mixer_session::page(page_efx)); }
-
-    // Layer 3, then the ENTER button of effect n's strip.
-    void open_effect(int n) {
-        mixer_session::click(bar()->tab(nav_tab_layer3));
-        ASSERT_TRUE(mixer_session::run_until([&] { return layers() != nullptr; }, wait_ms));
-        mixer_session::click(layers()->strip_of(kind_effect, n)->enter_button());
-        ASSERT_EQ(ui_current_page_id(), page_efx);
-        ASSERT_EQ(efx()->channel(), n);
-    }
     // One notch of the wheel, turned away from the user: the encoder's +1.
     void wheel_up() {
         QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, notch),

@@ -116,7 +116,6 @@ protected:
         return ::testing::AssertionSuccess();
     }
     layer_view* layers() const { return layer_page::view(mixer_session::page(page_home_layer)); }
-    efx_view* efx() const { return efx_page::view(mixer_session::page(page_efx)); }
     output_view* output() const { return output_page::view(mixer_session::page(page_output)); }
     dynamics_view* dynamics() const {
         return charts_page::view(input()->overlay()->switcher()->current_page);

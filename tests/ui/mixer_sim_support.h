@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/param_table.h"
+#include "pages/mixer/efx_page.h"
 #include "pages/mixer/input_page.h"
 #include "pages/mixer/layer_page.h"
 #include "sim_harness.h"
@@ -87,6 +88,15 @@ protected:
         mixer_session::click(layers()->strip_of(kind_input, n)->enter_button());
         ASSERT_EQ(ui_current_page_id(), page_input);
         ASSERT_EQ(input()->channel(), n);
+    }
+    efx_view* efx() const { return efx_page::view(mixer_session::page(page_efx)); }
+    // Layer 3, then the ENTER button of effect n's strip.
+    void open_effect(int n) {
+        mixer_session::click(bar()->tab(nav_tab_layer3));
+        ASSERT_TRUE(mixer_session::run_until([&] { return layers() != nullptr; }, wait_ms));
+        mixer_session::click(layers()->strip_of(kind_effect, n)->enter_button());
+        ASSERT_EQ(ui_current_page_id(), page_efx);
+        ASSERT_EQ(efx()->channel(), n);
     }
     // The simulator's log of the writes it received ("writes"), in order.
     std::vector<received_write> sim_writes() {

@@ -9,6 +9,13 @@
 
 namespace {
 
+// Writes `text` as the settings file at `path`; no file for nullptr.
+bool write_settings(const QString& path, const char* text) {
+    if (text == nullptr) return true;
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text) >= 0;
+}
+
 TEST(settings_lang, default_follows_the_system_locale) {
     EXPECT_EQ(vk::default_lang_for(QLocale(QLocale::Chinese, QLocale::China)), "zh-cn");
     EXPECT_EQ(vk::default_lang_for(QLocale(QLocale::Chinese, QLocale::Taiwan)), "en");
@@ -37,11 +44,7 @@ TEST(settings_lang, stored_values_select_the_language) {
     for (const auto& c : cases) {
         QTemporaryDir dir;
         const QString path = dir.filePath("nativecfg.ini");
-        if (c.file_text != nullptr) {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.file_text);
-        }
+        ASSERT_TRUE(write_settings(path, c.file_text));
         const std::string lang = vk::settings_read_lang(path);
         EXPECT_EQ(lang, c.read) << (c.file_text ? c.file_text : "(no file)");
         vk::translator t;
@@ -134,11 +137,7 @@ TEST(settings_recall_preview, is_on_unless_stored_off) {
     for (const auto& c : cases) {
         QTemporaryDir dir;
         const QString path = dir.filePath("nativecfg.ini");
-        if (c.file_text != nullptr) {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.file_text);
-        }
+        ASSERT_TRUE(write_settings(path, c.file_text));
         EXPECT_EQ(vk::settings_read_recall_preview(path), c.on)
             << (c.file_text ? c.file_text : "(no file)");
     }

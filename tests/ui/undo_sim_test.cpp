@@ -114,15 +114,11 @@ protected:
         return dynamic_cast<copy_view*>(
             view_page_ops::view_of(view_switcher_page(shell()->views(), page_set_copy)));
     }
-    efx_view* efx() const { return efx_page::view(mixer_session::page(page_efx)); }
 
     // The effect page of `unit`, its effect tile, the edit image, the type
     // of `entry` in the popup, confirmed.
     void pick_effect_type(int unit, int entry) {
-        mixer_session::click(bar()->tab(nav_tab_layer3));
-        ASSERT_TRUE(mixer_session::run_until([&] { return layers() != nullptr; }, wait_ms));
-        mixer_session::click(layers()->strip_of(kind_effect, unit)->enter_button());
-        ASSERT_EQ(ui_current_page_id(), page_efx);
+        open_effect(unit);
         mixer_session::click(efx()->effect_tile());
         mixer_session::click(efx()->edit_image());
         ASSERT_TRUE(efx()->type_popup()->isVisible());
