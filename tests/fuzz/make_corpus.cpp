@@ -28,6 +28,7 @@
 #include "link/frame_codec.h"
 #include "model/app_state.h"
 #include "model/engine_observer.h"
+#include "model/kv_reader.h"
 #include "model/media/media_link.h"
 #include "model/panel_keys.h"
 #include "model/param_desc.h"
@@ -212,11 +213,11 @@ std::vector<stream> session_streams() {
     std::vector<bytes> tail = m.ask(vk::sim::cmd_read, ids_payload(2580, 39));
     out.push_back({"full_read_end", cfg_request_all, tail});
 
-    // Names: the first modes and channel slots, after renaming some.
-    m.ask(vk::sim::cmd_mode_name_write, "\x02Rehearsal");
-    m.ask(vk::sim::cmd_chan_name_write, std::string("\x00Kick", 5));
-    m.ask(vk::sim::cmd_chan_name_write, "\x01Gesang \xC3\xA9\xE4\xB8\xAD");
-    std::vector<bytes> names;
+    // Names: renaming some (the mixer acknowledges each), then the first
+    // modes and channel slots.
+    std::vector<bytes> names = m.ask(vk::sim::cmd_mode_name_write, "\x02Rehearsal");
+    append(names, m.ask(vk::sim::cmd_chan_name_write, std::string("\x00Kick", 5)));
+    append(names, m.ask(vk::sim::cmd_chan_name_write, "\x01Gesang \xC3\xA9\xE4\xB8\xAD"));
     for (uint8_t n = 1; n <= 4; ++n)
         append(names, m.ask(vk::sim::cmd_mode_name, bytes{n}));
     for (uint8_t n = 0; n < 4; ++n)
@@ -289,8 +290,9 @@ std::vector<stream> session_streams() {
     append(media, m.media.tick());
     out.push_back({"media_status", cfg_page_player, media});
 
-    // A serial line: the datacenter probe's fixed answer, then values.
-    std::vector<bytes> serial = {vk::sim::probe_answer};
+    // A serial line: the datacenter probe (which the program answers) and its
+    // fixed answer, then values.
+    std::vector<bytes> serial = {vk::sim::probe_frame, vk::sim::probe_answer};
     append(serial, m.ask(vk::sim::cmd_read, ids_payload(2190, 20)));
     out.push_back({"serial_probe", cfg_serial, serial});
 
@@ -384,9 +386,30 @@ void write_kv_seeds(corpus_writer& w) {
     payloads(m.ask(vk::sim::cmd_kv_command, "CMD=CHGPWD\nPWD=0000\nNEWPWD=1\n"));
     payloads(m.ask(vk::sim::cmd_kv_command, "CMD=FORCELOCK\nLOCK=ON\n"));
     payloads(m.ask(vk::sim::cmd_kv_command, "ETH_IP=127.0.0.5\n"));
+    // What the program sends.
     w.seed("query_network", std::string("ETH_DHCP=\nETH_IP=\nETH_NETMASK=\nETH_GATEWAY=\n"
                                         "ETH_DNS=\n"));
-    w.seed("command_crlf", std::string("CMD=CHGLOCK\r\nPWD=1234\r\nLOCK=ON\r\n"));
+    w.seed("command_password", std::string("CMD=CHGPWD\nPWD=0000\nNEWPWD=1234\n"));
+
+    // The first answer as another peer might write it: line ends CR LF, blanks
+    // around keys and values, a line without '=', no final line end, a NUL.
+    const std::vector<bytes> first = m.ask(vk::sim::cmd_kv_query, "DEVNAME=\nFW_VER=\n");
+    const bytes p = vk::sim::frame_payload(first[0].data(), first[0].size());
+    const std::string text(p.begin(), p.end());
+    std::string crlf, blanks;
+    for (char c : text) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        blanks += c == '='    ? std::string(" = ")
+                  : c == '\n' ? std::string(" \n ")
+                              : std::string(1, c);
+    }
+    w.seed("variant_crlf", crlf);
+    w.seed("variant_blanks", blanks);
+    w.seed("variant_loose", "FW_VER\n" + text.substr(0, text.size() - 1));
+    w.seed("variant_nul", text.substr(0, 4) + std::string(1, '\0') + text.substr(4));
+    // Fields longer than a reader keeps, an empty key, an empty line.
+    w.seed("variant_long", std::string(vk::kv_field_max + 1, 'K') + "=1\nDEVNAME=" +
+                               std::string(vk::kv_field_max + 1, 'v') + "\n=\n\n" + text);
 }
 
 // ---------------------------------------------------------------------------
@@ -578,7 +601,8 @@ void write_discovery_seeds(corpus_writer& w) {
     mixer plain;
     w.seed("reply_default", reply(plain));
     mixer named;
-    named.admin.set("DEVNAME", "Bühne 中央 \xF0\x9F\x8E\x9A FOH rack two");
+    // Longer than a device name may be, with a character across its end.
+    named.admin.set("DEVNAME", "Bühne 中央 FOH rack \xF0\x9F\x8E\x9A tw\xE4\xB8\xAD\xE5\xA4\xAE");
     w.seed("reply_long_utf8", reply(named));
     mixer unnamed;
     unnamed.admin.set("DEVNAME", "");
