@@ -1,14 +1,7 @@
 // Arbitrary bytes as media reply frames, item-stream chunks, polls with time
 // passing, player commands and walks. Every name handed out must fit its field
-// and the walk must never hold more folders than its limit.
-//
-// Input: byte 0 selects whether a walk starts first; then operations, each an
-// opcode byte followed by its arguments:
-//   0..3  chunk: count byte (sent as is), up to 10 stream bytes
-//   4     reply frame: 12 bytes become bytes 3 .. 14 of a 17-byte frame
-//   5     raw frame: length byte (mod 40), then that many bytes as the frame
-//   6     poll after (byte x 16) ms
-//   7     command byte: walk start or cancel, player commands
+// and the walk must never hold more folders than its limit. The input's
+// operations are described in media_ops.h.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -18,10 +11,9 @@
 #include "model/app_state.h"
 #include "model/media/media_folder.h"
 #include "model/media/media_link.h"
+#include "tests/fuzz/media_ops.h"
 
 namespace {
-
-constexpr size_t folder_limit = 64;
 
 class input {
 public:
@@ -51,35 +43,6 @@ void send_reply(vk::media_link& link, const uint8_t* body) {
     link.media_on_frame(frame, sizeof frame);
 }
 
-void command(vk::media_link& link, uint8_t which) {
-    switch (which % 8) {
-    case 0:
-        link.media_scan_start();
-        break;
-    case 1:
-        link.media_scan_cancel();
-        break;
-    case 2:
-        link.media_play();
-        break;
-    case 3:
-        link.media_next();
-        break;
-    case 4:
-        link.media_select_spdif(which / 8 % 4);
-        break;
-    case 5:
-        link.media_play_file(which * 0x01010101u);
-        break;
-    case 6:
-        link.media_init();
-        break;
-    default:
-        link.media_select_udisk();
-        break;
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -94,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto sink = [](const char* line) {
         if (std::strlen(line) >= 512) std::abort();
     };
-    vk::media_link link(state, clock, sender, sink, folder_limit);
+    vk::media_link link(state, clock, sender, sink, media_ops::folder_limit);
     vk::media_events events;
     events.file_found = [](const vk::media_folder& f, const char* name, uint32_t, uint16_t, bool) {
         check_name(name);
@@ -107,24 +70,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (!in.empty()) {
         const uint8_t op = in.byte() % 8;
         uint8_t body[40] = {};
-        if (op <= 3) {
+        if (op < media_ops::op_reply) {
             body[0] = vk::media_sub_chunk;
             body[1] = in.byte();
             in.take(body + 2, vk::media_chunk_max);
             send_reply(link, body);
-        } else if (op == 4) {
-            in.take(body, 12);
+        } else if (op == media_ops::op_reply) {
+            in.take(body, media_ops::reply_body);
             send_reply(link, body);
-        } else if (op == 5) {
+        } else if (op == media_ops::op_raw) {
             const size_t n = in.take(body, in.byte() % sizeof body);
             link.media_on_frame(body, n);
-        } else if (op == 6) {
-            clock.advance(in.byte() * 16u);
+        } else if (op == media_ops::op_poll) {
+            clock.advance(in.byte() * media_ops::poll_unit_ms);
             link.media_poll();
         } else {
-            command(link, in.byte());
+            media_ops::command(link, in.byte());
         }
-        if (link.walk().node_count() > folder_limit) std::abort();
+        if (link.walk().node_count() > media_ops::folder_limit) std::abort();
     }
     link.media_scan_cancel();
     if (link.walk().node_count() != 0) std::abort();
