@@ -148,6 +148,11 @@ bytes joined(const std::vector<bytes>& frames) {
     return out;
 }
 
+// The command byte of a frame, as the fault injector filters by it.
+uint8_t command_of(const bytes& f) {
+    return f.size() > 2 ? f[2] : 0;
+}
+
 // The frames as the simulator's fault injector passes them on: lost,
 // duplicated, held back behind the next one, or with a byte damaged.
 std::vector<bytes> with_faults(const std::vector<bytes>& frames, uint32_t seed,
@@ -157,7 +162,7 @@ std::vector<bytes> with_faults(const std::vector<bytes>& frames, uint32_t seed,
     std::vector<bytes> out;
     bytes held;
     for (bytes f : frames) {
-        const vk::sim::fault_decision d = faults.decide(f.size());
+        const vk::sim::fault_decision d = faults.decide(f.size(), command_of(f));
         if (d.drop) continue;
         if (d.corrupt_at >= 0 && static_cast<size_t>(d.corrupt_at) < f.size())
             f[static_cast<size_t>(d.corrupt_at)] ^= d.corrupt_mask;
@@ -360,6 +365,14 @@ void write_link_seeds(corpus_writer& w) {
         w.seed(s.name, frame_parse_seed(255, chunk, s.frames));
     }
     w.seed("values_small_buffer", frame_parse_seed(40, 63, streams[1].frames));
+
+    // The hex dump takes the frame parser's input less its buffer size byte.
+    w.target("fuzz_log_hex");
+    i = 0;
+    for (const stream& s : streams) {
+        const bytes seed = frame_parse_seed(255, chunks[i++ % sizeof chunks], s.frames);
+        w.seed(s.name, bytes(seed.begin() + 1, seed.end()));
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -475,7 +488,7 @@ private:
         return static_cast<int>(n);
     }
     void damage(bytes& f) {
-        const vk::sim::fault_decision d = faults_->decide(f.size());
+        const vk::sim::fault_decision d = faults_->decide(f.size(), command_of(f));
         if (d.corrupt_at >= 0 && static_cast<size_t>(d.corrupt_at) < f.size())
             f[static_cast<size_t>(d.corrupt_at)] ^= d.corrupt_mask;
     }
