@@ -228,19 +228,19 @@ uint32_t link_health::last_tries::expire(uint32_t now_ms, uint16_t& first) {
 void link_health::settle(uint32_t now_ms) {
     uint16_t first = 0;
     if (const uint32_t n = final_writes_.expire(now_ms, first)) {
-        writes_abandoned_ += n;
+        counts_.writes_abandoned += n;
         record({0, health_event_kind::writes_given_up, n, first, {}});
     }
     if (const uint32_t n = final_reads_.expire(now_ms, first)) {
-        reads_abandoned_ += n;
+        counts_.reads_abandoned += n;
         record({0, health_event_kind::reads_given_up, n, first, {}});
     }
 }
 
 void link_health::writes_walked(const retry_tally& tally) {
     const uint32_t now = clock_.now_ms();
-    writes_sent_ += tally.sent;
-    writes_retried_ += tally.retried;
+    counts_.writes_sent += tally.sent;
+    counts_.writes_retried += tally.retried;
     for (uint16_t id : tally.last_tries)
         final_writes_.items.push_back({id, now});
     settle(now);
@@ -248,7 +248,7 @@ void link_health::writes_walked(const retry_tally& tally) {
 
 void link_health::reads_walked(const retry_tally& tally) {
     const uint32_t now = clock_.now_ms();
-    reads_retried_ += tally.retried;
+    counts_.reads_retried += tally.retried;
     for (uint16_t id : tally.last_tries)
         final_reads_.items.push_back({id, now});
     settle(now);
@@ -256,17 +256,17 @@ void link_health::reads_walked(const retry_tally& tally) {
 
 void link_health::writes_refused(uint32_t count, uint16_t first_id) {
     if (count == 0) return;
-    writes_refused_ += count;
+    counts_.writes_refused += count;
     record({0, health_event_kind::writes_refused, count, first_id, {}});
 }
 
 void link_health::parser_faults(frame_faults& faults) {
     if (faults.bad_crc > 0) {
-        bad_crc_ += faults.bad_crc;
+        counts_.bad_crc += faults.bad_crc;
         record({0, health_event_kind::bad_crc, faults.bad_crc, 0, {}});
     }
     if (faults.bad_length > 0) {
-        bad_length_ += faults.bad_length;
+        counts_.bad_length += faults.bad_length;
         record({0, health_event_kind::bad_length, faults.bad_length, 0, {}});
     }
     faults.bad_crc = 0;
@@ -277,7 +277,7 @@ void link_health::link_up(const std::string& peer) {
     connected_ = true;
     const bool again = lost_;
     lost_ = false;
-    if (again) ++reconnects_;
+    if (again) ++counts_.reconnects;
     record({0, again ? health_event_kind::reconnected : health_event_kind::connected, 0, 0, peer});
 }
 
@@ -307,7 +307,7 @@ void link_health::identity_refused(uint16_t product, uint8_t revision) {
 }
 
 void link_health::foreign_dropped(const std::string& sender) {
-    ++foreign_dropped_;
+    ++counts_.foreign_dropped;
     record({0, health_event_kind::foreign_dropped, 1, 0, sender});
 }
 
@@ -318,8 +318,8 @@ void link_health::tick() {
 }
 
 void link_health::full_read_done() {
-    full_read_seen_ = true;
-    last_full_read_ms_ = clock_.now_ms();
+    counts_.full_read_seen = true;
+    counts_.last_full_read_ms = clock_.now_ms();
     record({0, health_event_kind::full_read_done, 0, 0, {}});
 }
 
@@ -345,18 +345,7 @@ health_snapshot link_health::snapshot() {
     s.connected = connected_;
     s.now_ms = clock_.now_ms();
     s.round_trip = round_trip();
-    s.writes_sent = writes_sent_;
-    s.writes_retried = writes_retried_;
-    s.writes_abandoned = writes_abandoned_;
-    s.writes_refused = writes_refused_;
-    s.reads_retried = reads_retried_;
-    s.reads_abandoned = reads_abandoned_;
-    s.bad_crc = bad_crc_;
-    s.bad_length = bad_length_;
-    s.reconnects = reconnects_;
-    s.foreign_dropped = foreign_dropped_;
-    s.full_read_seen = full_read_seen_;
-    s.last_full_read_ms = last_full_read_ms_;
+    s.counts = counts_;
     s.errors.assign(errors_.begin(), errors_.end());
     return s;
 }

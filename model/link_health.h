@@ -65,11 +65,9 @@ struct round_trip_figures {
     uint32_t worst_us = 0;
 };
 
-struct health_snapshot {
-    std::string link; // the transport and the peer, filled in by the host
-    bool connected = false;
-    uint32_t now_ms = 0;
-    round_trip_figures round_trip;
+// The running counts of the link, kept by link_health and copied whole into
+// each snapshot.
+struct health_counters {
     uint64_t writes_sent = 0;
     uint64_t writes_retried = 0;
     uint64_t writes_abandoned = 0;
@@ -82,6 +80,14 @@ struct health_snapshot {
     uint64_t foreign_dropped = 0; // datagrams from other senders than the mixer
     bool full_read_seen = false;
     uint32_t last_full_read_ms = 0;
+};
+
+struct health_snapshot {
+    std::string link; // the transport and the peer, filled in by the host
+    bool connected = false;
+    uint32_t now_ms = 0;
+    round_trip_figures round_trip;
+    health_counters counts;
     std::vector<health_event> errors; // newest first
 };
 
@@ -191,20 +197,9 @@ private:
     bool connected_ = false;
     // The watchdog lost the link and the user has not let the mixer go since.
     bool lost_ = false;
-    uint64_t writes_sent_ = 0;
-    uint64_t writes_retried_ = 0;
-    uint64_t writes_abandoned_ = 0;
-    uint64_t writes_refused_ = 0;
-    uint64_t reads_retried_ = 0;
-    uint64_t reads_abandoned_ = 0;
-    uint64_t bad_crc_ = 0;
-    uint64_t bad_length_ = 0;
-    uint64_t reconnects_ = 0;
-    uint64_t foreign_dropped_ = 0;
+    health_counters counts_;
     last_tries final_writes_;
     last_tries final_reads_;
-    bool full_read_seen_ = false;
-    uint32_t last_full_read_ms_ = 0;
     // Hex lines of the key=value traffic, payload blanked, one per direction.
     hex_dump sent_lines_;
     hex_dump received_lines_;

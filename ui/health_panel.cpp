@@ -57,8 +57,8 @@ QString round_trip_text(const round_trip_figures& rt) {
 }
 
 QString full_read_text(const health_snapshot& s) {
-    if (!s.full_read_seen) return ui_tr("从未");
-    const uint32_t age = s.now_ms - s.last_full_read_ms;
+    if (!s.counts.full_read_seen) return ui_tr("从未");
+    const uint32_t age = s.now_ms - s.counts.last_full_read_ms;
     return fill("{time} ({n}秒前)",
                 {{"{time}", clock_ago(age)}, {"{n}", QString::number(age / 1000)}});
 }
@@ -158,12 +158,12 @@ void health_panel::refresh() {
     set(row_state, ui_tr(s.connected ? "已连接" : "未连接"));
     set_text_color(values_[row_state], s.connected ? theme::green : theme::red);
     set(row_round_trip, round_trip_text(s.round_trip));
-    set(row_writes, count_pair(s.writes_retried, s.writes_abandoned));
-    set(row_refused, QString::number(s.writes_refused));
-    set(row_reads, count_pair(s.reads_retried, s.reads_abandoned));
-    set(row_bad_frames, count_pair(s.bad_crc, s.bad_length));
-    set(row_reconnects, QString::number(s.reconnects));
-    set(row_foreign, QString::number(s.foreign_dropped));
+    set(row_writes, count_pair(s.counts.writes_retried, s.counts.writes_abandoned));
+    set(row_refused, QString::number(s.counts.writes_refused));
+    set(row_reads, count_pair(s.counts.reads_retried, s.counts.reads_abandoned));
+    set(row_bad_frames, count_pair(s.counts.bad_crc, s.counts.bad_length));
+    set(row_reconnects, QString::number(s.counts.reconnects));
+    set(row_foreign, QString::number(s.counts.foreign_dropped));
     set(row_full_read, full_read_text(s));
     errors_->setText(errors_list(s));
 }

@@ -64,21 +64,22 @@ TEST(link_health_e2e, retries_and_give_ups_match_the_simulators_losses) {
     const std::string received = sim.command("writes");
     const auto sent_items =
         static_cast<uint64_t>(std::count(received.begin(), received.end(), '='));
-    EXPECT_EQ(sent_items, health.snapshot().writes_sent);
+    EXPECT_EQ(sent_items, health.snapshot().counts.writes_sent);
     // A last try counts as abandoned once its wait is over.
     const auto losses_explained = [&] {
         const health_snapshot s = health.snapshot();
-        return s.writes_retried + s.writes_abandoned == dropped_of(sim.command("faultcounts"), 3);
+        return s.counts.writes_retried + s.counts.writes_abandoned ==
+               dropped_of(sim.command("faultcounts"), 3);
     };
     EXPECT_TRUE(run_until(losses_explained, 5000));
 
     const health_snapshot s = f.host.health_figures();
     const std::string counts = sim.command("faultcounts");
     EXPECT_EQ(s.link, "UDP 127.0.0.1:" + std::to_string(sim.udp_port()));
-    EXPECT_EQ(s.writes_sent, writes + s.writes_retried);
-    EXPECT_GT(s.writes_retried, 0u);
-    EXPECT_EQ(s.writes_retried + s.writes_abandoned, dropped_of(counts, 3)) << counts;
-    EXPECT_GT(s.reads_retried, 0u);
+    EXPECT_EQ(s.counts.writes_sent, writes + s.counts.writes_retried);
+    EXPECT_GT(s.counts.writes_retried, 0u);
+    EXPECT_EQ(s.counts.writes_retried + s.counts.writes_abandoned, dropped_of(counts, 3)) << counts;
+    EXPECT_GT(s.counts.reads_retried, 0u);
     EXPECT_GT(dropped_of(counts, 6), 0u);
     EXPECT_GT(s.round_trip.samples, 0u);
     EXPECT_LE(s.round_trip.median_us, s.round_trip.worst_us);
@@ -96,8 +97,8 @@ TEST(link_health_e2e, damaged_frames_are_counted) {
 
     const health_snapshot s = f.host.health_figures();
     const uint64_t corrupted = figure(sim.command("faultcounts"), "corrupted");
-    EXPECT_GT(s.bad_crc + s.bad_length, 0u);
-    EXPECT_LE(s.bad_crc + s.bad_length, corrupted);
+    EXPECT_GT(s.counts.bad_crc + s.counts.bad_length, 0u);
+    EXPECT_LE(s.counts.bad_crc + s.counts.bad_length, corrupted);
 }
 
 // The lines of `path`, without their timestamps.
@@ -131,11 +132,11 @@ TEST(link_health_e2e, a_flood_of_damaged_frames_is_counted_in_a_few_log_lines) {
         ASSERT_TRUE(run_until(
             [&] {
                 const health_snapshot s = health.snapshot();
-                return s.bad_crc + s.bad_length >= flood;
+                return s.counts.bad_crc + s.counts.bad_length >= flood;
             },
             120000));
         const health_snapshot s = health.snapshot();
-        refused = s.bad_crc + s.bad_length;
+        refused = s.counts.bad_crc + s.counts.bad_length;
     } // the host and its log are gone: every line is written
     const auto intervals =
         static_cast<uint64_t>(clock.elapsed() / health_log::default_interval_ms + 1);

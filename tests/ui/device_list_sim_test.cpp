@@ -169,10 +169,10 @@ TEST_F(program_with_mixers, no_mixer_chosen_counts_no_errors) {
     test::click(page->demo_button());
     EXPECT_TRUE(test::polls_run_out(app.table(), poll_status_first, 3, wait_ms));
     const health_snapshot s = app.engine().health().snapshot();
-    EXPECT_EQ(s.reads_retried + s.reads_abandoned, 0u);
-    EXPECT_EQ(s.writes_retried + s.writes_abandoned, 0u);
+    EXPECT_EQ(s.counts.reads_retried + s.counts.reads_abandoned, 0u);
+    EXPECT_EQ(s.counts.writes_retried + s.counts.writes_abandoned, 0u);
     EXPECT_TRUE(s.errors.empty());
-    EXPECT_EQ(s.reconnects, 0u);
+    EXPECT_EQ(s.counts.reconnects, 0u);
 }
 
 TEST_F(program_with_mixers, demo_closes_the_list_without_choosing_a_mixer) {

@@ -105,7 +105,8 @@ TEST_F(efx_sim_test, programs_turned_on_the_encoder_are_written_once_and_bring_t
     ASSERT_EQ(session->sim_command("faults delay=" + std::to_string(answer_delay_ms)).substr(0, 2),
               "ok");
     ASSERT_EQ(session->sim_command("writes clear"), "ok");
-    const uint64_t retried_before = session->app().engine().health().snapshot().writes_retried;
+    const uint64_t retried_before =
+        session->app().engine().health().snapshot().counts.writes_retried;
 
     for (int p = first_program + 1; p <= last_program; ++p) {
         wheel_up();
@@ -121,7 +122,7 @@ TEST_F(efx_sim_test, programs_turned_on_the_encoder_are_written_once_and_bring_t
     for (const test::received_write& w : sim_writes())
         if (w.id == program) written.push_back(w.value);
     const uint64_t retried =
-        session->app().engine().health().snapshot().writes_retried - retried_before;
+        session->app().engine().health().snapshot().counts.writes_retried - retried_before;
     EXPECT_EQ(written.size(), static_cast<size_t>(last_program - first_program) + retried);
     written.erase(std::unique(written.begin(), written.end()), written.end());
     std::vector<int> expected;

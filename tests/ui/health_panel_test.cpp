@@ -45,14 +45,14 @@ TEST_F(health_panel_test, shows_the_figures_and_the_latest_errors) {
     figures.connected = true;
     figures.now_ms = 100000;
     figures.round_trip = {42, 310, 2750};
-    figures.writes_retried = 12;
-    figures.writes_abandoned = 1;
-    figures.writes_refused = 4;
-    figures.reads_retried = 230;
-    figures.bad_crc = 3;
-    figures.reconnects = 2;
-    figures.full_read_seen = true;
-    figures.last_full_read_ms = 88000;
+    figures.counts.writes_retried = 12;
+    figures.counts.writes_abandoned = 1;
+    figures.counts.writes_refused = 4;
+    figures.counts.reads_retried = 230;
+    figures.counts.bad_crc = 3;
+    figures.counts.reconnects = 2;
+    figures.counts.full_read_seen = true;
+    figures.counts.last_full_read_ms = 88000;
     figures.errors = {{99000, health_event_kind::writes_given_up, 1, 100, {}},
                       {98000, health_event_kind::bad_crc, 3, 0, {}}};
     health_panel* p = open();
@@ -85,7 +85,7 @@ TEST_F(health_panel_test, a_quiet_link_shows_no_data_and_never) {
 // While open the panel reads the figures again; opened twice it stays one.
 TEST_F(health_panel_test, refreshes_while_open_and_opens_once) {
     health_panel* p = open();
-    figures.reconnects = 5;
+    figures.counts.reconnects = 5;
     const int before = reads;
     ASSERT_TRUE(QTest::qWaitFor([&] { return reads > before; }, 5000));
     EXPECT_EQ(p->value_text(health_panel::row_reconnects), "5");

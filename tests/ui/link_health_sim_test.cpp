@@ -67,8 +67,8 @@ TEST_F(link_health_sim, closing_and_connecting_by_hand_is_no_loss_a_mixer_going_
     // With the list open the presence poll goes nowhere: nothing to count.
     ASSERT_TRUE(test::polls_run_out(app().table(), poll_presence_id, 3, wait_ms));
     health_snapshot s = health();
-    EXPECT_EQ(s.reads_retried, before.reads_retried);
-    EXPECT_EQ(s.reads_abandoned, before.reads_abandoned);
+    EXPECT_EQ(s.counts.reads_retried, before.counts.reads_retried);
+    EXPECT_EQ(s.counts.reads_abandoned, before.counts.reads_abandoned);
     EXPECT_FALSE(lost_seen());
 
     ASSERT_TRUE(mixer_session::run_until(
@@ -77,7 +77,7 @@ TEST_F(link_health_sim, closing_and_connecting_by_hand_is_no_loss_a_mixer_going_
     mixer_session::click(list->connect_button());
     ASSERT_TRUE(connected_and_read());
     s = health();
-    EXPECT_EQ(s.reconnects, 0u);
+    EXPECT_EQ(s.counts.reconnects, 0u);
     EXPECT_FALSE(lost_seen());
 
     // The mixer goes away and comes back on its own: a loss and a reconnect.
@@ -85,7 +85,7 @@ TEST_F(link_health_sim, closing_and_connecting_by_hand_is_no_loss_a_mixer_going_
     ASSERT_TRUE(
         mixer_session::run_until([&] { return !app().engine().health().connected(); }, wait_ms));
     ASSERT_TRUE(session->sim_restart({"--meters", "0"}));
-    ASSERT_TRUE(mixer_session::run_until([&] { return health().reconnects == 1; }, wait_ms));
+    ASSERT_TRUE(mixer_session::run_until([&] { return health().counts.reconnects == 1; }, wait_ms));
     EXPECT_TRUE(lost_seen());
 }
 
@@ -102,7 +102,8 @@ TEST_F(link_health_sim, frames_of_another_sender_are_dropped_and_unasked_results
     send_to_program(stranger, test::frame(cmd_identity, {0x00, 0xE0, 0x03, 0x26, 0x00, 'X'}));
     send_to_program(stranger, test::frame(cmd_pushed, test::be16({mute_1, mute_flipped})));
     send_to_program(stranger, test::text_frame(cmd_kv_command, "CMD=RESET\nRESULT=OK\n"));
-    ASSERT_TRUE(mixer_session::run_until([&] { return health().foreign_dropped == 3; }, wait_ms));
+    ASSERT_TRUE(
+        mixer_session::run_until([&] { return health().counts.foreign_dropped == 3; }, wait_ms));
 
     QUdpSocket mixer_elsewhere; // the mixer's address, another port
     ASSERT_TRUE(mixer_elsewhere.bind(QHostAddress::LocalHost, 0));
@@ -115,7 +116,7 @@ TEST_F(link_health_sim, frames_of_another_sender_are_dropped_and_unasked_results
     EXPECT_EQ(app().table().param_get(mute_1), mute_before);
     EXPECT_FALSE(reset_toast_shown());
     EXPECT_TRUE(app().engine().health().connected());
-    EXPECT_EQ(health().foreign_dropped, 3u);
+    EXPECT_EQ(health().counts.foreign_dropped, 3u);
     app().show_health_panel();
     ASSERT_NE(health_panel_open(), nullptr);
     EXPECT_EQ(health_panel_open()->value_text(health_panel::row_foreign), "3");

@@ -82,14 +82,14 @@ TEST(link_health, counts_retried_and_abandoned_writes_of_the_engine) {
     r.table.param_set(late, 200);
     r.steps(20); // ticks 1, 7, 13, 19 of the schedule
     vk::health_snapshot s = r.engine.health().snapshot();
-    EXPECT_EQ(s.writes_sent, 8u);
-    EXPECT_EQ(s.writes_retried, 6u);
-    EXPECT_EQ(s.writes_abandoned, 0u); // the last tries may still be answered
+    EXPECT_EQ(s.counts.writes_sent, 8u);
+    EXPECT_EQ(s.counts.writes_retried, 6u);
+    EXPECT_EQ(s.counts.writes_abandoned, 0u); // the last tries may still be answered
 
     r.receive(pairs_frame(vk::cmd_write, {{late, 200}}));
     r.step(vk::link_health::last_try_wait_ms + 1);
     s = r.engine.health().snapshot();
-    EXPECT_EQ(s.writes_abandoned, 1u);
+    EXPECT_EQ(s.counts.writes_abandoned, 1u);
     ASSERT_EQ(s.errors.size(), 1u);
     EXPECT_EQ(s.errors[0].first_id, silent);
     EXPECT_EQ(sink.lines.back(),
@@ -108,7 +108,7 @@ TEST(link_health, counts_reconnects_and_keeps_the_newest_errors) {
         h.link_up("UDP 127.0.0.1:8086");
     }
     const vk::health_snapshot s = h.snapshot();
-    EXPECT_EQ(s.reconnects, vk::link_health::errors_kept + 2);
+    EXPECT_EQ(s.counts.reconnects, vk::link_health::errors_kept + 2);
     EXPECT_EQ(s.errors.size(), vk::link_health::errors_kept);
     EXPECT_EQ(s.errors.front().at_ms, clock.now_ms() - 1);
     EXPECT_EQ(sink.lines.front(), "Connected to UDP 127.0.0.1:8086");
@@ -137,8 +137,9 @@ TEST(link_health, a_link_without_a_mixer_counts_nothing) {
         }
         EXPECT_FALSE(r.table.read_set().pending()) << demo; // the schedules did run
         const vk::health_snapshot s = r.engine.health().snapshot();
-        EXPECT_EQ(s.reads_retried + s.reads_abandoned, 0u) << demo;
-        EXPECT_EQ(s.writes_sent + s.writes_retried + s.writes_abandoned, 0u) << demo;
+        EXPECT_EQ(s.counts.reads_retried + s.counts.reads_abandoned, 0u) << demo;
+        EXPECT_EQ(s.counts.writes_sent + s.counts.writes_retried + s.counts.writes_abandoned, 0u)
+            << demo;
         EXPECT_TRUE(s.errors.empty()) << demo;
     }
 }
@@ -165,8 +166,8 @@ TEST(link_health, only_a_loss_makes_the_next_connection_a_reconnect) {
     h.link_up("C");
 
     const vk::health_snapshot s = h.snapshot();
-    EXPECT_EQ(s.reconnects, 1u);
-    EXPECT_EQ(s.writes_abandoned, 0u);
+    EXPECT_EQ(s.counts.reconnects, 1u);
+    EXPECT_EQ(s.counts.writes_abandoned, 0u);
     EXPECT_EQ(s.errors.size(), 2u); // the two losses
     EXPECT_EQ(sink.lines, (std::vector<std::string>{
                               "Connected to A",

@@ -108,7 +108,7 @@ TEST_F(engine, a_write_acknowledgement_names_the_value_the_mixer_holds) {
         }
         EXPECT_EQ(ticks, c.send_ticks) << c.what;
         EXPECT_EQ(r.table.param_get(100), c.table_after) << c.what;
-        EXPECT_EQ(r.engine.health().snapshot().writes_refused, c.refused) << c.what;
+        EXPECT_EQ(r.engine.health().snapshot().counts.writes_refused, c.refused) << c.what;
         EXPECT_EQ(r.observer.heard("param 100=" + std::to_string(c.acked)), c.refused > 0)
             << c.what;
     }
@@ -119,7 +119,7 @@ TEST_F(engine, an_acknowledgement_of_an_id_never_written_changes_nothing) {
     rig.receive(pairs_frame(cmd_write, {{100, 750}}));
     rig.step();
     EXPECT_EQ(rig.table.param_get(100), 0);
-    EXPECT_EQ(rig.engine.health().snapshot().writes_refused, 0u);
+    EXPECT_EQ(rig.engine.health().snapshot().counts.writes_refused, 0u);
 }
 
 TEST_F(engine, writes_go_in_batches_of_60_pairs_in_id_order) {
