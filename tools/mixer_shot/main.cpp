@@ -4,8 +4,8 @@
 // files of the 1280 x 800 surface.
 //
 //   vkm50-mixer-shot [-o DIR] [-lang en|zh-cn]
-//                    [-pages all|mixer|input|efx|output|dynamics|chinfo|settings|media|
-//                            health|keys|offline]
+//                    [-pages all|mixer|input|efx|output|dynamics|settings|media|
+//                            health|keys|chinfo|offline]
 //                    [-scene mix|edges]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png, dca.png,
@@ -123,25 +123,107 @@ struct options {
     std::string scene = "mix";
 };
 
-// The choices of -pages, "all" first.
-const std::vector<std::string>& page_sets() {
-    static const std::vector<std::string> sets = {"all",    "mixer",    "input",  "efx",
-                                                  "output", "dynamics", "chinfo", "settings",
-                                                  "media",  "health",   "keys",   "offline"};
-    return sets;
-}
+// The simulator commands that set up the mix, in the order they are sent.
+struct scene_part {
+    bool mix_only; // not with -scene edges
+    std::vector<std::string> (*commands)(const std::string& lang);
+};
+
+const scene_part scene_parts[] = {
+    {true, [](const std::string&) { return vk::shot::input_scene_commands(); }},
+    {true, [](const std::string&) { return vk::shot::efx_scene_commands(); }},
+    {true, [](const std::string&) { return vk::shot::output_scene_commands(); }},
+    {true, [](const std::string&) { return vk::shot::dynamics_scene_commands(); }},
+    {false, [](const std::string&) { return vk::shot::chinfo_scene_commands(); }},
+    {false, vk::shot::settings_scene_commands},
+    {false, vk::shot::admin_scene_commands},
+    {false, [](const std::string&) { return vk::shot::media_scene_commands(); }},
+};
+
+bool take_mixer_shots(vk::mixer_session& session, const options& o);
+
+// The pictures, in the order they are taken.
+struct shot_set {
+    const char* name;  // the -pages choice that takes it; null: only "all"
+    bool in_mixer_set; // -pages mixer takes it too
+    bool mix_only;     // not with -scene edges
+    bool (*take)(vk::mixer_session& session, const options& o);
+};
+
+const shot_set shot_sets[] = {
+    {"mixer", false, false, take_mixer_shots},
+    {"input", true, true,
+     [](vk::mixer_session& s, const options& o) { return vk::shot::input_shots(s, o.dir); }},
+    {"efx", true, true,
+     [](vk::mixer_session& s, const options& o) { return vk::shot::efx_shots(s, o.dir); }},
+    {"output", true, true,
+     [](vk::mixer_session& s, const options& o) { return vk::shot::output_shots(s, o.dir); }},
+    {"dynamics", false, true,
+     [](vk::mixer_session& s, const options& o) {
+         return vk::shot::dynamics_shots(s, o.dir, o.lang);
+     }},
+    {"settings", false, false,
+     [](vk::mixer_session& s, const options& o) {
+         return vk::shot::settings_shots(s, o.dir, o.lang) &&
+                vk::shot::admin_shots(s, o.dir, o.lang);
+     }},
+    {"media", false, false,
+     [](vk::mixer_session& s, const options& o) {
+         return vk::shot::media_shots(s, o.dir, o.lang);
+     }},
+    {nullptr, false, false,
+     [](vk::mixer_session& s, const options& o) { return vk::shot::undo_bar_shot(s, o.dir); }},
+    {"health", false, false,
+     [](vk::mixer_session& s, const options& o) {
+         return vk::shot::health_panel_shot(s, o.dir, o.lang);
+     }},
+    {"keys", false, false,
+     [](vk::mixer_session& s, const options& o) {
+         return vk::shot::key_map_shots(s, o.dir, o.lang);
+     }},
+    // After the other pages: the overlay is left shown over its bus page.
+    {"chinfo", false, false,
+     [](vk::mixer_session& s, const options& o) {
+         return vk::shot::chinfo_shots(s, o.dir, o.lang, o.scene == "edges" ? "_edges" : "");
+     }},
+    // Last: it takes the simulator away and brings it back.
+    {"offline", false, false,
+     [](vk::mixer_session& s, const options& o) {
+         return vk::shot::offline_shots(s, o.dir, o.lang);
+     }},
+};
 
 bool page_set_known(const std::string& name) {
-    for (const std::string& set : page_sets())
-        if (set == name) return true;
+    if (name == "all") return true;
+    for (const shot_set& set : shot_sets)
+        if (set.name != nullptr && name == set.name) return true;
     return false;
 }
 
 std::string page_set_usage() {
-    std::string usage;
-    for (const std::string& set : page_sets())
-        usage += (usage.empty() ? "" : "|") + set;
+    std::string usage = "all";
+    for (const shot_set& set : shot_sets)
+        if (set.name != nullptr) usage += std::string("|") + set.name;
     return usage;
+}
+
+bool set_chosen(const shot_set& set, const options& o) {
+    if (set.mix_only && o.scene == "edges") return false;
+    if (o.pages == "all") return true;
+    if (set.in_mixer_set && o.pages == "mixer") return true;
+    return set.name != nullptr && o.pages == set.name;
+}
+
+std::vector<std::string> scene_commands(const options& o) {
+    const bool edges = o.scene == "edges";
+    std::vector<std::string> commands =
+        edges ? vk::shot::edge_scene_commands() : vk::shot::mixer_scene_commands();
+    for (const scene_part& part : scene_parts) {
+        if (part.mix_only && edges) continue;
+        for (const std::string& c : part.commands(o.lang))
+            commands.push_back(c);
+    }
+    return commands;
 }
 
 bool read_options(int argc, char** argv, options& o) {
@@ -177,6 +259,11 @@ bool mixer_shots(vk::mixer_session& session, const shot (&shots)[N], const optio
     return true;
 }
 
+bool take_mixer_shots(vk::mixer_session& session, const options& o) {
+    return o.scene == "edges" ? mixer_shots(session, edge_shots, o)
+                              : mixer_shots(session, mix_shots, o);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -193,28 +280,7 @@ int main(int argc, char** argv) {
     // A reset code the program never sends: the reset dialog's picture shows
     // its counter instead of a reset simulator.
     vk::mixer_session session({"--meters", meter_period_ms, "--media-status", "--reset-code", "1"});
-    const bool edges = o.scene == "edges";
-    std::vector<std::string> commands =
-        edges ? vk::shot::edge_scene_commands() : vk::shot::mixer_scene_commands();
-    if (!edges) {
-        for (const std::string& c : vk::shot::input_scene_commands())
-            commands.push_back(c);
-        for (const std::string& c : vk::shot::efx_scene_commands())
-            commands.push_back(c);
-        for (const std::string& c : vk::shot::output_scene_commands())
-            commands.push_back(c);
-        for (const std::string& c : vk::shot::dynamics_scene_commands())
-            commands.push_back(c);
-    }
-    for (const std::string& c : vk::shot::chinfo_scene_commands())
-        commands.push_back(c);
-    for (const std::string& c : vk::shot::settings_scene_commands(o.lang))
-        commands.push_back(c);
-    for (const std::string& c : vk::shot::admin_scene_commands(o.lang))
-        commands.push_back(c);
-    for (const std::string& c : vk::shot::media_scene_commands())
-        commands.push_back(c);
-    for (const std::string& command : commands) {
+    for (const std::string& command : scene_commands(o)) {
         const std::string answer = session.sim_command(command);
         if (answer.rfind("ok", 0) != 0) {
             std::fprintf(stderr, "%s: %s\n", command.c_str(), answer.c_str());
@@ -226,37 +292,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    const bool all = o.pages == "all";
-    if (all || o.pages == "mixer") {
-        const bool mixer_ok =
-            edges ? mixer_shots(session, edge_shots, o) : mixer_shots(session, mix_shots, o);
-        if (!mixer_ok) return 1;
-    }
-    if (!edges && (all || o.pages == "mixer" || o.pages == "input") &&
-        !vk::shot::input_shots(session, o.dir))
-        return 1;
-    if (!edges && (all || o.pages == "mixer" || o.pages == "efx") &&
-        !vk::shot::efx_shots(session, o.dir))
-        return 1;
-    if (!edges && (all || o.pages == "mixer" || o.pages == "output") &&
-        !vk::shot::output_shots(session, o.dir))
-        return 1;
-    if (!edges && (all || o.pages == "dynamics") &&
-        !vk::shot::dynamics_shots(session, o.dir, o.lang))
-        return 1;
-    if ((all || o.pages == "settings") && !vk::shot::settings_shots(session, o.dir, o.lang))
-        return 1;
-    if ((all || o.pages == "settings") && !vk::shot::admin_shots(session, o.dir, o.lang)) return 1;
-    if ((all || o.pages == "media") && !vk::shot::media_shots(session, o.dir, o.lang)) return 1;
-    if (all && !vk::shot::undo_bar_shot(session, o.dir)) return 1;
-    if ((all || o.pages == "health") && !vk::shot::health_panel_shot(session, o.dir, o.lang))
-        return 1;
-    if ((all || o.pages == "keys") && !vk::shot::key_map_shots(session, o.dir, o.lang)) return 1;
-    // After the other pages: the overlay is left shown over its bus page.
-    if ((all || o.pages == "chinfo") &&
-        !vk::shot::chinfo_shots(session, o.dir, o.lang, edges ? "_edges" : ""))
-        return 1;
-    // Last: it takes the simulator away and brings it back.
-    if ((all || o.pages == "offline") && !vk::shot::offline_shots(session, o.dir, o.lang)) return 1;
+    for (const shot_set& set : shot_sets)
+        if (set_chosen(set, o) && !set.take(session, o)) return 1;
     return 0;
 }
