@@ -45,7 +45,7 @@ scenes_view::scenes_view(page_services& s, QWidget* host, scene_desk& desk)
     build_buttons(column);
     for (QWidget* t : tiles_)
         group_.add(t);
-    bindings().bind(id_current_mode, [this](uint16_t value) { choose_scene(value); });
+    bindings().bind(id_current_mode, [this](uint16_t value) { current_mode_changed(value); });
     desk_.view = this;
 }
 
@@ -98,7 +98,8 @@ void scenes_view::build_buttons(QWidget* column) {
 void scenes_view::enter() {
     param_table& table = services().table;
     table.param_request(id_current_mode);
-    choose_scene(table.param_get(id_current_mode));
+    current_mode_ = table.param_get(id_current_mode);
+    choose_scene(current_mode_);
     for (int n = 1; n <= scene_count; ++n)
         show_name(n, services().names.mode_name_text(n));
     if (!desk_.calls.pending()) desk_.busy.clear_idle_message();
@@ -122,6 +123,14 @@ int scenes_view::chosen_scene() const {
 
 void scenes_view::choose_scene(int n) {
     if (n >= 1 && n <= scene_count) group_.select(tile(n));
+}
+
+// The answer to the read on entry repeats the mode already shown: only a mode
+// that changed moves the choice, so a tile picked before the answer came stays.
+void scenes_view::current_mode_changed(uint16_t mode) {
+    if (mode == current_mode_) return;
+    current_mode_ = mode;
+    choose_scene(mode);
 }
 
 // Every button acts on the chosen scene.

@@ -63,9 +63,12 @@ private:
     void rename(int n);
     void renamed(int n, const std::string& text);
     void show_name(int n, const std::string& text);
+    void current_mode_changed(uint16_t mode);
 
     scene_desk& desk_;
     QPointer<recall_preview_panel> preview_;
+    // The mixer's current mode as last shown.
+    uint16_t current_mode_ = 0;
     std::array<scene_tile*, scene_count> tiles_{};
     std::array<QLabel*, scene_count> numbers_{};
     std::array<label_button*, scene_button_count> buttons_{};

@@ -96,6 +96,17 @@ TEST_F(scenes_page_test, tiles_show_the_mode_names_and_the_current_mode) {
                   labels[static_cast<size_t>(b)]);
 }
 
+TEST_F(scenes_page_test, a_scene_picked_before_the_mode_read_answers_stays_picked) {
+    push({{id_current_mode, 4}});
+    ui_show_page(page_home, 0);
+    open_settings();
+    choose(6);
+    push({{id_current_mode, 4}}); // the answer to the read on entry
+    EXPECT_EQ(scenes()->chosen_scene(), 6);
+    push({{id_current_mode, 7}}); // the mixer recalled another mode
+    EXPECT_EQ(scenes()->chosen_scene(), 7);
+}
+
 TEST_F(scenes_page_test, every_button_wants_a_chosen_scene) {
     ASSERT_EQ(scenes()->chosen_scene(), 0);
     for (int b = 0; b < scene_button_count; ++b) {
