@@ -104,10 +104,9 @@ private:
     const layer& current() const { return layers_[static_cast<size_t>(shown_)]; }
     void show_selection();
 
-    // Strip actions (layer_actions.cpp).
+    // Strip actions (layer_actions.cpp, layer_keys.cpp).
     void strip_event(channel_strip* strip, int event);
-    void toggle_mute(channel_strip* strip, strip_tag c);
-    void write_solo(channel_strip* strip, strip_tag c);
+    void toggle_selected(int event);
 
     // What the strips show (layer_refresh.cpp).
     void bind_strip(channel_strip* strip, strip_tag c);
