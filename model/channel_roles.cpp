@@ -7,81 +7,54 @@ namespace vk {
 
 namespace {
 
-channel_roles input_roles() {
+// The roles every kind names alike, each function given by its name in the
+// kind's vocabulary.
+channel_roles block_roles(int kind, int count, int fader, int mute, int monitor, int monitor_right,
+                          uint16_t monitor_on, const channel_roles::equaliser& eq) {
     channel_roles r;
-    r.kind = kind_input;
-    r.count = input_fn::count;
-    r.fader = input_fn::fader;
-    r.mute = input_fn::mute;
-    r.monitor = input_fn::monitor;
-    r.monitor_right = input_fn::monitor_right;
-    r.monitor_on = input_monitor_on;
+    r.kind = kind;
+    r.count = count;
+    r.fader = fader;
+    r.mute = mute;
+    r.monitor = monitor;
+    r.monitor_right = monitor_right;
+    r.monitor_on = monitor_on;
+    r.eq = eq;
+    return r;
+}
+
+channel_roles input_roles() {
+    using namespace input_fn;
+    channel_roles r =
+        block_roles(kind_input, count, fader, mute, monitor, monitor_right, input_monitor_on,
+                    {eq_on, hpf_type, hpf_freq, lpf_type, lpf_freq, band_first, bands,
+                     eq_reset_first, eq_reset_last});
     r.monitor_off_keeps_level = true;
-    r.phantom = input_fn::phantom;
-    r.pan = input_fn::balance;
-    r.eq_on = input_fn::eq_on;
-    r.hpf_type = input_fn::hpf_type;
-    r.hpf_freq = input_fn::hpf_freq;
-    r.lpf_type = input_fn::lpf_type;
-    r.lpf_freq = input_fn::lpf_freq;
-    r.band_first = input_fn::band_first;
-    r.bands = input_fn::bands;
-    r.eq_reset_first = input_fn::eq_reset_first;
-    r.eq_reset_last = input_fn::eq_reset_last;
+    r.phantom = phantom;
+    r.pan = balance;
     return r;
 }
 
 channel_roles effect_roles() {
-    channel_roles r;
-    r.kind = kind_effect;
-    r.count = effect_fn::count;
-    r.fader = effect_fn::fader;
-    r.mute = effect_fn::mute;
-    r.monitor = effect_fn::monitor;
-    r.monitor_right = effect_fn::monitor_right;
-    r.monitor_on = monitor_on_level;
-    r.eq_on = effect_fn::eq_on;
-    r.hpf_type = effect_fn::hpf_type;
-    r.hpf_freq = effect_fn::hpf_freq;
-    r.lpf_type = effect_fn::lpf_type;
-    r.lpf_freq = effect_fn::lpf_freq;
-    r.band_first = effect_fn::band_first;
-    r.bands = effect_fn::bands;
-    r.eq_reset_first = effect_fn::eq_reset_first;
-    r.eq_reset_last = effect_fn::eq_reset_last;
-    return r;
+    using namespace effect_fn;
+    return block_roles(kind_effect, count, fader, mute, monitor, monitor_right, monitor_on_level,
+                       {eq_on, hpf_type, hpf_freq, lpf_type, lpf_freq, band_first, bands,
+                        eq_reset_first, eq_reset_last});
 }
 
 channel_roles output_roles() {
-    channel_roles r;
-    r.kind = kind_output;
-    r.count = output_fn::count;
-    r.fader = output_fn::fader;
-    r.mute = output_fn::mute;
-    r.monitor = output_fn::monitor;
-    r.monitor_right = output_fn::monitor_right;
-    r.monitor_on = monitor_on_level;
-    r.eq_on = output_fn::eq_on;
-    r.hpf_type = output_fn::hpf_type;
-    r.hpf_freq = output_fn::hpf_freq;
-    r.lpf_type = output_fn::lpf_type;
-    r.lpf_freq = output_fn::lpf_freq;
-    r.band_first = output_fn::band_first;
-    r.bands = output_fn::bands;
-    r.eq_reset_first = output_fn::eq_reset_first;
-    r.eq_reset_last = output_fn::eq_reset_last;
-    return r;
+    using namespace output_fn;
+    return block_roles(kind_output, count, fader, mute, monitor, monitor_right, monitor_on_level,
+                       {eq_on, hpf_type, hpf_freq, lpf_type, lpf_freq, band_first, bands,
+                        eq_reset_first, eq_reset_last});
 }
 
+// A group's "mute" is its on switch, and its monitor a switch shown on no
+// strip; it has no equaliser.
 channel_roles group_roles() {
-    channel_roles r;
-    r.kind = kind_group;
-    r.count = group_fn::count;
-    r.fader = group_fn::fader;
-    r.mute = group_fn::on;
+    using namespace group_fn;
+    channel_roles r = block_roles(kind_group, count, fader, on, monitor, -1, 1, {});
     r.mute_is_on = true;
-    r.monitor = group_fn::monitor; // a switch, shown on no strip
-    r.monitor_on = 1;
     return r;
 }
 

@@ -23,19 +23,21 @@ struct channel_roles {
     int phantom = -1;                     // +48V
     int pan = -1;                         // the pan slider (the balance)
 
-    // The equaliser.
-    int eq_on = -1;
-    int hpf_type = -1;
-    int hpf_freq = -1;
-    int lpf_type = -1;
-    int lpf_freq = -1;
-    int band_first = -1; // band b's functions follow eq_band_fn(band_first, b, part)
-    int bands = 0;
-    // The reset writes the factory value of every function in this range.
-    int eq_reset_first = -1;
-    int eq_reset_last = -2;
+    // The equaliser; eq.on -1 for none.
+    struct equaliser {
+        int on = -1; // the switch that BYPASS clears
+        int hpf_type = -1;
+        int hpf_freq = -1;
+        int lpf_type = -1;
+        int lpf_freq = -1;
+        int band_first = -1; // band b's functions follow eq_band_fn(band_first, b, part)
+        int bands = 0;
+        // The reset writes the factory value of every function in this range.
+        int reset_first = -1;
+        int reset_last = -2;
+    } eq;
 
-    bool has_eq() const { return eq_on >= 0; }
+    bool has_eq() const { return eq.on >= 0; }
 };
 
 // The descriptor of `kind`; for a kind without a block, one with no roles.

@@ -12,6 +12,7 @@
 
 #include "model/channel_model.h"
 #include "ui/deferred_call.h"
+#include "ui/layer_arguments.h"
 #include "ui/link_icons.h"
 #include "ui/meter_binding.h"
 #include "ui/meter_timers.h"
@@ -27,10 +28,6 @@ class hscroll_area;
 class image_button;
 class focus_frame;
 class panel_stack;
-
-// Update arguments of the layer page besides the layers 0 ... 2.
-constexpr int layer_argument_last = -1; // the layer last chosen with the navigation bar
-constexpr int layer_argument_keep = -2; // keep the shown layer (channel pages' back buttons)
 
 class layer_view : public page_view {
 public:

@@ -1,10 +1,12 @@
-// One strip binding for every channel strip, over the real engine: a switch toggles the stored value whatever the
+// One strip binding for every channel strip, on the layers and on the channel
+// pages, over the real engine: a switch toggles the stored value whatever the
 // button showed, a write the edit gate refuses stores nothing and the strip
 // shows the table again, and a change from the table redraws the strip
 // without writing anything back.
 #include "mixer_page_support.h"
 #include "model/channel_roles.h"
 #include "model/edit_gate.h"
+#include "pages/mixer/channel_page.h"
 #include "ui/hscroll_area.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
@@ -38,7 +40,10 @@ protected:
             test::settle();
             return s;
         }
-        return nullptr;
+        ui_show_page(c.page, c.n);
+        test::settle();
+        auto* v = dynamic_cast<channel_page_view*>(view_page_ops::view_of(page_widget(c.page)));
+        return v != nullptr ? v->strip() : nullptr;
     }
     uint16_t id(int function) const { return param_id_of(c.kind, c.n, function); }
 
@@ -100,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(host_case{"layer_input", page_home_layer, kind_input, 3},
                       host_case{"layer_stereo_input", page_home_layer, kind_input, 20},
                       host_case{"layer_output", page_home_layer, kind_output, 1},
-                      host_case{"layer_group", page_home_layer, kind_group, 0}),
+                      host_case{"layer_group", page_home_layer, kind_group, 0},
+                      host_case{"input_page", page_input, kind_input, 6},
+                      host_case{"efx_page", page_efx, kind_effect, 1},
+                      host_case{"output_page", page_output, kind_output, 2}),
     case_name);
 
 } // namespace

@@ -32,19 +32,19 @@ TEST_P(channel_roles_test, each_role_is_a_function_of_its_block_with_its_value_t
         EXPECT_EQ(type_of(r, r.pan), vt_balance);
     }
     if (!r.has_eq()) return;
-    EXPECT_EQ(type_of(r, r.eq_on), vt_switch);
-    EXPECT_EQ(type_of(r, r.hpf_type), vt_hpf_type);
-    EXPECT_EQ(type_of(r, r.hpf_freq), vt_hpf_freq);
-    EXPECT_EQ(type_of(r, r.lpf_type), vt_lpf_type);
-    EXPECT_EQ(type_of(r, r.lpf_freq), vt_lpf_freq);
-    for (int b = 0; b < r.bands; ++b) {
-        EXPECT_EQ(type_of(r, eq_band_fn(r.band_first, b, band_freq)), vt_eq_freq) << b;
-        EXPECT_EQ(type_of(r, eq_band_fn(r.band_first, b, band_gain)), vt_eq_gain) << b;
-        EXPECT_EQ(type_of(r, eq_band_fn(r.band_first, b, band_q)), vt_eq_q) << b;
+    EXPECT_EQ(type_of(r, r.eq.on), vt_switch);
+    EXPECT_EQ(type_of(r, r.eq.hpf_type), vt_hpf_type);
+    EXPECT_EQ(type_of(r, r.eq.hpf_freq), vt_hpf_freq);
+    EXPECT_EQ(type_of(r, r.eq.lpf_type), vt_lpf_type);
+    EXPECT_EQ(type_of(r, r.eq.lpf_freq), vt_lpf_freq);
+    for (int b = 0; b < r.eq.bands; ++b) {
+        EXPECT_EQ(type_of(r, eq_band_fn(r.eq.band_first, b, band_freq)), vt_eq_freq) << b;
+        EXPECT_EQ(type_of(r, eq_band_fn(r.eq.band_first, b, band_gain)), vt_eq_gain) << b;
+        EXPECT_EQ(type_of(r, eq_band_fn(r.eq.band_first, b, band_q)), vt_eq_q) << b;
     }
-    EXPECT_EQ(r.eq_reset_first, r.eq_on);
-    EXPECT_GE(r.eq_reset_last, eq_band_fn(r.band_first, r.bands - 1, band_q));
-    EXPECT_LT(r.eq_reset_last, r.count);
+    EXPECT_EQ(r.eq.reset_first, r.eq.on);
+    EXPECT_GE(r.eq.reset_last, eq_band_fn(r.eq.band_first, r.eq.bands - 1, band_q));
+    EXPECT_LT(r.eq.reset_last, r.count);
 }
 
 INSTANTIATE_TEST_SUITE_P(kinds, channel_roles_test,
