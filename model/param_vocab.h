@@ -83,6 +83,7 @@ constexpr int aux_sends = 6;
 constexpr int effect_sends = 2;
 // The equaliser's reset writes the factory value of eq_on ... count - 1.
 constexpr int eq_reset_first = eq_on;
+constexpr int eq_reset_last = count - 1;
 } // namespace input_fn
 
 // Effect return block (45 functions).
@@ -196,7 +197,8 @@ constexpr int effect_program_unit(uint16_t id) {
                : -1;
 }
 
-// The channel's fader, mute (or a group's on switch) and monitor functions.
+// The channel's fader, mute (or a group's on switch) and monitor functions
+// (model/channel_roles.h has every role of a kind).
 int fader_function(int kind);
 int mute_function(int kind);
 int monitor_function(int kind);

@@ -1,16 +1,11 @@
 #include "ui/channel_return.h"
 
+#include "ui/layer_arguments.h"
 #include "ui/page_ops.h"
 #include "ui/page_services.h"
 #include "ui/ui_root.h"
 
 namespace vk {
-
-namespace {
-
-constexpr int layer_keep = -2; // the layer page's argument that keeps its layer
-
-} // namespace
 
 channel_return channel_return_take(page_services& s) {
     const channel_return target = s.return_target;
@@ -20,7 +15,7 @@ channel_return channel_return_take(page_services& s) {
 
 void channel_page_return(page_services& s, const channel_return& target) {
     if (target.is_bus() && s.return_to_bus && s.return_to_bus(target)) return;
-    ui_show_page(page_home_layer, layer_keep);
+    ui_show_page(page_home_layer, layer_argument_keep);
     mixer_lights_reset(s);
 }
 

@@ -1,8 +1,9 @@
-// Where a channel page (input, effects) goes back to. A bus sends overlay of
-// an output or effects page that opens a channel page leaves its bus in
-// page_services::return_target right before it shows the page; the channel
-// page takes it when shown, and its back image returns there (that bus page
-// with its sends overlay again), or to the layers when there is none.
+// Where a channel page (input, effects, output) goes back to. A bus sends
+// overlay of an output or effects page that opens a channel page leaves its
+// bus in page_services::return_target right before it shows the page; the
+// channel page takes it when shown, and its back image returns there (that
+// bus page with its sends overlay again), or to the layers when there is
+// none.
 #pragma once
 
 #include "model/param_desc.h"

@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <cmath>
 
+#include "model/channel_roles.h"
 #include "model/param_table.h"
 #include "model/translation.h"
 #include "model/value_convert.h"
@@ -36,26 +37,26 @@ std::string band_title(int band) {
 
 } // namespace
 
-eq_editor::eq_editor(param_table& table, select_adjust& selection, eq_functions f)
-    : table_(table), selection_(selection), f_(f) {}
+eq_editor::eq_editor(param_table& table, select_adjust& selection, const channel_roles& roles)
+    : table_(table), selection_(selection), roles_(roles) {}
 
 uint16_t eq_editor::id(int function) const {
-    return static_cast<uint16_t>(param_id_of(kind_, n_, function));
+    return static_cast<uint16_t>(param_id_of(roles_.kind, n_, function));
 }
 
 eq_graph* eq_editor::build_graph(QWidget* parent) {
     graph_ = new eq_graph(parent);
     graph_->add_hpf(hpf_start_hz, hpf_start_code);
     graph_->add_lpf(lpf_start_hz, lpf_start_code);
-    for (int b = 0; b < f_.bands; ++b)
-        graph_->add_band(first_band_hz * std::pow(band_span, double(b) / f_.bands), random_gain(),
-                         start_q);
+    for (int b = 0; b < roles_.eq.bands; ++b)
+        graph_->add_band(first_band_hz * std::pow(band_span, double(b) / roles_.eq.bands),
+                         random_gain(), start_q);
     connect(graph_, &eq_graph::band_changed, this, [this](eq_band* band) { band_dragged(band); });
     return graph_;
 }
 
 void eq_editor::build_tabs(QWidget* row, int min_width) {
-    build_tab_range(row, hpf_tab, first_band_tab + f_.bands, min_width);
+    build_tab_range(row, hpf_tab, first_band_tab + roles_.eq.bands, min_width);
 }
 
 void eq_editor::build_tab_range(QWidget* row, int first, int end, int min_width) {
@@ -69,19 +70,18 @@ void eq_editor::build_tab_range(QWidget* row, int first, int end, int min_width)
         selection_.add(tab);
         tabs_.push_back(tab);
     }
-    if (end == first_band_tab + f_.bands) set_titles();
+    if (end == first_band_tab + roles_.eq.bands) set_titles();
 }
 
 void eq_editor::set_titles() {
     if (tabs_.empty()) return;
     tabs_[hpf_tab]->set_title(ui_tr("高通").toStdString());
     tabs_[lpf_tab]->set_title(ui_tr("低通").toStdString());
-    for (int b = 0; b < f_.bands; ++b)
+    for (int b = 0; b < roles_.eq.bands; ++b)
         tabs_[static_cast<size_t>(first_band_tab + b)]->set_title(band_title(b));
 }
 
-void eq_editor::show_channel(int kind, int n) {
-    kind_ = kind;
+void eq_editor::show_channel(int n) {
     n_ = n;
 }
 
@@ -110,7 +110,7 @@ void eq_editor::bind_band(param_bindings& b, int band) {
     band_tab* tab = tabs_[static_cast<size_t>(first_band_tab + band)];
     using setter = bool (*)(eq_band*, double);
     const auto bind_part = [&](eq_band_part part, int line, setter set) {
-        b.bind_function(eq_band_fn(f_.band_first, band, part),
+        b.bind_function(eq_band_fn(roles_.eq.band_first, band, part),
                         [this, tab, band, line, set](uint16_t param, uint16_t) {
                             tab->set_line(line, param_text(table_, param));
                             set(graph_->band(band), table_.param_value(param));
@@ -122,9 +122,9 @@ void eq_editor::bind_band(param_bindings& b, int band) {
 }
 
 void eq_editor::bind(param_bindings& bindings) {
-    bind_filter(bindings, f_.hpf_type, f_.hpf_freq, hpf_tab, true);
-    bind_filter(bindings, f_.lpf_type, f_.lpf_freq, lpf_tab, false);
-    for (int b = 0; b < f_.bands; ++b)
+    bind_filter(bindings, roles_.eq.hpf_type, roles_.eq.hpf_freq, hpf_tab, true);
+    bind_filter(bindings, roles_.eq.lpf_type, roles_.eq.lpf_freq, lpf_tab, false);
+    for (int b = 0; b < roles_.eq.bands; ++b)
         bind_band(bindings, b);
 }
 
@@ -145,14 +145,14 @@ bool eq_editor::target_of(QWidget* member, adjust_target& out) const {
     out.entry_area = tab->line_area(line);
     if (index == hpf_tab || index == lpf_tab) {
         const bool high = index == hpf_tab;
-        out.id =
-            id(line == 0 ? (high ? f_.hpf_freq : f_.lpf_freq) : (high ? f_.hpf_type : f_.lpf_type));
+        out.id = id(line == 0 ? (high ? roles_.eq.hpf_freq : roles_.eq.lpf_freq)
+                              : (high ? roles_.eq.hpf_type : roles_.eq.lpf_type));
         out.mode = line == 2 ? adjust_slope_or_bit14 : adjust_value;
         out.entry = line == 0;
         return true;
     }
     const eq_band_part part = line == 0 ? band_freq : line == 1 ? band_gain : band_q;
-    out.id = id(eq_band_fn(f_.band_first, index - first_band_tab, part));
+    out.id = id(eq_band_fn(roles_.eq.band_first, index - first_band_tab, part));
     out.entry = true;
     return true;
 }
@@ -166,16 +166,16 @@ void eq_editor::band_dragged(eq_band* band) {
         table_.param_set(param, static_cast<uint16_t>(value_to_raw(param_type(param), value)));
     };
     if (band == graph_->hpf()) {
-        write(f_.hpf_freq, eq_band_freq(band));
+        write(roles_.eq.hpf_freq, eq_band_freq(band));
         index = hpf_tab;
     } else if (band == graph_->lpf()) {
-        write(f_.lpf_freq, eq_band_freq(band));
+        write(roles_.eq.lpf_freq, eq_band_freq(band));
         index = lpf_tab;
     } else {
         for (int b = 0; b < graph_->band_count(); ++b) {
             if (graph_->band(b) != band) continue;
-            write(eq_band_fn(f_.band_first, b, band_freq), eq_band_freq(band));
-            write(eq_band_fn(f_.band_first, b, band_gain), eq_band_gain(band));
+            write(eq_band_fn(roles_.eq.band_first, b, band_freq), eq_band_freq(band));
+            write(eq_band_fn(roles_.eq.band_first, b, band_gain), eq_band_gain(band));
             index = first_band_tab + b;
         }
     }

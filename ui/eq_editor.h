@@ -20,19 +20,8 @@ class band_tab;
 class eq_graph;
 class param_bindings;
 class param_table;
+struct channel_roles;
 struct eq_band;
-
-// Where a block keeps its equaliser: the filter type and frequency
-// functions, and the first function of band 0 (a band's frequency, gain and
-// Q follow its first function).
-struct eq_functions {
-    int hpf_type;
-    int hpf_freq;
-    int lpf_type;
-    int lpf_freq;
-    int band_first;
-    int bands;
-};
 
 class eq_editor : public QObject {
 public:
@@ -46,7 +35,8 @@ public:
     static constexpr int hpf_start_code = 8;
     static constexpr int lpf_start_code = 9;
 
-    eq_editor(param_table& table, select_adjust& selection, eq_functions f);
+    // The equaliser of channels of `roles.kind`, at the functions `roles` names.
+    eq_editor(param_table& table, select_adjust& selection, const channel_roles& roles);
 
     // The graph in `parent`, with the filters and the bands at their places
     // before the first refresh (bands at 50 Hz x 20^(k/2) with Q 1 and a
@@ -58,14 +48,13 @@ public:
     // Tabs first ... end - 1 alone, in that order (the filter tabs and the
     // band tabs in rows of their own); the titles are set with the last.
     void build_tab_range(QWidget* row, int first, int end, int min_width);
-    int band_count() const { return f_.bands; }
     // Tab titles through the translation.
     void set_titles();
     // Binds the tab lines and the graph to the functions of the channel the
     // bindings show.
     void bind(param_bindings& bindings);
     // The channel the drags write to.
-    void show_channel(int kind, int n);
+    void show_channel(int n);
 
     // The target of a tab (false for other members). A tab without a
     // selected line selects line 0.
@@ -85,8 +74,7 @@ private:
 
     param_table& table_;
     select_adjust& selection_;
-    eq_functions f_;
-    int kind_ = 0;
+    const channel_roles& roles_;
     int n_ = 0;
     eq_graph* graph_ = nullptr;
     std::vector<band_tab*> tabs_;

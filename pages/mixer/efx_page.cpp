@@ -10,17 +10,14 @@
 #include "ui/channel_page_layout.h"
 #include "ui/click.h"
 #include "ui/fonts.h"
-#include "ui/overlay_switcher.h"
 #include "ui/page_services.h"
 #include "ui/press_timing.h"
 #include "ui/theme.h"
 #include "ui/ui_surface.h"
 #include "ui/ui_tr.h"
-#include "ui/widgets/channel_strip.h"
 #include "ui/widgets/choice_popup.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/label_button.h"
-#include "ui/widgets/strip_look.h"
 #include "ui/widgets/value_cell.h"
 #include "ui/widgets/widget_style.h"
 
@@ -32,14 +29,10 @@ constexpr int effect_share = 26; // percent of the controls row
 constexpr int input_share = 9;
 constexpr int separator_share = 95;
 constexpr int sends_per_row = 4;
-constexpr int send_min_width = 100;
 constexpr int gap = 8;
 constexpr QPoint choose_pos{4, 2};
 constexpr int edit_inset = 2;
 constexpr char edit_image_path[] = "res/common/img_edit.png";
-
-constexpr eq_functions effect_eq = {effect_fn::hpf_type, effect_fn::hpf_freq,   effect_fn::lpf_type,
-                                    effect_fn::lpf_freq, effect_fn::band_first, effect_fn::bands};
 
 // The widget the popups cover: the surface, or the page's window before the
 // surface exists (tests building a page alone).
@@ -50,23 +43,20 @@ QWidget* popup_parent(QWidget* page) {
 
 } // namespace
 
+// The controls row holds the effect tiles, the sends and the "输入" button,
+// apart by separators.
 efx_view::efx_view(page_services& s, QWidget* host)
-    : page_view(s, host),
-      selection_(s.table, [this](QWidget* member) { return target_of(member); }),
-      eq_(s.table, selection_, effect_eq),
-      meters_({[this] { return meters_live(services()); },
-               [this] {
-                   for (uint16_t meter : meter_ids_)
-                       services().table.param_request(meter);
-               },
-               [this] { return meters_show(services().table, meter_bindings_); },
-               [this] { return meters_fall(meter_bindings_); },
-               [this] { return meters_answered(services().table, meter_ids_); }}) {
-    build_frame();
+    : channel_page_view(s, host, kind_effect, page) {
+    QWidget* controls = build_frame();
+    build_effect_tiles(controls);
+    channel_separator(controls, separator_share, theme::channel_control_border);
+    // Row 1: aux 1-4; row 2: aux 5, aux 6, main left and right.
+    sends_ = add_sends(controls, send_count, send_function, sends_per_row, main_left_tile);
+    channel_separator(controls, separator_share, theme::channel_control_border);
+    build_input_button(controls);
     build_popups();
-    overlay_ = new overlay_switcher(this, {page_chinfo});
-    selection_.attach(adjust_, [this](int delta) { encoder(0, delta); });
-    selection_.set_on_chosen([this](QWidget*) { show_edit_image(); });
+    finish_building({page_chinfo});
+    selection().set_on_chosen([this](QWidget*) { show_edit_image(); });
     bind_controls();
     set_texts();
 }
@@ -76,43 +66,18 @@ efx_view::~efx_view() {
     delete type_popup_;
 }
 
-// The shared frame; the controls row holds the effect tiles, the sends and
-// the "输入" button, apart by separators.
-void efx_view::build_frame() {
-    const channel_page_frame f = channel_page_build(this, eq_);
-    back_ = f.back;
-    reset_ = f.reset;
-    bypass_ = f.bypass;
-    adjust_ = f.adjust;
-    strip_ = f.strip;
-    QObject::connect(back_, &image_button::clicked, this, [this] { go_back(); });
-    QObject::connect(reset_, &label_button::clicked, this, [this] { reset_eq(); });
-    QObject::connect(bypass_, &label_button::clicked, this, [this] {
-        services().table.param_set_quiet(id(effect_fn::eq_on), bypass_->isChecked() ? 0 : 1);
-    });
-    build_effect_tiles(f.controls);
-    channel_separator(f.controls, separator_share, theme::channel_control_border);
-    build_sends(f.controls);
-    channel_separator(f.controls, separator_share, theme::channel_control_border);
-    build_input_button(f.controls);
-    strip_->hide_phantom();
-    strip_->hide_pan();
-    QObject::connect(strip_, &channel_strip::event_happened, this,
-                     [this](channel_strip*, int event) { strip_event(event); });
-}
-
 // "效果" over "参数1" and "参数2".
 void efx_view::build_effect_tiles(QWidget* row) {
     auto* column = new QWidget(row);
     box(column).size(pct(effect_share), pct(100)).column(gap);
     auto* top = new QWidget(column);
     box(top).size(pct(100), grow()).row(gap);
-    effect_ = make_tile(top, effect_fn::effect_type, "-");
+    effect_ = add_tile(top, effect_fn::effect_type, "-");
     new press_timing(effect_, {nullptr, [this] { open_type_popup(); }, nullptr});
     auto* bottom = new QWidget(column);
     box(bottom).size(pct(100), grow()).row(gap);
-    param1_ = make_tile(bottom, effect_fn::param1, "-");
-    param2_ = make_tile(bottom, effect_fn::param2, "-");
+    param1_ = add_tile(bottom, effect_fn::param1, "-", false);
+    param2_ = add_tile(bottom, effect_fn::param2, "-", false);
     build_effect_overlays();
 }
 
@@ -128,20 +93,6 @@ void efx_view::build_effect_overlays() {
     obj_set_hidden(edit_, true);
     QObject::connect(edit_, &image_button::clicked, this, [this] { open_type_popup(); });
     effect_->installEventFilter(this);
-}
-
-// Row 1: aux 1-4; row 2: aux 5, aux 6, main left and right. The aux sends
-// switch pre-fader on a long press, as on the input page.
-void efx_view::build_sends(QWidget* parent) {
-    const auto make = [this](QWidget* row, int i) {
-        value_cell* cell = make_tile(row, send_function(i), "0.0dB");
-        cell->setMinimumWidth(send_min_width);
-        sends_[static_cast<size_t>(i)] = cell;
-        return cell;
-    };
-    channel_send_grid(parent, send_count, sends_per_row, main_left_tile, make, [this](int i) {
-        send_toggle_prefader(services().table, id(send_function(i)));
-    });
 }
 
 void efx_view::build_input_button(QWidget* row) {
@@ -164,7 +115,7 @@ void efx_view::build_popups() {
 bool efx_view::eventFilter(QObject* watched, QEvent* e) {
     if (watched == effect_ && e->type() == QEvent::Resize)
         edit_->move(effect_->width() - edit_->width() - edit_inset, edit_inset);
-    return page_view::eventFilter(watched, e);
+    return channel_page_view::eventFilter(watched, e);
 }
 
 int efx_view::send_function(int index) {
@@ -172,19 +123,10 @@ int efx_view::send_function(int index) {
     return index == main_left_tile ? effect_fn::main_send_left : effect_fn::main_send_right;
 }
 
-value_cell* efx_view::make_tile(QWidget* parent, int function, const char* first_text) {
-    value_cell* cell = channel_tile(parent, first_text);
-    selection_.add(cell);
-    tiles_.push_back({cell, function});
-    return cell;
-}
-
 // Fixed texts and the popups' entries for this unit: the program popup
 // "k. name", the type popup the names alone.
 void efx_view::set_texts() {
-    reset_->set_text(ui_tr("复位"));
-    bypass_->set_text(ui_tr("直通"));
-    eq_.set_titles();
+    channel_page_view::set_texts();
     choose_->setText(ui_tr("选择效果"));
     choose_->adjustSize();
     // The title centred between the label and the edit image.
@@ -199,21 +141,17 @@ void efx_view::set_texts() {
     QStringList programs;
     QStringList types;
     for (int i = 1; i <= effect_fn::types_per_unit; ++i) {
-        const QString type = QString::fromUtf8(effect_name(i + effect_fn::types_per_unit * n_));
+        const QString type =
+            QString::fromUtf8(effect_name(i + effect_fn::types_per_unit * channel()));
         programs << QStringLiteral("%1. %2").arg(i).arg(type);
         types << type;
     }
     program_popup_->set_texts(programs, ui_tr("取消"), ui_tr("确认"));
     type_popup_->set_texts(types, ui_tr("取消"), ui_tr("确认"));
-    strip_set_captions(strip_, false);
-}
-
-uint16_t efx_view::id(int function) const {
-    return static_cast<uint16_t>(param_id_of(kind_effect, n_, function));
 }
 
 uint16_t efx_view::program_id() const {
-    return static_cast<uint16_t>(id_effect_program_first + n_);
+    return static_cast<uint16_t>(id_effect_program_first + channel());
 }
 
 uint16_t efx_view::program() const {

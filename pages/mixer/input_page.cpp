@@ -7,10 +7,8 @@
 #include "ui/page_services.h"
 #include "ui/theme.h"
 #include "ui/ui_tr.h"
-#include "ui/widgets/adjust_column.h"
-#include "ui/widgets/back_button.h"
 #include "ui/widgets/channel_strip.h"
-#include "ui/widgets/eq_graph.h"
+#include "ui/widgets/fader.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/pan_slider.h"
 #include "ui/widgets/strip_look.h"
@@ -22,49 +20,27 @@ namespace vk {
 namespace {
 
 constexpr int controls_share = 36; // percent of the lower row
-constexpr int send_min_width = 100;
 constexpr int sends_per_row = 5;
 constexpr int gap = 8;
-
-constexpr eq_functions input_eq = {input_fn::hpf_type, input_fn::hpf_freq,   input_fn::lpf_type,
-                                   input_fn::lpf_freq, input_fn::band_first, input_fn::bands};
+// Input 12's meter shows the larger reading of inputs 12 and 14.
+constexpr int shared_meter_input = 12;
+constexpr int shared_meter_partner = 14;
 
 } // namespace
 
+// The controls row holds the link and dynamics buttons over three tiles, a
+// separator and the sends.
 input_view::input_view(page_services& s, QWidget* host)
-    : page_view(s, host),
-      selection_(s.table, [this](QWidget* member) { return target_of(member); }),
-      eq_(s.table, selection_, input_eq),
-      meters_({[this] { return meters_live(services()); }, [this] { request_meters(); },
-               [this] { return show_meters(); }, [this] { return meters_fall(meter_bindings_); },
-               [this] { return meters_answered(services().table, meter_ids_); }}) {
-    build_frame();
-    overlay_ = new overlay_switcher(this, {page_charts});
-    selection_.attach(adjust_, [this](int delta) { encoder(0, delta); });
+    : channel_page_view(s, host, kind_input, page) {
+    QWidget* controls = build_frame();
+    build_controls(controls);
+    channel_separator(controls, 100, theme::control);
+    // Row 1: aux 1-5; row 2: aux 6, effects 1 and 2, main left and right.
+    sends_ = add_sends(controls, send_count, send_function, sends_per_row, main_left_tile);
+    build_pan();
+    finish_building({page_charts});
     bind_controls();
     set_texts();
-}
-
-input_view::~input_view() = default;
-
-// The shared frame; the controls row holds the link and dynamics buttons
-// over three tiles, a separator and the sends.
-void input_view::build_frame() {
-    const channel_page_frame f = channel_page_build(this, eq_);
-    back_ = f.back;
-    reset_ = f.reset;
-    bypass_ = f.bypass;
-    adjust_ = f.adjust;
-    strip_ = f.strip;
-    QObject::connect(back_, &image_button::clicked, this, [this] { go_back(); });
-    QObject::connect(reset_, &label_button::clicked, this, [this] { reset_eq(); });
-    QObject::connect(bypass_, &label_button::clicked, this, [this] {
-        services().table.param_set_quiet(id(input_fn::eq_on), bypass_->isChecked() ? 0 : 1);
-    });
-    build_controls(f.controls);
-    channel_separator(f.controls, 100, theme::control);
-    build_sends(f.controls);
-    build_strip();
 }
 
 // Link and dynamics buttons over the gain, balance and phase tiles.
@@ -82,22 +58,9 @@ void input_view::build_controls(QWidget* row) {
     QObject::connect(dynamics_, &label_button::clicked, this, [this] { show_dynamics(); });
     auto* tiles = new QWidget(column);
     box(tiles).size(pct(100), grow(2)).row(gap);
-    gain_ = make_tile(tiles, input_fn::preamp_gain, "0dB");
-    balance_ = make_tile(tiles, input_fn::balance, "L = R");
-    phase_ = make_tile(tiles, input_fn::phase, "0");
-}
-
-// Row 1: aux 1-5; row 2: aux 6, effects 1 and 2, main left and right. Every
-// send but the main ones switches pre-fader on a long press.
-void input_view::build_sends(QWidget* parent) {
-    const auto make = [this](QWidget* row, int i) {
-        value_cell* cell = make_tile(row, send_function(i), "0.0dB");
-        cell->setMinimumWidth(send_min_width);
-        sends_[static_cast<size_t>(i)] = cell;
-        return cell;
-    };
-    channel_send_grid(parent, send_count, sends_per_row, main_left_tile, make,
-                      [this](int i) { toggle_prefader(send_function(i)); });
+    gain_ = add_tile(tiles, input_fn::preamp_gain, "0dB");
+    balance_ = add_tile(tiles, input_fn::balance, "L = R");
+    phase_ = add_tile(tiles, input_fn::phase, "0", false);
 }
 
 int input_view::send_function(int index) {
@@ -106,27 +69,16 @@ int input_view::send_function(int index) {
     return index == main_left_tile ? input_fn::main_send_left : input_fn::main_send_right;
 }
 
-value_cell* input_view::make_tile(QWidget* parent, int function, const char* first_text) {
-    value_cell* cell = channel_tile(parent, first_text);
-    selection_.add(cell);
-    tiles_.push_back({cell, function});
-    return cell;
-}
-
 // The strip's pan is part of the selection.
-void input_view::build_strip() {
-    strip_->pan_control()->set_selection_glow();
-    QObject::connect(strip_->pan_control(), &pan_slider::pressed, this,
-                     [this] { selection_.choose(strip_->pan_control()); });
-    QObject::connect(strip_, &channel_strip::event_happened, this,
-                     [this](channel_strip*, int event) { strip_event(event); });
+void input_view::build_pan() {
+    pan_slider* pan = strip()->pan_control();
+    pan->set_selection_glow();
+    QObject::connect(pan, &pan_slider::pressed, this, [this, pan] { selection().choose(pan); });
 }
 
 void input_view::set_texts() {
-    reset_->set_text(ui_tr("复位"));
-    bypass_->set_text(ui_tr("直通"));
-    eq_.set_titles();
-    const int m = n_ | 1; // the pair's numbers counted from 1: m and m + 1
+    channel_page_view::set_texts();
+    const int m = channel() | 1; // the pair's numbers counted from 1: m and m + 1
     link_->set_text(QString::asprintf(vk::tr("链接%d&%d"), m, m + 1));
     dynamics_->set_text(ui_tr("噪声门／限幅"));
     gain_->set_title(vk::tr("前置增益"));
@@ -143,17 +95,56 @@ void input_view::set_texts() {
             title = vk::tr(i == main_left_tile ? "主输出(左)" : "主输出(右)");
         sends_[static_cast<size_t>(i)]->set_title(title);
     }
-    strip_set_captions(strip_, false);
 }
 
-uint16_t input_view::id(int function) const {
-    return static_cast<uint16_t>(param_id_of(kind_input, n_, function));
+int input_view::channel_for(int argument) const {
+    return argument >= 0 && argument < input_count ? argument : channel();
 }
 
-uint16_t input_view::send_id(int function) const {
-    if (function == input_fn::main_send_right && stereo_)
-        return static_cast<uint16_t>(param_id_of(kind_input, n_ + 1, function));
-    return id(function);
+void input_view::bind_controls() {
+    bind_text(gain_, input_fn::preamp_gain);
+    bind_text(balance_, input_fn::balance);
+    bind_text(phase_, input_fn::phase);
+    bindings().bind(id_input_links, [this](uint16_t) {
+        link_->setChecked(services().table.chan_link_get(kind_input, channel()));
+    });
+}
+
+// A stereo strip's main right send tile shows its partner's send.
+void input_view::param_changed(uint16_t id, uint16_t value, bool pushed) {
+    channel_page_view::param_changed(id, value, pushed);
+    if (stereo_ && id == tile_id(input_fn::main_send_right))
+        send_tile_show(send_tile(main_right_tile), value);
+}
+
+// Stereo: green name box and knob, no +48V, two meters, no gain tile, no
+// link. Mono: grey, +48V, one meter, gain tile and link.
+void input_view::show_look() {
+    stereo_ = services().table.channels().chan_is_pair(kind_input, channel());
+    channel_strip* s = strip();
+    const strip_look look = stereo_ ? strip_look::stereo_input : strip_look::mono_input;
+    box(s->name_label()).bg(strip_name_color(look));
+    s->fader_control()->set_knob_image(fader_knob_path(stereo_ ? "green" : "grey", false));
+    if (stereo_)
+        s->hide_phantom();
+    else
+        s->show_phantom();
+    obj_set_hidden(gain_, stereo_);
+    obj_set_hidden(link_, stereo_);
+}
+
+// A stereo strip's partner's main right send; the link word from the table.
+void input_view::request_words() {
+    if (stereo_) param_refresh(services(), tile_id(input_fn::main_send_right));
+    param_redraw(services(), id_input_links);
+}
+
+void input_view::shown() {
+    overlay()->prepare(page_charts, channel());
+}
+
+int input_view::meter_partner() const {
+    return channel() == shared_meter_input ? shared_meter_partner : -1;
 }
 
 } // namespace vk

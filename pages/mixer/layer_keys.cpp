@@ -11,6 +11,7 @@
 #include "ui/mixer_actions.h"
 #include "ui/obj_helpers.h"
 #include "ui/page_services.h"
+#include "ui/strip_binding.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/fader_taper.h"
@@ -65,20 +66,23 @@ void layer_view::fader_step(int direction, bool fine) {
     fader_write(services(), param_id_of(c.kind, c.n, fader_function(c.kind)), next, false);
 }
 
-void layer_view::toggle_selected_mute() {
+// The selected strip's button, as a tap on it writes it (group strips have
+// no SOLO).
+void layer_view::toggle_selected(int event) {
     show_selection();
     channel_strip* s = selected_strip();
+    if (event == strip_event_solo && obj_has_hidden(s->solo_button())) return;
+    const strip_tag c = strip_tag_unpack(s->tag());
     undo_step step(services().history);
-    toggle_mute(s, strip_tag_unpack(s->tag()));
+    strip_handle(services(), s, c.kind, c.n, event);
+}
+
+void layer_view::toggle_selected_mute() {
+    toggle_selected(strip_event_mute);
 }
 
 void layer_view::toggle_selected_solo() {
-    show_selection();
-    channel_strip* s = selected_strip();
-    if (obj_has_hidden(s->solo_button())) return; // group strips have none
-    s->set_solo(!s->solo_on());
-    undo_step step(services().history);
-    write_solo(s, strip_tag_unpack(s->tag()));
+    toggle_selected(strip_event_solo);
 }
 
 void layer_view::open_selected() {

@@ -12,6 +12,7 @@
 
 #include "model/channel_model.h"
 #include "ui/deferred_call.h"
+#include "ui/layer_arguments.h"
 #include "ui/link_icons.h"
 #include "ui/meter_binding.h"
 #include "ui/meter_timers.h"
@@ -27,10 +28,6 @@ class hscroll_area;
 class image_button;
 class focus_frame;
 class panel_stack;
-
-// Update arguments of the layer page besides the layers 0 ... 2.
-constexpr int layer_argument_last = -1; // the layer last chosen with the navigation bar
-constexpr int layer_argument_keep = -2; // keep the shown layer (channel pages' back buttons)
 
 class layer_view : public page_view {
 public:
@@ -104,10 +101,9 @@ private:
     const layer& current() const { return layers_[static_cast<size_t>(shown_)]; }
     void show_selection();
 
-    // Strip actions (layer_actions.cpp).
+    // Strip actions (layer_actions.cpp, layer_keys.cpp).
     void strip_event(channel_strip* strip, int event);
-    void toggle_mute(channel_strip* strip, strip_tag c);
-    void write_solo(channel_strip* strip, strip_tag c);
+    void toggle_selected(int event);
 
     // What the strips show (layer_refresh.cpp).
     void bind_strip(channel_strip* strip, strip_tag c);

@@ -3,11 +3,11 @@
 // the link icons, and the names and captions.
 
 #include "model/param_table.h"
-#include "model/value_convert.h"
 #include "model/value_text.h"
 #include "pages/mixer/layer_page.h"
 #include "ui/mixer_actions.h"
 #include "ui/page_services.h"
+#include "ui/strip_binding.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/strip_look.h"
 
@@ -18,10 +18,10 @@ namespace {
 constexpr int main_slot = 10;
 constexpr int main_layer = 2;
 
-// The functions a strip of `kind` shows.
-std::vector<int> strip_functions(int kind) {
-    std::vector<int> f = {fader_function(kind), mute_function(kind), monitor_function(kind)};
-    if (kind == kind_input) f.insert(f.end(), {input_fn::phantom, input_fn::balance});
+// The functions a strip of `kind` shows: its controls, and an effect's type
+// in its badge.
+std::vector<int> layer_strip_functions(int kind) {
+    std::vector<int> f = strip_functions(kind);
     if (kind == kind_effect) f.push_back(effect_fn::effect_type);
     return f;
 }
@@ -29,22 +29,12 @@ std::vector<int> strip_functions(int kind) {
 } // namespace
 
 void layer_view::bind_strip(channel_strip* s, strip_tag c) {
-    param_bindings& b = bindings();
-    auto id = [c](int f) { return param_id_of(c.kind, c.n, f); };
-    b.bind(id(fader_function(c.kind)), [s](uint16_t v) { s->set_fader(fader_tenths(v)); });
-    // Lit: muted (0), or a group switched on.
-    const bool group = c.kind == kind_group;
-    b.bind(id(mute_function(c.kind)),
-           [s, group](uint16_t v) { s->set_mute(group ? v != 0 : v == 0); });
-    b.bind(id(monitor_function(c.kind)), [s](uint16_t v) { s->set_solo(level_lit(v)); });
-    if (c.kind == kind_input) {
-        b.bind(id(input_fn::phantom), [s](uint16_t v) { s->set_phantom(v != 0); });
-        b.bind(id(input_fn::balance), [s](uint16_t v) { s->set_pan(pan_position(v)); });
-    }
+    strip_bind(bindings(), s, c.kind, c.n);
     if (c.kind == kind_effect) {
-        b.bind(id(effect_fn::effect_type), [this, s](uint16_t param, uint16_t) {
-            s->set_badge(QString::fromStdString(param_text(services().table, param)));
-        });
+        bindings().bind(
+            param_id_of(c.kind, c.n, effect_fn::effect_type), [this, s](uint16_t param, uint16_t) {
+                s->set_badge(QString::fromStdString(param_text(services().table, param)));
+            });
     }
 }
 
@@ -57,7 +47,7 @@ void layer_view::bind_page_words() {
         {kind_input, input_count}, {kind_output, output_count}, {kind_effect, effect_count}};
     for (auto [kind, count] : kinds)
         for (int n = 0; n < count; ++n)
-            for (int f : strip_functions(kind))
+            for (int f : layer_strip_functions(kind))
                 b.request_only(param_id_of(kind, n, f));
     for (int g = 0; g < group_count; ++g) {
         for (int f = group_fn::member_words_first; f <= group_fn::member_words_last; ++f)

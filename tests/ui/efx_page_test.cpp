@@ -1,6 +1,7 @@
 // The effects page over the real engine: the two popups and what they write,
-// the program tile and its edit image, the encoder on the program, the strip
-// (SOLO, name), the sends overlay and the ways back.
+// the program tile and its edit image, the encoder on the program, the
+// strip's name, the sends overlay and the way back to it. What every channel
+// page does alike is in channel_page_test.cpp.
 #include "mixer_page_support.h"
 #include "model/effect_table.h"
 #include "model/translation.h"
@@ -204,24 +205,6 @@ TEST_F(efx_page_test, stepping_the_program_from_16_to_17_sends_it_at_once) {
 
 // ---- the strip ----
 
-TEST_F(efx_page_test, solo_writes_1200_on_and_0_off_and_mute_follows_the_button) {
-    show_efx(1);
-    channel_strip* strip = efx()->strip();
-    const struct {
-        QWidget* button;
-        uint16_t id;
-        uint16_t first;
-        uint16_t second;
-    } cases[] = {{strip->solo_button(), fx(1, effect_fn::monitor), monitor_on_level, 0},
-                 {strip->mute_button(), fx(1, effect_fn::mute), 0, 1}};
-    for (const auto& c : cases) {
-        test::click(c.button);
-        EXPECT_EQ(table.param_get(c.id), c.first);
-        test::click(c.button);
-        EXPECT_EQ(table.param_get(c.id), c.second);
-    }
-}
-
 TEST_F(efx_page_test, clearing_effect_1s_name_restores_its_own_name) {
     show_efx(0);
     QLabel* name = efx()->strip()->name_label();
@@ -237,20 +220,6 @@ TEST_F(efx_page_test, clearing_effect_1s_name_restores_its_own_name) {
     const std::string own = QString::asprintf(tr("效果器%d"), 1).toStdString();
     EXPECT_EQ(names.chan_custom_name(chan_strip(kind_effect, 0)), own);
     EXPECT_EQ(name->text().toStdString(), own);
-}
-
-// ---- equaliser reset ----
-
-TEST_F(efx_page_test, reset_writes_the_equaliser_defaults_and_leaves_the_rest) {
-    const uint16_t hpf = fx(1, effect_fn::hpf_freq);
-    const uint16_t type = fx(1, effect_fn::effect_type);
-    push({{hpf, 400}, {type, 20}, {fx(1, effect_fn::aux_send_first), 900}});
-    show_efx(1);
-    test::click(efx()->reset_button());
-    for (int f = effect_fn::eq_reset_first; f <= effect_fn::eq_reset_last; ++f)
-        EXPECT_EQ(table.param_get(fx(1, f)), table.param_default(fx(1, f))) << f;
-    EXPECT_EQ(table.param_get(type), 20);
-    EXPECT_EQ(table.param_get(fx(1, effect_fn::aux_send_first)), 900);
 }
 
 // ---- the sends overlay and the ways back ----
@@ -276,9 +245,9 @@ TEST_F(efx_page_test, input_button_shows_the_sends_overlay_for_this_effect) {
     sends->tick();
     push({{static_cast<uint16_t>(param_id_of(kind_input, 4, input_fn::effect_send_first + 1)), 5}});
     EXPECT_TRUE(sends->sends_stale());
-    // Leaving the page hides it.
+    // Leaving the page takes it off the screen.
     ui_show_page(page_home_layer, 0);
-    EXPECT_FALSE(overlay->shown());
+    EXPECT_FALSE(overlay->isVisible());
 }
 
 TEST_F(efx_page_test, a_channel_page_opened_from_the_overlay_returns_to_it) {
@@ -291,7 +260,7 @@ TEST_F(efx_page_test, a_channel_page_opened_from_the_overlay_returns_to_it) {
     ui_show_page(page_input, 5);
     test::settle();
     ASSERT_EQ(ui_current_page_id(), page_input);
-    EXPECT_FALSE(efx()->overlay()->shown());
+    EXPECT_FALSE(efx()->overlay()->isVisible());
     test::click(input_page::view(page_widget(page_input))->back_button());
 
     EXPECT_EQ(ui_current_page_id(), page_efx);
@@ -303,17 +272,6 @@ TEST_F(efx_page_test, a_channel_page_opened_from_the_overlay_returns_to_it) {
     // An output's bus is the output page's.
     EXPECT_TRUE(mixer.return_to_bus(channel_return{kind_output, 2}));
     EXPECT_EQ(ui_current_page_id(), page_output);
-}
-
-TEST_F(efx_page_test, back_goes_to_the_layers_and_the_layer_strip_opens_the_page) {
-    ui_show_page(page_home_layer, 2);
-    test::settle();
-    test::click(layers()->strip_of(kind_effect, 1)->enter_button());
-    ASSERT_EQ(ui_current_page_id(), page_efx);
-    EXPECT_EQ(efx()->channel(), 1);
-    test::click(efx()->back_button());
-    EXPECT_EQ(ui_current_page_id(), page_home_layer);
-    EXPECT_EQ(layers()->shown_layer(), 2);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The input page over the real engine: stereo strips and their partners,
-// linking and unlinking a pair, the equaliser reset, the selection with its
-// adjust paths (drag strip, "+"/"-", keys, value entry), long presses on the
-// sends, the graph's drags, meters, names, opening and the way back.
+// linking and unlinking a pair, the selection with its adjust paths (drag
+// strip, "+"/"-", keys, value entry), long presses on the sends, the graph's
+// drags, meters, names and +48V. What every channel page does alike is in
+// channel_page_test.cpp.
 #include "mixer_page_support.h"
 #include "model/meter_slots.h"
 #include "model/translation.h"
@@ -160,37 +161,6 @@ TEST_F(input_page_test, unlinking_centres_both_balances) {
     EXPECT_EQ(written()[in(4, input_fn::balance)], 100);
     EXPECT_EQ(written()[in(5, input_fn::balance)], 100);
     EXPECT_EQ(input()->balance_tile()->value(), "L = R");
-}
-
-// ---- reset and bypass ----
-
-TEST_F(input_page_test, reset_writes_exactly_the_equaliser_functions_with_their_defaults) {
-    std::vector<std::pair<uint16_t, uint16_t>> changed;
-    for (int f = 0; f < input_fn::count; ++f)
-        changed.emplace_back(in(6, f), static_cast<uint16_t>(table.param_default(in(6, f)) ^ 1));
-    push(changed);
-    show_input(6);
-    port->sent.clear();
-    test::click(input()->reset_button());
-    step();
-    std::map<uint16_t, uint16_t> expected;
-    for (int f = input_fn::eq_reset_first; f < input_fn::count; ++f)
-        expected[in(6, f)] = table.param_default(in(6, f));
-    EXPECT_EQ(expected.size(), 26u);
-    EXPECT_EQ(written(), expected);
-    EXPECT_EQ(table.param_get(in(6, input_fn::fader)),
-              table.param_default(in(6, input_fn::fader)) ^ 1);
-}
-
-TEST_F(input_page_test, bypass_writes_the_equaliser_switch_from_its_state) {
-    push({{in(2, input_fn::eq_on), 1}});
-    show_input(2);
-    label_button* bypass = input()->bypass_button();
-    EXPECT_FALSE(bypass->isChecked());
-    test::click(bypass);
-    EXPECT_EQ(table.param_get(in(2, input_fn::eq_on)), 0);
-    push({{in(2, input_fn::eq_on), 1}});
-    EXPECT_FALSE(bypass->isChecked());
 }
 
 // ---- selection and adjusting ----
@@ -519,46 +489,9 @@ TEST_F(input_page_test, keys_step_the_selection_open_the_entry_and_go_back) {
     EXPECT_EQ(layers()->shown_layer(), 1);
 }
 
-// ---- the way back ----
-
-TEST_F(input_page_test, back_returns_to_the_layers_or_to_the_bus_that_opened_the_page) {
-    ui_show_page(page_home_layer, 2);
-    show_input(0);
-    test::click(input()->back_button());
-    EXPECT_EQ(ui_current_page_id(), page_home_layer);
-    EXPECT_EQ(layers()->shown_layer(), 2);
-
-    std::vector<channel_return> asked;
-    mixer.return_to_bus = [&](const channel_return& t) {
-        asked.push_back(t);
-        return true;
-    };
-    mixer.return_target = {kind_output, 3};
-    show_input(0);
-    EXPECT_EQ(input()->return_target().kind, kind_output);
-    EXPECT_EQ(mixer.return_target.kind, kind_none); // taken
-    test::click(input()->back_button());
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].kind, kind_output);
-    EXPECT_EQ(asked[0].n, 3);
-
-    // Opened again from a layer: back to the layers.
-    ui_show_page(page_home_layer, 0);
-    show_input(0);
-    test::click(input()->back_button());
-    EXPECT_EQ(asked.size(), 1u);
-    EXPECT_EQ(ui_current_page_id(), page_home_layer);
-}
-
 // ---- opening ----
 
-TEST_F(input_page_test, layer_enter_and_overview_tap_open_the_channel) {
-    ui_show_page(page_home_layer, 0);
-    test::settle();
-    test::click(layers()->strip_of(kind_input, 3)->enter_button());
-    EXPECT_EQ(ui_current_page_id(), page_input);
-    EXPECT_EQ(input()->channel(), 3);
-
+TEST_F(input_page_test, an_overview_tap_opens_the_channel) {
     ui_show_page(page_home, 0);
     test::settle();
     test::click(home()->strip_of(kind_input, 20)->name_box());
@@ -641,22 +574,13 @@ TEST_F(input_page_test, a_typed_name_is_cut_to_its_slot_on_a_character_boundary)
     EXPECT_EQ(name->text().toStdString(), own);
 }
 
-TEST_F(input_page_test, strip_controls_write_their_functions) {
-    push({{in(5, input_fn::mute), 1},
-          {in(5, input_fn::monitor), 0x8000 | 700},
-          {in(5, input_fn::phantom), 0}});
+TEST_F(input_page_test, phantom_writes_its_switch) {
+    push({{in(5, input_fn::phantom), 0}});
     show_input(5);
     channel_strip* s = input()->strip();
-    EXPECT_TRUE(s->solo_on());
-    test::click(s->mute_button());
-    EXPECT_EQ(table.param_get(in(5, input_fn::mute)), 0);
-    test::click(s->solo_button());
-    EXPECT_EQ(table.param_get(in(5, input_fn::monitor)), 0xC000 | 700);
-    test::click(s->solo_button());
-    EXPECT_EQ(table.param_get(in(5, input_fn::monitor)), input_monitor_on);
     test::click(s->phantom_button());
     EXPECT_EQ(table.param_get(in(5, input_fn::phantom)), 1);
-    EXPECT_TRUE(s->enter_button()->isHidden());
+    EXPECT_TRUE(s->phantom_on());
 }
 
 } // namespace

@@ -63,42 +63,6 @@ INSTANTIATE_TEST_SUITE_P(inputs, layer_reach_test,
                                            reach_case{23, -1, 0}, reach_case{25, -1, 0},
                                            reach_case{0, 0, 0}, reach_case{11, 1, 0}));
 
-// Muting toggles the stored value, whatever the button showed; the button
-// then shows what was written.
-struct mute_case {
-    int kind;
-    int n;
-    int layer;
-    int slot;
-    uint16_t stored;
-    bool button_lit;
-    uint16_t written;
-};
-
-class strip_mute_test : public layer_page_test, public ::testing::WithParamInterface<mute_case> {};
-
-TEST_P(strip_mute_test, mute_writes_the_toggled_stored_value) {
-    const mute_case c = GetParam();
-    show_layer(c.layer);
-    const int f = c.kind == kind_input ? 6 : 2;
-    push({{param_id_of(c.kind, c.n, f), c.stored}});
-    channel_strip* s = layers()->strip(c.layer, c.slot);
-    s->set_mute(c.button_lit);
-    test::click(s->mute_button());
-    step();
-    EXPECT_EQ(table.param_get(param_id_of(c.kind, c.n, f)), c.written);
-    EXPECT_EQ(written()[param_id_of(c.kind, c.n, f)], c.written);
-    EXPECT_EQ(s->mute_on(), c.written == 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(stored_values, strip_mute_test,
-                         ::testing::Values(mute_case{kind_input, 0, 0, 0, 1, false, 0},
-                                           mute_case{kind_input, 0, 0, 0, 1, true, 0},
-                                           mute_case{kind_input, 3, 0, 3, 0, true, 1},
-                                           mute_case{kind_input, 3, 0, 3, 0, false, 1},
-                                           mute_case{kind_output, 0, 2, 4, 1, true, 0},
-                                           mute_case{kind_output, 1, 2, 5, 0, false, 1}));
-
 TEST_F(layer_page_test, fader_drag_keeps_the_switch_bits_and_moves_the_nav_bar) {
     show_layer(0);
     const uint16_t id = param_id_of(kind_input, 2, input_fn::fader);

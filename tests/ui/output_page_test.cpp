@@ -1,6 +1,8 @@
 // The output page over the real engine: the aux and main looks, the aux
-// output group popup and the main strip's routing selector, the equaliser
-// reset, the overlays, the ways in and back, and the headphone level popup.
+// output group popup and the main strip's routing selector, the tiles, the
+// band row, the sends overlay and the way back to it, and the headphone
+// level popup. What every channel page does alike is in
+// channel_page_test.cpp.
 #include <QLabel>
 
 #include <set>
@@ -106,30 +108,6 @@ TEST_F(output_page_test, bits_above_the_six_outputs_are_written_as_zero) {
     EXPECT_EQ(table.param_get(id_main_follow), 3);
 }
 
-TEST_F(output_page_test, reset_writes_the_34_equaliser_ids_and_nothing_else) {
-    std::vector<std::pair<uint16_t, uint16_t>> changed;
-    for (int f = 0; f < output_fn::count; ++f)
-        changed.emplace_back(out(2, f), static_cast<uint16_t>(table.param_default(out(2, f)) ^ 1));
-    push(changed);
-    show_output(2);
-    port->sent.clear();
-    test::click(output()->reset_button());
-    step();
-    std::set<uint16_t> ids;
-    for (const auto& [id, value] : writes()) {
-        ids.insert(id);
-        EXPECT_EQ(value, table.param_default(id)) << id;
-    }
-    std::set<uint16_t> expected;
-    for (int f = output_fn::eq_reset_first; f <= output_fn::eq_reset_last; ++f)
-        expected.insert(out(2, f));
-    EXPECT_EQ(ids, expected);
-    EXPECT_EQ(expected.size(), 34u);
-    for (int f : {output_fn::delay, output_fn::phase, output_fn::freq_shift, output_fn::limiter_on,
-                  output_fn::limiter_threshold})
-        EXPECT_NE(table.param_get(out(2, f)), table.param_default(out(2, f))) << f;
-}
-
 TEST_F(output_page_test, tiles_show_delay_phase_and_shift_and_the_encoder_steps_them) {
     push({{out(1, output_fn::freq_shift), 0}, {out(1, output_fn::phase), 1}});
     show_output(1);
@@ -156,18 +134,6 @@ TEST_F(output_page_test, band_arrows_scroll_the_seven_tabs_and_hide_at_the_ends)
     EXPECT_FALSE(row->left_arrow()->isHidden());
 }
 
-TEST_F(output_page_test, strip_solo_and_bypass_write_their_functions) {
-    show_output(4);
-    test::click(output()->strip()->solo_button());
-    EXPECT_EQ(table.param_get(out(4, output_fn::monitor)), monitor_on_level);
-    test::click(output()->strip()->solo_button());
-    EXPECT_EQ(table.param_get(out(4, output_fn::monitor)), 0);
-    push({{out(4, output_fn::eq_on), 1}});
-    EXPECT_FALSE(output()->bypass_button()->isChecked());
-    test::click(output()->bypass_button());
-    EXPECT_EQ(table.param_get(out(4, output_fn::eq_on)), 0);
-}
-
 TEST_F(output_page_test, a_channel_page_opened_from_the_sends_returns_with_them_shown) {
     show_output(main_output);
     test::click(output()->input_button());
@@ -183,17 +149,6 @@ TEST_F(output_page_test, a_channel_page_opened_from_the_sends_returns_with_them_
     EXPECT_EQ(output()->channel(), main_output);
     EXPECT_TRUE(output()->overlay()->shown());
     EXPECT_EQ(output()->overlay()->current_id(), page_chinfo);
-}
-
-// (The overview's strips are tested with the overview.)
-TEST_F(output_page_test, layer_strips_open_the_page_and_back_returns_to_the_layers) {
-    ui_show_page(page_home_layer, 2);
-    test::settle();
-    test::click(layers()->strip_of(kind_output, 1)->enter_button());
-    ASSERT_EQ(ui_current_page_id(), page_output);
-    EXPECT_EQ(output()->channel(), 1);
-    test::click(output()->back_button());
-    EXPECT_EQ(ui_current_page_id(), page_home_layer);
 }
 
 TEST_F(output_page_test, headphone_changes_keep_the_box_until_two_seconds_after_the_last) {

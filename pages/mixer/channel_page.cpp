@@ -1,0 +1,210 @@
+// The channel pages' shared part: building the frame, the update for a
+// channel (requests, look, meters) and the meters.
+#include "pages/mixer/channel_page.h"
+
+#include "model/channel_roles.h"
+#include "model/meter_slots.h"
+#include "model/param_table.h"
+#include "model/value_text.h"
+#include "ui/overlay_switcher.h"
+#include "ui/page_services.h"
+#include "ui/strip_binding.h"
+#include "ui/strip_name_edit.h"
+#include "ui/ui_root.h"
+#include "ui/ui_tr.h"
+#include "ui/widgets/channel_strip.h"
+#include "ui/widgets/image_button.h"
+#include "ui/widgets/label_button.h"
+#include "ui/widgets/level_meter.h"
+#include "ui/widgets/strip_look.h"
+#include "ui/widgets/value_cell.h"
+
+namespace vk {
+
+namespace {
+
+constexpr int meter_max = 120;
+constexpr int send_min_width = 100;
+
+} // namespace
+
+channel_page_view::channel_page_view(page_services& s, QWidget* host, int kind, int page)
+    : page_view(s, host), roles_(channel_roles_of(kind)), page_(page),
+      selection_(s.table, [this](QWidget* member) { return target_of(member); }),
+      eq_(s.table, selection_, roles_), meters_(meter_hooks()) {}
+
+channel_page_view::~channel_page_view() = default;
+
+uint16_t channel_page_view::id(int function) const {
+    return param_id_of(roles_.kind, n_, function);
+}
+
+// ---- building ----
+
+QWidget* channel_page_view::build_frame(const channel_page_shape& shape) {
+    frame_ = channel_page_build(this, eq_, shape);
+    QObject::connect(frame_.back, &image_button::clicked, this, [this] { go_back(); });
+    QObject::connect(frame_.reset, &label_button::clicked, this, [this] { reset_eq(); });
+    QObject::connect(frame_.bypass, &label_button::clicked, this, [this] {
+        services().table.param_set_quiet(id(roles_.eq.on), frame_.bypass->isChecked() ? 0 : 1);
+    });
+    channel_strip* s = frame_.strip;
+    if (roles_.phantom < 0) s->hide_phantom();
+    if (roles_.pan < 0) s->hide_pan();
+    QObject::connect(s, &channel_strip::event_happened, this,
+                     [this](channel_strip*, int event) { strip_event(event); });
+    return frame_.controls;
+}
+
+value_cell* channel_page_view::add_tile(QWidget* parent, int function, const char* first_text,
+                                        bool typed) {
+    value_cell* cell = channel_tile(parent, first_text);
+    selection_.add(cell);
+    tiles_.push_back({cell, function, typed});
+    return cell;
+}
+
+void channel_page_view::bind_text(value_cell* cell, int function) {
+    bindings().bind_function(function, [this, cell](uint16_t param, uint16_t) {
+        cell->set_value(param_text(services().table, param));
+    });
+}
+
+std::vector<value_cell*> channel_page_view::add_sends(QWidget* parent, int count,
+                                                      int (*send_function)(int), int per_row,
+                                                      int first_main) {
+    std::vector<value_cell*> cells;
+    const auto make = [&](QWidget* row, int i) {
+        const int function = send_function(i);
+        value_cell* cell = add_tile(row, function, "0.0dB");
+        cell->setMinimumWidth(send_min_width);
+        bindings().bind_function(function, [this, cell, function](uint16_t v) {
+            if (tile_id(function) == id(function)) send_tile_show(cell, v);
+        });
+        cells.push_back(cell);
+        return cell;
+    };
+    channel_send_grid(parent, count, per_row, first_main, make, [this, send_function](int i) {
+        send_toggle_prefader(services().table, tile_id(send_function(i)));
+    });
+    return cells;
+}
+
+void channel_page_view::finish_building(const std::vector<int>& overlay_pages) {
+    overlay_ = new overlay_switcher(this, overlay_pages);
+    selection_.attach(frame_.adjust, [this](int delta) { encoder(0, delta); });
+    param_bindings& b = bindings();
+    strip_bind(b, frame_.strip, roles_.kind, strip_shown_channel);
+    b.bind_function(roles_.eq.on, [this](uint16_t v) { frame_.bypass->setChecked(v == 0); });
+    eq_.bind(b);
+}
+
+void channel_page_view::set_texts() {
+    frame_.reset->set_text(ui_tr("复位"));
+    frame_.bypass->set_text(ui_tr("直通"));
+    eq_.set_titles();
+    strip_set_captions(frame_.strip, false);
+}
+
+// ---- what the page shows ----
+
+void channel_page_view::update(int argument) {
+    const int n = channel_for(argument);
+    if (!keep_return_) return_ = channel_return_take(services());
+    n_ = n;
+    bindings().show_channel(roles_.kind, n_);
+    eq_.show_channel(n_);
+    show_look();
+    const channel_model& channels = services().table.channels();
+    channel_strip* s = frame_.strip;
+    s->set_corner_text(QString::fromStdString(channels.chan_name(roles_.kind, n_)));
+    strip_show_name(s, QString::fromStdString(strip_display_name(services(), roles_.kind, n_)));
+    set_texts();
+    request_channel();
+    mixer_lights_reset(services());
+    bind_meters();
+    meters_.start();
+    overlay_->close();
+    selection_.clear();
+    shown();
+}
+
+void channel_page_view::show_keeping_return(int n) {
+    keep_return_ = true;
+    ui_show_page(page_, n);
+    keep_return_ = false;
+}
+
+// Every id of the channel asked for first, then each redrawn in id order;
+// then the page's words outside the block.
+void channel_page_view::request_channel() {
+    const uint16_t first = id(0);
+    services().table.param_request_n(first, roles_.count);
+    for (int f = 0; f < roles_.count; ++f)
+        param_redraw(services(), static_cast<uint16_t>(first + f));
+    request_words();
+}
+
+void channel_page_view::param_changed(uint16_t id, uint16_t value, bool pushed) {
+    bindings().dispatch(id, value);
+    overlay_->forward([=](page_ops& ops, QWidget* p) { ops.param_changed(p, id, value, pushed); });
+}
+
+void channel_page_view::channel_name(int strip, const char* text) {
+    if (strip == chan_strip(roles_.kind, n_))
+        strip_show_channel_name(services(), frame_.strip, roles_.kind, n_, text);
+    overlay_->forward([=](page_ops& ops, QWidget* p) { ops.channel_name(p, strip, text); });
+}
+
+// ---- the meters ----
+
+meter_timers::hooks channel_page_view::meter_hooks() {
+    return {[this] { return meters_live(services()); },
+            [this] {
+                for (uint16_t meter : meter_ids_)
+                    services().table.param_request(meter);
+            },
+            [this] { return show_meters(); }, [this] { return meters_fall(meter_bindings_); },
+            [this] { return meters_answered(services().table, meter_ids_); }};
+}
+
+// One meter per channel, both at rest; the partner's reading is asked for
+// with the strip's own.
+void channel_page_view::bind_meters() {
+    const int channels = meter_channels();
+    channel_strip* s = frame_.strip;
+    s->set_meter_layout(channels == 2 ? 1 : 0);
+    s->set_meter_range(channel_strip::all_meters, 0, meter_max);
+    s->set_meter(channel_strip::all_meters, 0);
+    meter_bindings_.clear();
+    const std::vector<meter_source> sources = strip_meter_sources(roles_.kind, n_, channels);
+    for (size_t i = 0; i < sources.size(); ++i)
+        meter_bindings_.push_back({s->meter_widget(static_cast<int>(i)), sources[i]});
+    meter_ids_ = meter_ids_of(meter_bindings_);
+    const int partner = meter_partner();
+    if (partner >= 0)
+        for (const meter_source& m : strip_meter_sources(roles_.kind, partner, 1))
+            meter_ids_.push_back(m.id);
+}
+
+bool channel_page_view::show_meters() {
+    const int partner = meter_partner();
+    if (partner < 0 || meter_bindings_.empty())
+        return meters_show(services().table, meter_bindings_);
+    // The larger of the two readings, compared as signed bytes.
+    const param_table& table = services().table;
+    const auto reading = [&](int n) {
+        const meter_source s = strip_meter_sources(roles_.kind, n, 1).front();
+        return meter_reading(table.param_get(s.id), s.byte);
+    };
+    const uint8_t own = reading(n_);
+    const uint8_t other = reading(partner);
+    const uint8_t shown = static_cast<int8_t>(other) > static_cast<int8_t>(own) ? other : own;
+    level_meter* meter = meter_bindings_.front().meter;
+    const int next = meter_next_value(shown, meter->value());
+    const bool moved = next != meter->value();
+    meter->set_value(next);
+    return moved;
+}
+
+} // namespace vk
