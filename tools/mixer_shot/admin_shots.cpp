@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <cstdio>
 
+#include "app/application.h"
 #include "model/channel_copy.h"
 #include "pages/settings/admin_dialogs.h"
 #include "pages/settings/copy_page.h"
@@ -17,6 +18,7 @@
 #include "ui/nav_bar.h"
 #include "ui/switcher_lookup.h"
 #include "ui/text_entry.h"
+#include "ui/toast.h"
 #include "ui/ui_tr.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/drop_down.h"
@@ -117,6 +119,23 @@ bool dialog_shots(mixer_session& session, const std::string& dir, const std::str
     return ok;
 }
 
+// The toasts of the mixer's answers to a password change: refused (wrong
+// password) and taken (the simulator's password is empty).
+bool notice_shots(mixer_session& session, const std::string& dir, const std::string& lang) {
+    const auto answered = [&session](const std::string& password) {
+        toast_hide();
+        session.app().engine().admin().send_kv_text(
+            {{"CMD", "CHGPWD"}, {"PWD", password}, {"NEWPWD", ""}});
+        return mixer_session::run_until(
+            [] { return toast_layer_get() != nullptr && toast_layer_get()->isVisible(); },
+            copy_wait_ms);
+    };
+    if (!answered("wrong") || !save(session, dir, "notice_fail", lang)) return false;
+    if (!answered("") || !save(session, dir, "notice_ok", lang)) return false;
+    toast_hide();
+    return true;
+}
+
 bool copy_shot(mixer_session& session, const std::string& dir, const std::string& lang) {
     show_entry(entry_copy);
     auto* v = view<copy_view>(page_set_copy);
@@ -166,7 +185,7 @@ bool admin_shots(mixer_session& session, const std::string& dir, const std::stri
     mixer_session::run_for(settle_ms);
     if (shell() == nullptr) return false;
     return network_shots(session, dir, lang) && dialog_shots(session, dir, lang) &&
-           copy_shot(session, dir, lang);
+           notice_shots(session, dir, lang) && copy_shot(session, dir, lang);
 }
 
 } // namespace vk::shot
