@@ -5,10 +5,12 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
+#include <vector>
 
 #include "app/offline_marking.h"
-#include "app/shell_observer.h"
 #include "app/undo_controller.h"
+#include "base/signal.h"
 #include "host/engine_host.h"
 #include "link/datacenter_probe.h"
 #include "link/device_scan.h"
@@ -18,6 +20,8 @@
 #include "ui/device_list_page.h"
 #include "ui/page_registry.h"
 #include "ui/page_services.h"
+#include "ui/ui_listeners.h"
+#include "ui/ui_observer.h"
 
 namespace vk {
 
@@ -69,20 +73,24 @@ private:
     // host_hooks
     bool device_list_shown() override;
     void show_loading_overlay() override;
-    void set_link_online(bool online) override;
     void full_read_started() override;
+
+    // What the shell does on the engine's events: what the surface shows
+    // (ui/ui_listeners.h), the navigation bar's link icon, the undo history
+    // and the offline marking.
+    void listen_to_engine();
+    void set_link_online(bool online);
 
     // device_list_hooks
     void device_list_opened() override;
     bool device_list_scan(device_scan_done done) override;
     void device_list_connect(const discovered_device& device) override;
 
-    // What the pages, the navigation bar and the overlays hear from the engine.
-    shell_observer ui_events_;
-    engine_host host_{ui_events_, this};
+    // What the shown page hears from the engine.
+    ui_observer shown_page_;
+    engine_host host_{shown_page_, this};
     // What the pages work with, and the pages.
-    page_services services_{host_.table(), host_.state(), host_.engine(), host_.names(),
-                            ui_events_};
+    page_services services_{host_.table(), host_.state(), host_.engine(), host_.names()};
     undo_controller undo_{host_.table(), host_.engine(), host_.state()};
     offline_marking offline_{host_.table(), host_.engine(), host_.state()};
     qt_scene_file_dialogs file_dialogs_;
@@ -91,6 +99,8 @@ private:
     page_registry pages_;
     device_scan scan_;
     datacenter_search datacenter_;
+    std::unique_ptr<ui_listeners> surface_events_;
+    std::vector<scoped_connection> connections_;
 };
 
 } // namespace vk

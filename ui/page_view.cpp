@@ -1,6 +1,7 @@
 #include "ui/page_view.h"
 
 #include "model/param_table.h"
+#include "model/protocol_engine.h"
 #include "ui/box.h"
 #include "ui/page_services.h"
 #include "ui/ui_root.h"
@@ -9,6 +10,10 @@ namespace vk {
 
 page_view::page_view(page_services& s, QWidget* host) : QWidget(host), services_(s) {
     box(this).size(pct(100), pct(100));
+}
+
+engine_events& page_view::events() const {
+    return services_.engine.events();
 }
 
 void page_view::request_shown() const {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/engine_events.h"
 #include "ui/page_ops.h"
 #include "ui/param_bindings.h"
 
@@ -51,10 +52,17 @@ public:
 protected:
     page_services& services() const { return services_; }
     param_bindings& bindings() { return bindings_; }
+    // The engine's events (model/engine_events.h).
+    engine_events& events() const;
+    // Calls `fn` on every `s` for as long as the view exists.
+    template <class... Args, class Fn> void listen(signal<Args...>& s, Fn fn) {
+        connections_.push_back(s.connect(std::move(fn)));
+    }
 
 private:
     page_services& services_;
     param_bindings bindings_;
+    std::vector<scoped_connection> connections_;
 };
 
 // Asks the mixer again for every id the shown page shows, the views shown

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/channel_copy.h"
+#include "model/protocol_engine.h"
 #include "pages/settings/admin_dialogs.h"
 #include "pages/settings/copy_page.h"
 #include "pages/settings/language_page.h"
@@ -21,34 +22,39 @@ namespace vk {
 
 namespace {
 
-// The scenes view's page operations own the desk, which lives from start-up.
+// The scenes view's page operations own the desk, which lives from start-up
+// and takes the panel's scene keys.
 class scenes_page : public view_page_ops {
 public:
     scenes_page(page_services& s, settings_env& env)
-        : view_page_ops(scenes_view::page, scenes_view::name), services_(s), desk_(s, env) {}
+        : view_page_ops(scenes_view::page, scenes_view::name), services_(s), desk_(s, env),
+          scene_keys_(s.engine.events().scene_key.connect([this](scene_key_press& k) {
+              k.accepted = k.save ? desk_.save_step(k.index) : desk_.call_step(k.index);
+          })) {}
 
     void create(QWidget* page, int) override { (new scenes_view(services_, page, desk_))->show(); }
-    scene_desk& desk() { return desk_; }
 
 private:
     page_services& services_;
     scene_desk desk_;
+    scoped_connection scene_keys_;
 };
 
-// The channel copy view's page operations own the copy, whose busy flag the
-// engine clears.
+// The channel copy view's page operations own the copy, which is no longer
+// busy once the engine has sent every write.
 class copy_page : public view_page_ops {
 public:
     explicit copy_page(page_services& s)
         : view_page_ops(copy_view::page, copy_view::name), services_(s),
-          copier_(s.table, [&s](uint16_t id) { nav_fader_follow(s, id); }) {}
+          copier_(s.table, [&s](uint16_t id) { nav_fader_follow(s, id); }),
+          writes_idle_(s.engine.events().writes_idle.connect([this] { copier_.writes_sent(); })) {}
 
     void create(QWidget* page, int) override { (new copy_view(services_, page, copier_))->show(); }
-    channel_copy& copier() { return copier_; }
 
 private:
     page_services& services_;
     channel_copy copier_;
+    scoped_connection writes_idle_;
 };
 
 // The system view's page operations own the dialogs of its buttons, which
@@ -83,17 +89,6 @@ setting_view* shell() {
     return view_page<setting_view>::view(ui_root_page(page_setting));
 }
 
-template <class View> View* settings_view(int id) {
-    setting_view* s = shell();
-    if (s == nullptr) return nullptr;
-    return dynamic_cast<View*>(view_page_ops::view_of(view_switcher_page(s->views(), id)));
-}
-
-scene_desk* desk() {
-    auto* page = root_ops<scenes_page>(page_set_mode);
-    return page != nullptr ? &page->desk() : nullptr;
-}
-
 admin_dialogs* dialogs() {
     auto* page = root_ops<system_page>(page_set_sys);
     return page != nullptr ? &page->dialogs() : nullptr;
@@ -114,54 +109,8 @@ void settings_shell_retranslate() {
     if (setting_view* s = shell()) s->retranslate();
 }
 
-void system_page_set_device_name(const std::string& name) {
-    if (auto* v = settings_view<system_view>(page_set_sys)) v->set_device_name(name);
-}
-
-void system_page_set_firmware_version(const std::string& version) {
-    if (auto* v = settings_view<system_view>(page_set_sys)) v->set_firmware_version(version);
-}
-
-void network_page_answer(const std::string& key, const std::string& value) {
-    if (auto* v = settings_view<network_view>(page_network)) v->take_answer(key, value);
-}
-
-void network_page_networks(const std::vector<std::string>& names) {
-    if (auto* v = settings_view<network_view>(page_network)) v->add_networks(names);
-}
-
-void network_page_result(const std::string& text) {
-    if (auto* v = settings_view<network_view>(page_network)) v->settings_result(text);
-}
-
 admin_dialogs* settings_admin_dialogs() {
     return dialogs();
-}
-
-void settings_lock_state_changed(bool locked) {
-    if (admin_dialogs* d = dialogs()) d->lock_state_changed(locked);
-}
-
-void settings_password_changed() {
-    if (admin_dialogs* d = dialogs()) d->password_changed();
-}
-
-void settings_factory_reset_finished() {
-    if (admin_dialogs* d = dialogs()) d->factory_reset_finished();
-}
-
-void settings_channel_copy_idle() {
-    if (auto* page = root_ops<copy_page>(page_set_copy)) page->copier().writes_sent();
-}
-
-bool scene_call_step(int index) {
-    scene_desk* d = desk();
-    return d != nullptr && d->call_step(index);
-}
-
-bool scene_save_step(int index) {
-    scene_desk* d = desk();
-    return d != nullptr && d->save_step(index);
 }
 
 } // namespace vk

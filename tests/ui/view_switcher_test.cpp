@@ -1,12 +1,10 @@
 // The page framework: call order of the page operations, nested switchers,
 // the root column and the program's page table.
-#include <QLabel>
 #include <string>
 
 #include "app/page_table.h"
 #include "ui/box.h"
 #include "ui/obj_helpers.h"
-#include "ui/toast.h"
 #include "ui/ui_observer.h"
 #include "ui/ui_root.h"
 #include "ui/view_switcher.h"
@@ -174,12 +172,6 @@ TEST_F(view_switcher_test, engine_notifications_reach_the_shown_root_page) {
     QWidget* page = nullptr;
     EXPECT_EQ(ui_current_page(&page), registry.get(1));
     EXPECT_TRUE(page->isVisible());
-
-    observer.toast({"saved", 0x07E0, 1000, 24, true});
-    toast_layer* toast = toast_layer_get();
-    EXPECT_TRUE(toast->isVisible());
-    EXPECT_EQ(toast->label()->text(), QStringLiteral("saved"));
-    EXPECT_EQ(toast->label()->font().pixelSize(), 24);
 }
 
 TEST(program_pages, registers_the_seventeen_pages_by_id) {
