@@ -66,7 +66,9 @@ void application::setup(surface_window& window, bool supervise) {
     host_.open_link_log(link_log_path().toStdString());
     host_.open_link(link_config_from_env());
     file_dialogs_.set_parent(&window);
-    program_pages_register(pages_, &services_, &settings_, &media_);
+    settings_pages_ = std::make_unique<settings_state>(services_, settings_);
+    player_ = std::make_unique<player_desk>(services_, host_.media());
+    program_pages_register(pages_, &services_, settings_pages_.get(), player_.get());
     // After the pages': the lock form closes before the shown page asks again.
     listen_to_engine();
     window.set_root(ui_setup(&window, state().nav_bar_enabled, pages_));

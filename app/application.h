@@ -14,8 +14,9 @@
 #include "host/engine_host.h"
 #include "link/datacenter_probe.h"
 #include "link/device_scan.h"
-#include "pages/media/media_env.h"
+#include "pages/media/player_desk.h"
 #include "pages/settings/settings_env.h"
+#include "pages/settings/settings_state.h"
 #include "platform/scene_file_dialogs.h"
 #include "ui/device_list_page.h"
 #include "ui/page_registry.h"
@@ -43,6 +44,9 @@ public:
     // What the settings pages use besides the services: a test may put its
     // own file dialogs in.
     settings_env& settings() { return settings_; }
+    // What the settings views share (the scenes desk, the channel copy, the
+    // admin dialogs); null before setup.
+    settings_state* settings_pages() { return settings_pages_.get(); }
 
     // The application set-up: model, transport, UI; then the device list
     // opens, and the engine and (with `supervise`) the supervisor start.
@@ -95,7 +99,8 @@ private:
     offline_marking offline_{host_.table(), host_.engine(), host_.state()};
     qt_scene_file_dialogs file_dialogs_;
     settings_env settings_;
-    media_env media_{&host_.media()};
+    std::unique_ptr<settings_state> settings_pages_;
+    std::unique_ptr<player_desk> player_;
     page_registry pages_;
     device_scan scan_;
     datacenter_search datacenter_;

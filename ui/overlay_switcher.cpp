@@ -4,10 +4,43 @@
 
 #include "platform/input_map.h"
 #include "ui/obj_helpers.h"
+#include "ui/page_view.h"
 #include "ui/toast.h"
 #include "ui/view_switcher.h"
 
 namespace vk {
+
+namespace {
+
+void deliver(QWidget* page, const std::function<void(page_view&)>& fn) {
+    if (page_view* v = page_view::in(page)) page_deliver(*v, fn);
+}
+
+} // namespace
+
+void page_ops::enter(QWidget* page) {
+    deliver(page, [](page_view& v) { v.enter(); });
+}
+
+void page_ops::leave(QWidget* page) {
+    deliver(page, [](page_view& v) { v.leave(); });
+}
+
+void page_ops::update(QWidget* page, int argument) {
+    deliver(page, [argument](page_view& v) { v.update(argument); });
+}
+
+void page_ops::encoder(QWidget* page, int encoder, int steps) {
+    deliver(page, [=](page_view& v) { v.encoder(encoder, steps); });
+}
+
+void page_ops::param_changed(QWidget* page, uint16_t id, uint16_t value, bool pushed) {
+    deliver(page, [=](page_view& v) { v.param_changed(id, value, pushed); });
+}
+
+void page_ops::channel_name(QWidget* page, int strip, const char* text) {
+    deliver(page, [=](page_view& v) { v.channel_name(strip, text); });
+}
 
 overlay_switcher::overlay_switcher(QWidget* page, const std::vector<int>& ids) : QWidget(page) {
     obj_set_ignore_layout(this);
@@ -49,12 +82,18 @@ bool overlay_switcher::take_key(uint32_t key) {
     if ((key & ~desktop_key_flag) == ui_key_esc)
         close();
     else
-        forward([key](page_ops& ops, QWidget* p) { ops.key(p, key); });
+        forward([key](page_view& v) { v.key(key); });
     return true;
 }
 
-void overlay_switcher::forward(const std::function<void(page_ops&, QWidget*)>& fn) const {
+void overlay_switcher::forward(const std::function<void(page_view&)>& fn) const {
     view_switcher_forward(switcher_, fn);
+}
+
+void overlay_switcher::forward(const std::function<void(page_ops&, QWidget*)>& fn) const {
+    if (switcher_->current_page == nullptr) return;
+    page_ops ops;
+    fn(ops, switcher_->current_page);
 }
 
 bool overlay_close(QWidget* w) {

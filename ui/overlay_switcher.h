@@ -10,11 +10,22 @@
 #include <functional>
 #include <vector>
 
-#include "ui/page_ops.h"
-
 namespace vk {
 
+class page_view;
 class view_switcher;
+
+// How the channel pages hand an operation to their overlay page:
+// `ops.encoder(page, encoder, steps)` reaches the view in the overlay page's
+// slot `page` as page_view::encoder(encoder, steps).
+struct page_ops {
+    void enter(QWidget* page);
+    void leave(QWidget* page);
+    void update(QWidget* page, int argument);
+    void encoder(QWidget* page, int encoder, int steps);
+    void param_changed(QWidget* page, uint16_t id, uint16_t value, bool pushed);
+    void channel_name(QWidget* page, int strip, const char* text);
+};
 
 class overlay_switcher : public QWidget {
 public:
@@ -38,6 +49,7 @@ public:
 
     // Runs `fn` on the overlay page shown in the switcher (also while the
     // switcher is hidden).
+    void forward(const std::function<void(page_view&)>& fn) const;
     void forward(const std::function<void(page_ops&, QWidget*)>& fn) const;
 
 protected:

@@ -152,6 +152,6 @@ private:
     meter_timers meters_;
 };
 
-using efx_page = view_page<efx_view>;
+using efx_page = page_of<efx_view>;
 
 } // namespace vk

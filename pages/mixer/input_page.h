@@ -133,6 +133,6 @@ private:
     meter_timers meters_;
 };
 
-using input_page = view_page<input_view>;
+using input_page = page_of<input_view>;
 
 } // namespace vk

@@ -1,7 +1,6 @@
 #include "pages/mixer/mixer_pages.h"
 
 #include <QPointer>
-#include <memory>
 
 #include "model/param_table.h"
 #include "model/param_vocab.h"
@@ -68,16 +67,16 @@ bool return_to_bus(const channel_return& bus) {
 } // namespace
 
 void mixer_pages_register(page_registry& registry, page_services& s) {
-    registry.add(std::make_unique<home_page>(s));
-    registry.add(std::make_unique<layer_page>(s));
-    registry.add(std::make_unique<view_page<dca_view>>(s));
-    registry.add(std::make_unique<input_page>(s));
-    registry.add(std::make_unique<chinfo_page>(s));
-    registry.add(std::make_unique<charts_page>(s));
-    registry.add(std::make_unique<outcomp_page>(s));
-    registry.add(std::make_unique<efx_page>(s));
-    registry.add(std::make_unique<output_page>(s));
-    registry.add(std::make_unique<outlink_page>(s));
+    registry.add<home_view>(s);
+    registry.add<layer_view>(s);
+    registry.add<dca_view>(s);
+    registry.add<input_view>(s);
+    registry.add<chinfo_view>(s);
+    registry.add<charts_view>(s);
+    registry.add<outcomp_view>(s);
+    registry.add<efx_view>(s);
+    registry.add<output_view>(s);
+    registry.add<outlink_view>(s);
     s.return_to_bus = [](const channel_return& bus) { return return_to_bus(bus); };
     headphone_follow_ = s.engine.events().headphone_level.connect(
         [&table = s.table] { show_headphone_level(table); });

@@ -122,6 +122,6 @@ private:
     meter_timers meters_;
 };
 
-using output_page = view_page<output_view>;
+using output_page = page_of<output_view>;
 
 } // namespace vk

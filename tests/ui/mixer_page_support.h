@@ -134,7 +134,7 @@ protected:
     }
     home_view* home() const { return home_page::view(page_widget(page_home)); }
     layer_view* layers() const { return layer_page::view(page_widget(page_home_layer)); }
-    dca_view* dca() const { return view_page<dca_view>::view(page_widget(page_dca)); }
+    dca_view* dca() const { return page_of<dca_view>::view(page_widget(page_dca)); }
 
     app_state state;
     channel_model channels;

@@ -10,7 +10,7 @@
 #include "pages/settings/network_page.h"
 #include "pages/settings/password_dialog.h"
 #include "pages/settings/setting_page.h"
-#include "pages/settings/settings_pages.h"
+#include "pages/settings/settings_state.h"
 #include "pages/settings/ssid_picker.h"
 #include "pages/settings/system_page.h"
 #include "tools/mixer_session/mixer_session.h"
@@ -36,11 +36,11 @@ constexpr int entry_network = 2;
 constexpr int entry_system = 4;
 
 setting_view* shell() {
-    return view_page<setting_view>::view(mixer_session::page(page_setting));
+    return page_of<setting_view>::view(mixer_session::page(page_setting));
 }
 
 template <class View> View* view(int id) {
-    return dynamic_cast<View*>(view_page_ops::view_of(view_switcher_page(shell()->views(), id)));
+    return page_of<View>::view(view_switcher_page(shell()->views(), id));
 }
 
 void show_entry(int index) {
@@ -82,8 +82,8 @@ bool network_shots(mixer_session& session, const std::string& dir, const std::st
 bool dialog_shots(mixer_session& session, const std::string& dir, const std::string& lang) {
     show_entry(entry_system);
     auto* system = view<system_view>(page_set_sys);
-    admin_dialogs* dialogs = settings_admin_dialogs();
-    if (system == nullptr || dialogs == nullptr) return false;
+    admin_dialogs* dialogs = &session.app().settings_pages()->dialogs();
+    if (system == nullptr) return false;
     mixer_session::click(system->password_button());
     for (int f = 0; f < password_dialog::field_count; ++f)
         type(dialogs->password().at(static_cast<password_dialog::field>(f)), "12345678");
