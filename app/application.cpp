@@ -27,9 +27,17 @@ application::application() {
     settings_.read_recall_preview = [] { return settings_read_recall_preview(); };
     settings_.write_recall_preview = [](bool on) { return settings_write_recall_preview(on); };
     services_.history = &undo_.history();
-    ui_events_.on_recall_confirmed = [this](int mode) { undo_.recall_confirmed(mode); };
-    ui_events_.on_read_complete = [this] { offline_.read_complete(); };
     host_.set_step_hook([this] { offline_.engine_stepped(); });
+}
+
+void application::listen_to_engine() {
+    engine_events& events = engine().events();
+    surface_events_ = std::make_unique<ui_listeners>(events);
+    connections_.push_back(
+        events.link_online.connect([this](bool online) { set_link_online(online); }));
+    connections_.push_back(events.read_finished.connect([this] { offline_.read_complete(); }));
+    connections_.push_back(
+        events.recall_confirmed.connect([this](int mode) { undo_.recall_confirmed(mode); }));
 }
 
 application::~application() {
@@ -58,7 +66,11 @@ void application::setup(surface_window& window, bool supervise) {
     host_.open_link_log(link_log_path().toStdString());
     host_.open_link(link_config_from_env());
     file_dialogs_.set_parent(&window);
-    program_pages_register(pages_, &services_, &settings_, &media_);
+    settings_pages_ = std::make_unique<settings_state>(services_, settings_);
+    player_ = std::make_unique<player_desk>(services_, host_.media());
+    program_pages_register(pages_, &services_, settings_pages_.get(), player_.get());
+    // After the pages': the lock form closes before the shown page asks again.
+    listen_to_engine();
     window.set_root(ui_setup(&window, state().nav_bar_enabled, pages_));
     // While the mixer is locked no input reaches the pages, whatever shows.
     input_gate_set_lock([this] { return host_.table().panel_locked(); });

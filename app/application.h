@@ -5,19 +5,24 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
+#include <vector>
 
 #include "app/offline_marking.h"
-#include "app/shell_observer.h"
 #include "app/undo_controller.h"
+#include "base/signal.h"
 #include "host/engine_host.h"
 #include "link/datacenter_probe.h"
 #include "link/device_scan.h"
-#include "pages/media/media_env.h"
+#include "pages/media/player_desk.h"
 #include "pages/settings/settings_env.h"
+#include "pages/settings/settings_state.h"
 #include "platform/scene_file_dialogs.h"
 #include "ui/device_list_page.h"
 #include "ui/page_registry.h"
 #include "ui/page_services.h"
+#include "ui/ui_listeners.h"
+#include "ui/ui_observer.h"
 
 namespace vk {
 
@@ -39,6 +44,9 @@ public:
     // What the settings pages use besides the services: a test may put its
     // own file dialogs in.
     settings_env& settings() { return settings_; }
+    // What the settings views share (the scenes desk, the channel copy, the
+    // admin dialogs); null before setup.
+    settings_state* settings_pages() { return settings_pages_.get(); }
 
     // The application set-up: model, transport, UI; then the device list
     // opens, and the engine and (with `supervise`) the supervisor start.
@@ -69,28 +77,35 @@ private:
     // host_hooks
     bool device_list_shown() override;
     void show_loading_overlay() override;
-    void set_link_online(bool online) override;
     void full_read_started() override;
+
+    // What the shell does on the engine's events: what the surface shows
+    // (ui/ui_listeners.h), the navigation bar's link icon, the undo history
+    // and the offline marking.
+    void listen_to_engine();
+    void set_link_online(bool online);
 
     // device_list_hooks
     void device_list_opened() override;
     bool device_list_scan(device_scan_done done) override;
     void device_list_connect(const discovered_device& device) override;
 
-    // What the pages, the navigation bar and the overlays hear from the engine.
-    shell_observer ui_events_;
-    engine_host host_{ui_events_, this};
+    // What the shown page hears from the engine.
+    ui_observer shown_page_;
+    engine_host host_{shown_page_, this};
     // What the pages work with, and the pages.
-    page_services services_{host_.table(), host_.state(), host_.engine(), host_.names(),
-                            ui_events_};
+    page_services services_{host_.table(), host_.state(), host_.engine(), host_.names()};
     undo_controller undo_{host_.table(), host_.engine(), host_.state()};
     offline_marking offline_{host_.table(), host_.engine(), host_.state()};
     qt_scene_file_dialogs file_dialogs_;
     settings_env settings_;
-    media_env media_{&host_.media()};
+    std::unique_ptr<settings_state> settings_pages_;
+    std::unique_ptr<player_desk> player_;
     page_registry pages_;
     device_scan scan_;
     datacenter_search datacenter_;
+    std::unique_ptr<ui_listeners> surface_events_;
+    std::vector<scoped_connection> connections_;
 };
 
 } // namespace vk

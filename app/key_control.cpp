@@ -14,10 +14,7 @@ namespace vk {
 namespace {
 
 layer_view* shown_layer_page() {
-    QWidget* page = nullptr;
-    if (ui_current_page(&page) == nullptr || ui_current_page_id() != page_home_layer)
-        return nullptr;
-    return layer_page::view(page);
+    return dynamic_cast<layer_view*>(ui_current_page());
 }
 
 } // namespace

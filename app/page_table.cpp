@@ -1,7 +1,5 @@
 #include "app/page_table.h"
 
-#include <memory>
-
 #include "pages/media/media_pages.h"
 #include "pages/mixer/mixer_pages.h"
 #include "pages/settings/settings_pages.h"
@@ -32,13 +30,15 @@ constexpr page_entry program_pages[] = {
 } // namespace
 
 void program_pages_register(page_registry& registry, page_services* services,
-                            settings_env* settings, media_env* media) {
+                            settings_state* settings, player_desk* player) {
     for (const page_entry& page : program_pages)
-        registry.add(std::make_unique<placeholder_page>(page.id, page.name));
+        registry.add(page.id, page.name, [name = page.name](QWidget* slot) {
+            return new placeholder_view(slot, name);
+        });
     if (services == nullptr) return;
     mixer_pages_register(registry, *services);
     if (settings != nullptr) settings_pages_register(registry, *services, *settings);
-    if (media != nullptr) media_pages_register(registry, *services, *media);
+    if (player != nullptr) media_pages_register(registry, *services, *player);
 }
 
 } // namespace vk

@@ -4,16 +4,16 @@
 namespace vk {
 
 class page_registry;
-struct media_env;
+class player_desk;
+class settings_state;
 struct page_services;
-struct settings_env;
 
 // Registers the program's seventeen pages (ids 0 to 19 but 10, 11 and 14).
 // A page not built yet is a placeholder under its id and name, so navigation
 // works end to end; without `services` (a tool showing only the shell) the
 // mixer pages are placeholders too, without `settings` the settings pages,
-// and without `media` the player page.
+// and without `player` the player page.
 void program_pages_register(page_registry& registry, page_services* services,
-                            settings_env* settings = nullptr, media_env* media = nullptr);
+                            settings_state* settings = nullptr, player_desk* player = nullptr);
 
 } // namespace vk

@@ -23,7 +23,7 @@
 #include "pages/mixer/input_page.h"
 #include "platform/surface_window.h"
 #include "tools/mixer_session/mixer_session.h"
-#include "ui/page_ops.h"
+#include "ui/page_ids.h"
 #include "ui/ui_root.h"
 #include "ui/widgets/eq_graph.h"
 

@@ -132,7 +132,6 @@ bool carries(const uint8_t* frame, size_t len, uint16_t id, uint16_t value) {
 }
 
 struct bench_observer : vk::engine_observer {
-    void loading_overlay_close() override { ++reads_finished; }
     void param_changed(uint16_t, uint16_t, bool pushed) override {
         if (pushed) ++pushed_values;
     }
@@ -144,6 +143,8 @@ struct bench_observer : vk::engine_observer {
 struct engine_rig {
     bench_observer observer;
     vk::engine_host host{observer};
+    vk::scoped_connection read_done =
+        host.engine().events().read_finished.connect([this] { ++observer.reads_finished; });
     std::function<void(const uint8_t*, size_t)> on_sent = [](const uint8_t*, size_t) {};
     std::function<void(const vk::rx_frame&)> on_received = [](const vk::rx_frame&) {};
 

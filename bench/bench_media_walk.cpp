@@ -69,7 +69,7 @@ bool read_options(int argc, char** argv, options& o) {
 
 vk::player_view* player() {
     QWidget* page = vk::mixer_session::page(vk::page_player);
-    return page != nullptr ? vk::view_page<vk::player_view>::view(page) : nullptr;
+    return page != nullptr ? vk::page_of<vk::player_view>::view(page) : nullptr;
 }
 
 int listed_files(const vk::folder_store& store) {

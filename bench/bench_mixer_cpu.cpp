@@ -33,7 +33,7 @@
 #include "platform/surface_window.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "ui/nav_bar.h"
-#include "ui/page_ops.h"
+#include "ui/page_ids.h"
 #include "ui/ui_root.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"

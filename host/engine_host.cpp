@@ -169,7 +169,7 @@ void engine_host::set_link_online(bool online) {
         engine_.health().link_up(link_text());
     else
         engine_.health().link_down();
-    if (hooks_ != nullptr) hooks_->set_link_online(online);
+    engine_.events().link_online(online);
 }
 void engine_host::send_identity_request() {
     engine_.identity_request();

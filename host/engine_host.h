@@ -41,14 +41,14 @@ public:
     virtual ~host_hooks() = default;
     virtual bool device_list_shown() { return false; }
     virtual void show_loading_overlay() {}
-    virtual void set_link_online(bool /*online*/) {}
     // The supervisor's full read after a new connection has been requested.
     virtual void full_read_started() {}
 };
 
 class engine_host : private supervisor_hooks {
 public:
-    // `observer` hears what the pages hear; `hooks` may be null.
+    // `observer` hears what the shown page hears; `hooks` may be null. The
+    // supervisor's link up and down go out as the engine's link_online event.
     explicit engine_host(engine_observer& observer, host_hooks* hooks = nullptr);
     ~engine_host() override;
     engine_host(const engine_host&) = delete;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "model/engine_observer.h"
+#include "model/engine_events.h"
 #include "model/frame_send.h"
 #include "model/kv_reader.h"
 #include "model/translation.h"
@@ -12,10 +12,9 @@ namespace vk {
 
 namespace {
 
-constexpr int toast_font_px = 20;
-constexpr uint32_t result_toast_ms = 1500;
-constexpr uint32_t reset_toast_ms = 5000;
-constexpr uint32_t refusal_toast_ms = 3000;
+constexpr uint32_t result_notice_ms = 1500;
+constexpr uint32_t reset_notice_ms = 5000;
+constexpr uint32_t refusal_notice_ms = 3000;
 
 const std::vector<std::string> network_queries[] = {
     {"ETH_DHCP", "ETH_IP", "ETH_NETMASK", "ETH_GATEWAY", "ETH_DNS"},
@@ -36,8 +35,8 @@ bool starts_with(const std::string& text, const char* prefix) {
 
 } // namespace
 
-admin_messages::admin_messages(dev_link& link, engine_observer& observer)
-    : link_(link), observer_(observer) {}
+admin_messages::admin_messages(dev_link& link, engine_events& events)
+    : link_(link), events_(events) {}
 
 kv_send_result admin_messages::kv_query(const std::vector<std::string>& keys, kv_ending ending) {
     std::vector<kv_pair> pairs;
@@ -54,7 +53,7 @@ kv_send_result admin_messages::send_pairs(uint8_t cmd, const std::vector<kv_pair
                                           kv_ending ending) {
     std::string text;
     if (!kv_text_write(pairs, ending, text)) {
-        toast("不能包含换行或空字符.", color_red, refusal_toast_ms);
+        post("不能包含换行或空字符.", false, refusal_notice_ms);
         return kv_send_result::refused;
     }
     if (text.size() > kv_text_max) return kv_send_result::too_long;
@@ -87,7 +86,7 @@ void admin_messages::on_network_list(int count, const uint8_t* texts, size_t len
         ++pos; // the terminator
         names.push_back(std::move(name));
     }
-    observer_.network_list(names);
+    events_.network_list(names);
 }
 
 void admin_messages::on_kv_answer(const std::string& text) {
@@ -99,17 +98,18 @@ void admin_messages::on_kv_answer(const std::string& text) {
                 send_kv_text({{"DEVNAME", default_device_name}});
                 pair.value = default_device_name;
             }
-            observer_.system_device_name(pair.value);
+            events_.device_name(pair.value);
         } else if (pair.key == "FW_VER") {
-            observer_.system_firmware_version(pair.value);
+            events_.firmware_version(pair.value);
         } else if (pair.key != "FW_BUILD") {
-            observer_.network_key(pair.key, pair.value);
+            events_.network_key(pair.key, pair.value);
         }
     }
 }
 
-void admin_messages::toast(const char* text, uint16_t color, uint32_t duration_ms) {
-    observer_.toast({tr(text), color, duration_ms, toast_font_px, true});
+void admin_messages::post(const char* text, bool success, uint32_t duration_ms) {
+    events_.notice(
+        {success ? notice::severity::success : notice::severity::failure, tr(text), duration_ms});
 }
 
 void admin_messages::on_kv_result(const std::string& text) {
@@ -121,28 +121,28 @@ void admin_messages::on_kv_result(const std::string& text) {
     // shows nothing and completes nothing.
     if (!pending_.take(cmd)) return;
     if (!has_cmd) {
-        observer_.network_result(text);
+        events_.network_result(text);
         return;
     }
     std::string result;
     const bool ok = reader.find("RESULT", result) && result == "OK";
     if (cmd == "CHGPWD") {
         if (ok) {
-            toast("修改密码成功!", color_green, result_toast_ms);
-            observer_.password_form_close();
+            post("修改密码成功!", true, result_notice_ms);
+            events_.password_changed();
         } else {
-            toast("修改密码失败!", color_red, result_toast_ms);
+            post("修改密码失败!", false, result_notice_ms);
         }
     } else if (cmd == "CHGLOCK") {
-        if (!ok) toast("fail!", color_red, result_toast_ms);
+        if (!ok) post("fail!", false, result_notice_ms);
     } else if (cmd == "RESET") {
         if (ok) {
-            toast("出厂设置已成功恢复! 设备将自动重新启动.", color_green, reset_toast_ms);
-            observer_.factory_reset_done();
+            post("出厂设置已成功恢复! 设备将自动重新启动.", true, reset_notice_ms);
+            events_.factory_reset_done();
         } else {
             // Told, so the dialog's progress does not count on for good.
-            toast("恢复出厂设置失败!", color_red, result_toast_ms);
-            observer_.factory_reset_failed();
+            post("恢复出厂设置失败!", false, result_notice_ms);
+            events_.factory_reset_failed();
         }
     }
 }

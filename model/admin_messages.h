@@ -15,7 +15,7 @@
 namespace vk {
 
 class dev_link;
-class engine_observer;
+struct engine_events;
 
 // Longest command text (command 58) that is sent.
 constexpr size_t kv_text_max = 249;
@@ -24,19 +24,17 @@ constexpr size_t kv_text_max = 249;
 constexpr uint16_t factory_reset_id = 56;
 constexpr uint16_t factory_reset_confirm = 0x5AA5;
 
-constexpr uint16_t color_green = 0x07E0;
-constexpr uint16_t color_red = 0xF800;
-
 // What became of a key=value text.
 enum class kv_send_result {
     sent,
-    refused,  // a key or value with a line break or NUL: a red toast says so
+    refused,  // a key or value with a line break or NUL: a failure notice says so
     too_long, // more than 249 characters
 };
 
 class admin_messages {
 public:
-    admin_messages(dev_link& link, engine_observer& observer);
+    // What the answers carry and do goes out as `events`.
+    admin_messages(dev_link& link, engine_events& events);
 
     // Every key=value text goes out through these two, written by
     // kv_text_write; a refused or too long text sends nothing.
@@ -66,10 +64,11 @@ public:
 
 private:
     kv_send_result send_pairs(uint8_t cmd, const std::vector<kv_pair>& pairs, kv_ending ending);
-    void toast(const char* text, uint16_t color, uint32_t duration_ms);
+    // A notice of a Chinese UI literal, translated.
+    void post(const char* text, bool success, uint32_t duration_ms);
 
     dev_link& link_;
-    engine_observer& observer_;
+    engine_events& events_;
     admin_pending pending_;
 };
 

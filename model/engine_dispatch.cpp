@@ -189,7 +189,7 @@ void protocol_engine::on_recall_ack(const rx_frame& frame) {
     if (!frame.has(3) || n == 0 || n != recall_.pending()) return;
     recall_.acknowledge();
     sync_recall_hold();
-    observer_.mode_recall_confirmed(n);
+    events_.recall_confirmed(n);
     table_loaded_ = false;
     read_reported_ = false;
     table_.param_request_every_id();
@@ -220,7 +220,7 @@ void protocol_engine::apply_values(const rx_frame& frame, bool pushed) {
         if (read_is_stale(frame, id)) continue;
         if (id == id_lock_state) lock_state_apply(value != 0);
         if (pushed && id == id_current_mode) restart_full_read();
-        if (pushed && id == id_headphone_level && table_loaded_) observer_.output_page_refresh();
+        if (pushed && id == id_headphone_level && table_loaded_) events_.headphone_level();
         notify_page(id, value, pushed);
     }
 }
@@ -238,7 +238,7 @@ void protocol_engine::lock_state_apply(bool locked) {
     } else {
         lights_.lights_reset();
     }
-    observer_.lock_state_changed(locked);
+    events_.lock_changed(locked);
 }
 
 void protocol_engine::restart_full_read() {
@@ -252,7 +252,7 @@ void protocol_engine::restart_full_read() {
 void protocol_engine::notify_page(uint16_t id, uint16_t value, bool pushed) {
     observer_.param_changed(id, value, pushed);
     if (param_type(id) == vt_fader)
-        observer_.nav_fader(param_class(id), param_index(id), table_.param_value(id));
+        events_.fader_level(param_class(id), param_index(id), table_.param_value(id));
 }
 
 void protocol_engine::identity_check(uint16_t product, uint8_t revision) {
@@ -262,7 +262,7 @@ void protocol_engine::identity_check(uint16_t product, uint8_t revision) {
     state_.poll_enabled = false;
     link_.set_peer(0);
     state_.link_type = link_none;
-    observer_.identity_blocked(tr(identity_message));
+    events_.identity_refused(tr(identity_message));
 }
 
 } // namespace vk

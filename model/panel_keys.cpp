@@ -1,6 +1,7 @@
 #include "model/panel_keys.h"
 
 #include "base/console_log.h"
+#include "model/engine_events.h"
 #include "model/engine_observer.h"
 #include "model/panel_lights.h"
 #include "model/param_table.h"
@@ -20,8 +21,9 @@ constexpr int layer_argument_last = -1; // the layer page shows its last chosen 
 
 } // namespace
 
-panel_keys::panel_keys(const param_table& table, panel_lights& lights, engine_observer& observer)
-    : table_(table), lights_(lights), observer_(observer) {}
+panel_keys::panel_keys(const param_table& table, panel_lights& lights, engine_observer& observer,
+                       engine_events& events)
+    : table_(table), lights_(lights), observer_(observer), events_(events) {}
 
 void panel_keys::panel_event(uint16_t id, uint16_t value) {
     if (id == panel_key_id) {
@@ -46,14 +48,15 @@ void panel_keys::key_event(uint16_t v) {
     } else if (v < first_forwarded_key) {
         page_key(v);
     } else if (observer_.page_takes_input()) {
-        observer_.layer_page_key(v);
+        events_.panel_key(v);
         if (observer_.current_page() != panel_page_layer) observer_.page_key(v);
     }
 }
 
 void panel_keys::scene_key(int k, bool save) {
-    const bool accepted = save ? observer_.scene_save_step(k) : observer_.scene_recall_step(k);
-    if (!accepted) return;
+    scene_key_press press{k, save};
+    events_.scene_key(press);
+    if (!press.accepted) return;
     lights_.blink_start(k);
     for (int b = 0; b < scene_key_count; ++b)
         lights_.light_set(b, false);
@@ -76,7 +79,7 @@ void panel_keys::page_key(uint16_t v) {
         break;
     case key_layer:
         if (observer_.current_page() == panel_page_layer)
-            observer_.layer_page_next_layer();
+            events_.next_layer();
         else
             observer_.show_page(panel_page_layer, layer_argument_last);
         break;
@@ -90,7 +93,7 @@ void panel_keys::encoder_event(int e, int step) {
     if (table_.panel_locked() || !observer_.page_takes_input() || e == ignored_encoder) return;
     const int page = observer_.current_page();
     if (page == panel_page_none) return;
-    observer_.layer_page_encoder(e, step);
+    events_.panel_encoder(e, step);
     if (page != panel_page_layer) observer_.page_encoder(e, step);
 }
 

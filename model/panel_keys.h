@@ -11,6 +11,7 @@ namespace vk {
 
 class engine_observer;
 class panel_lights;
+struct engine_events;
 class param_table;
 
 constexpr uint16_t panel_key_id = 1;
@@ -20,7 +21,10 @@ constexpr uint16_t key_long_press = 0x8000;
 
 class panel_keys {
 public:
-    panel_keys(const param_table& table, panel_lights& lights, engine_observer& observer);
+    // Page actions go to `observer`; keys and turns for the layer page and
+    // the scene keys go out as `events`.
+    panel_keys(const param_table& table, panel_lights& lights, engine_observer& observer,
+               engine_events& events);
 
     // The media link's last source code; 0 until set.
     void set_media_source(std::function<int()> source) { media_source_ = std::move(source); }
@@ -44,6 +48,7 @@ private:
     const param_table& table_;
     panel_lights& lights_;
     engine_observer& observer_;
+    engine_events& events_;
     std::function<int()> media_source_;
 };
 

@@ -85,8 +85,8 @@ protocol_engine::protocol_engine(app_state& state, param_table& table, name_slot
                                  dev_link& link, clock_source& clock, engine_observer& observer)
     : state_(state), table_(table), link_(link), clock_(clock), observer_(observer),
       frame_queue_(ring_create(frame_queue_size, false)), last_cadence_ms_(clock.now_ms()),
-      recall_(cmd_recall), save_(cmd_save), names_(names, link, observer), admin_(link, observer),
-      lights_(state, table, link, clock, observer), keys_(table, lights_, observer),
+      recall_(cmd_recall), save_(cmd_save), names_(names, link, observer), admin_(link, events_),
+      lights_(state, table, link, clock, observer), keys_(table, lights_, observer, events_),
       transfer_(link), health_(clock) {
     table_.set_observer(this);
     link_.set_send_tap(
@@ -173,8 +173,8 @@ void protocol_engine::run_edges() {
     const bool writes = table_.write_set().pending();
     const bool chan_names = names_.chan_names_pending();
     if (reads_were_pending_ && !reads) read_complete();
-    if (writes_were_pending_ && !writes) observer_.channel_copy_idle();
-    if (chan_names_were_pending_ && !chan_names) observer_.strip_names_refresh();
+    if (writes_were_pending_ && !writes) events_.writes_idle();
+    if (chan_names_were_pending_ && !chan_names) events_.names_complete();
     reads_were_pending_ = reads;
     writes_were_pending_ = writes;
     chan_names_were_pending_ = chan_names;
@@ -199,7 +199,7 @@ void protocol_engine::read_complete() {
     lights_.lights_reset();
     admin_.kv_query({"DEVNAME"});
     names_.request_chan_names();
-    observer_.loading_overlay_close();
+    events_.read_finished();
 }
 
 void protocol_engine::send_read_requests() {

@@ -15,6 +15,7 @@
 
 #include "link/frame_codec.h"
 #include "model/admin_messages.h"
+#include "model/engine_events.h"
 #include "model/link_health.h"
 #include "model/mode_command.h"
 #include "model/name_sync.h"
@@ -49,7 +50,8 @@ constexpr uint8_t mixer_revision = 0x26;
 class protocol_engine : private param_observer {
 public:
     // Installs itself as the table's observer: local changes reach `observer`
-    // and channel changes start the panel-light refresh.
+    // and channel changes start the panel-light refresh. Everything else it
+    // reports goes out as events().
     protocol_engine(app_state& state, param_table& table, name_slots& names, dev_link& link,
                     clock_source& clock, engine_observer& observer);
     ~protocol_engine() override;
@@ -110,6 +112,7 @@ public:
     // The mixer's lock state as last reported (id 2291 non-zero).
     bool mixer_locked() const { return locked_; }
 
+    engine_events& events() { return events_; }
     admin_messages& admin() { return admin_; }
     panel_lights& lights() { return lights_; }
     panel_keys& keys() { return keys_; }
@@ -163,6 +166,7 @@ private:
     dev_link& link_;
     clock_source& clock_;
     engine_observer& observer_;
+    engine_events events_;
     media_port* media_ = nullptr;
     std::function<void()> wake_;
     std::function<void(const rx_frame&)> frame_tap_;

@@ -12,14 +12,16 @@ namespace vk {
 
 namespace {
 
-constexpr uint16_t color_green = 0x07E0;
-constexpr uint16_t color_red = 0xF800;
-constexpr uint32_t result_toast_ms = 2000;
+constexpr uint32_t result_notice_ms = 2000;
 
 // Export and import states. 0 is idle.
 enum : int { st_values = 1, st_texts = 2, st_name = 3 };
 enum : int { ex_success = 4, ex_failure = 5 };
 enum : int { im_commit = 4, im_success = 5, im_failure = 6 };
+
+notice result(bool ok, const char* text) {
+    return {ok ? notice::severity::success : notice::severity::failure, tr(text), result_notice_ms};
+}
 
 std::string busy_text(const char* format_key, int n) {
     char buf[128];
@@ -219,12 +221,12 @@ void scene_jobs::export_finish(bool ok) {
         for (int k = 0; k < chan_name_slots; ++k)
             buffer_.text[k] = transfer_.chan_name(k);
         buffer_.name = transfer_.mode_name();
-        sink_.toast("导出成功!", color_green, result_toast_ms);
+        sink_.notice(result(true, "导出成功!"));
         const std::string json = scene_file_text(buffer_, export_.mode);
         log_line(json.c_str());
         sink_.exported(json);
     } else {
-        sink_.toast("导出失败!", color_red, result_toast_ms);
+        sink_.notice(result(false, "导出失败!"));
     }
     export_.state = 0;
     sink_.hide_busy();
@@ -232,10 +234,10 @@ void scene_jobs::export_finish(bool ok) {
 
 void scene_jobs::import_finish(bool ok) {
     if (ok) {
-        sink_.toast("导入成功!", color_green, result_toast_ms);
+        sink_.notice(result(true, "导入成功!"));
         sink_.imported();
     } else {
-        sink_.toast("导入失败!", color_red, result_toast_ms);
+        sink_.notice(result(false, "导入失败!"));
     }
     import_.state = 0;
     sink_.hide_busy();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/engine_events.h"
 #include "model/scene_file.h"
 
 namespace vk {
@@ -21,8 +22,8 @@ public:
     // The busy overlay with a white message in front of everything.
     virtual void show_busy(const std::string& /*text*/) {}
     virtual void hide_busy() {}
-    // A toast of a Chinese UI literal (shown through tr), RGB565 colour.
-    virtual void toast(const char* /*text*/, uint16_t /*color*/, uint32_t /*duration_ms*/) {}
+    // The job's result.
+    virtual void notice(const vk::notice& /*n*/) {}
     // An export finished reading the mode: the file text to save.
     virtual void exported(const std::string& /*json*/) {}
     // An import was committed: the mode names should be read again.
@@ -47,7 +48,7 @@ public:
     bool export_start(int n);
     bool import_start(int n, const scene_buffer& scene);
 
-    // Stops a running export without a result: no toast, nothing exported.
+    // Stops a running export without a result: no notice, nothing exported.
     void export_cancel();
 
     // One 10 ms step of each running job.

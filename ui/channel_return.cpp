@@ -1,7 +1,7 @@
 #include "ui/channel_return.h"
 
 #include "ui/layer_arguments.h"
-#include "ui/page_ops.h"
+#include "ui/page_ids.h"
 #include "ui/page_services.h"
 #include "ui/ui_root.h"
 

@@ -4,7 +4,7 @@
 #include "model/param_table.h"
 #include "model/value_convert.h"
 #include "model/value_limits.h"
-#include "ui/page_ops.h"
+#include "ui/page_ids.h"
 #include "ui/page_services.h"
 #include "ui/ui_root.h"
 

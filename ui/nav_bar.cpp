@@ -10,7 +10,7 @@
 #include "ui/click.h"
 #include "ui/device_list_page.h"
 #include "ui/fonts.h"
-#include "ui/page_ops.h"
+#include "ui/page_ids.h"
 #include "ui/theme.h"
 #include "ui/ui_root.h"
 #include "ui/widgets/palette.h"

@@ -4,6 +4,7 @@
 
 #include "platform/input_map.h"
 #include "ui/obj_helpers.h"
+#include "ui/page_view.h"
 #include "ui/toast.h"
 #include "ui/view_switcher.h"
 
@@ -49,11 +50,11 @@ bool overlay_switcher::take_key(uint32_t key) {
     if ((key & ~desktop_key_flag) == ui_key_esc)
         close();
     else
-        forward([key](page_ops& ops, QWidget* p) { ops.key(p, key); });
+        forward([key](page_view& v) { v.key(key); });
     return true;
 }
 
-void overlay_switcher::forward(const std::function<void(page_ops&, QWidget*)>& fn) const {
+void overlay_switcher::forward(const std::function<void(page_view&)>& fn) const {
     view_switcher_forward(switcher_, fn);
 }
 

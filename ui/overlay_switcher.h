@@ -10,10 +10,9 @@
 #include <functional>
 #include <vector>
 
-#include "ui/page_ops.h"
-
 namespace vk {
 
+class page_view;
 class view_switcher;
 
 class overlay_switcher : public QWidget {
@@ -38,7 +37,7 @@ public:
 
     // Runs `fn` on the overlay page shown in the switcher (also while the
     // switcher is hidden).
-    void forward(const std::function<void(page_ops&, QWidget*)>& fn) const;
+    void forward(const std::function<void(page_view&)>& fn) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -2,15 +2,15 @@
 
 namespace vk {
 
-void page_registry::add(std::unique_ptr<page_ops> ops) {
-    if (!ops || ops->id() < 0 || ops->id() >= size) return;
-    const int id = ops->id();
-    table_[static_cast<size_t>(id)] = std::move(ops);
+void page_registry::add(int id, const char* name, page_factory make) {
+    if (id < 0 || id >= size || !make) return;
+    table_[static_cast<size_t>(id)] = {id, name, std::move(make)};
 }
 
-page_ops* page_registry::get(int id) const {
+const page_registry::entry* page_registry::get(int id) const {
     if (id < 0 || id >= size) return nullptr;
-    return table_[static_cast<size_t>(id)].get();
+    const entry& e = table_[static_cast<size_t>(id)];
+    return e.make ? &e : nullptr;
 }
 
 } // namespace vk

@@ -1,7 +1,6 @@
 #include "ui/page_services.h"
 
 #include "model/app_state.h"
-#include "model/engine_observer.h"
 #include "model/name_slots.h"
 #include "model/param_table.h"
 #include "model/protocol_engine.h"
@@ -39,7 +38,7 @@ void mixer_lights_reset(page_services& m) {
 
 void nav_fader_follow(page_services& m, uint16_t id) {
     if (param_type(id) != vt_fader) return;
-    m.observer.nav_fader(param_class(id), param_index(id), m.table.param_value(id));
+    m.engine.events().fader_level(param_class(id), param_index(id), m.table.param_value(id));
 }
 
 } // namespace vk

@@ -1,8 +1,7 @@
 // What pages work with: the parameter table, the link state, the protocol
-// engine (read state, panel lights, names), the custom channel names and the
-// engine observer, plus the layer the navigation bar's layer buttons chose
-// last. The shell builds one record and hands it to every page it registers;
-// tests build their own.
+// engine (read state, panel lights, names, events) and the custom channel
+// names, plus the layer the navigation bar's layer buttons chose last. The shell builds one record
+// and hands it to every page it registers; tests build their own.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +12,6 @@
 
 namespace vk {
 
-class engine_observer;
 class name_slots;
 class param_table;
 class protocol_engine;
@@ -21,15 +19,13 @@ class undo_history;
 struct app_state;
 
 struct page_services {
-    page_services(param_table& t, const app_state& s, protocol_engine& e, const name_slots& n,
-                  engine_observer& o)
-        : table(t), state(s), engine(e), names(n), observer(o) {}
+    page_services(param_table& t, const app_state& s, protocol_engine& e, const name_slots& n)
+        : table(t), state(s), engine(e), names(n) {}
 
     param_table& table;
     const app_state& state;
     protocol_engine& engine;
     const name_slots& names;
-    engine_observer& observer;
     // The layer last chosen with a layer button of the navigation bar (0 ... 2).
     int last_layer = 0;
     // The user's undo history, or null (tests). Every user action is one step

@@ -1,7 +1,9 @@
-// The page kit's adapter: a page is one view widget (a page_view) that the
-// view switcher's page operations are forwarded to. A view overrides only the
-// operations it needs and declares what it shows in its binding table; the
-// default param_changed looks the id up there.
+// The page kit: a page is one view widget, a page_view, built by the factory
+// registered under its id (ui/page_registry.h) inside the switcher's slot
+// for it. A view overrides only the operations it needs and declares what it
+// shows in its binding table; the default param_changed looks the id up
+// there. A view holding a switcher of its own names it with nest(): every
+// operation then reaches the view shown in that switcher first.
 //
 //   class dca_view : public page_view {
 //   public:
@@ -10,37 +12,47 @@
 //       dca_view(page_services& s, QWidget* host);
 //       void update(int group) override;
 //   };
-//   registry.add(std::make_unique<view_page<dca_view>>(services));
+//   registry.add<dca_view>(services);
 #pragma once
 
 #include <QWidget>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "ui/page_ops.h"
+#include "model/engine_events.h"
+#include "ui/page_ids.h"
 #include "ui/param_bindings.h"
 
 namespace vk {
 
 struct page_services;
+class view_switcher;
 
 class page_view : public QWidget {
 public:
-    // Fills `host`, the switcher's page container.
+    // Fills `host`, the switcher's slot for the page.
     page_view(page_services& s, QWidget* host);
+    // A view that works with nothing of the engine (a placeholder).
+    explicit page_view(QWidget* host);
 
-    virtual void enter() {}
+    // Another page replaces this one in the same switcher; stop timers here.
     virtual void leave() {}
+    // The page becomes the shown page (not when shown again while shown).
+    virtual void enter() {}
+    // Every show request, after enter: what to show (a channel, a layer, ...).
     virtual void update(int /*argument*/) {}
     virtual void key(uint32_t /*key*/) {}
     virtual void encoder(int /*encoder*/, int /*steps*/) {}
-    // Redraws what is bound to `id`.
+    // Redraws what is bound to `id`. pushed: the mixer pushed the value
+    // (false for read answers and local changes).
     virtual void param_changed(uint16_t id, uint16_t value, bool /*pushed*/) {
         bindings_.dispatch(id, value);
     }
     virtual void channel_name(int /*strip*/, const char* /*text*/) {}
     virtual void mode_name(int /*mode*/, const char* /*text*/) {}
+
+    // The switcher inside the view that operations pass through, or null.
+    view_switcher* nested() const { return nested_; }
 
     const param_bindings& bindings() const { return bindings_; }
     // The ids the view shows: its binding table's, unless it shows more.
@@ -48,49 +60,38 @@ public:
     // Asks the mixer for every id the view shows.
     void request_shown() const;
 
+    // The view built in a switcher's slot, or null before the page was shown.
+    static page_view* in(QWidget* slot);
+
 protected:
-    page_services& services() const { return services_; }
+    page_services& services() const { return *services_; }
     param_bindings& bindings() { return bindings_; }
+    // The engine's events (model/engine_events.h).
+    engine_events& events() const;
+    // Calls `fn` on every `s` for as long as the view exists.
+    template <class... Args, class Fn> void listen(signal<Args...>& s, Fn fn) {
+        connections_.push_back(s.connect(std::move(fn)));
+    }
+    // Passes every operation on to the view shown in `switcher`, before this
+    // view's own handling.
+    void nest(view_switcher* switcher) { nested_ = switcher; }
 
 private:
-    page_services& services_;
+    page_services* services_ = nullptr;
     param_bindings bindings_;
+    view_switcher* nested_ = nullptr;
+    std::vector<scoped_connection> connections_;
+};
+
+// The view of type View in a switcher's slot (view_switcher_page,
+// ui_root_page), or null: page_of<layer_view>::view(slot).
+template <class View> struct page_of {
+    static View* view(QWidget* slot) { return dynamic_cast<View*>(page_view::in(slot)); }
 };
 
 // Asks the mixer again for every id the shown page shows, the views shown
 // over it included: after the mixer held the program back (locked by
 // another client), the screen returns to the mixer's values.
 void ui_request_shown_params();
-
-// The page operations of every view page: create the view once, then
-// forward. The view type is only needed to create it.
-class view_page_ops : public page_ops {
-public:
-    using page_ops::page_ops;
-
-    void leave(QWidget* page) override;
-    void enter(QWidget* page) override;
-    void update(QWidget* page, int argument) override;
-    void key(QWidget* page, uint32_t key) override;
-    void encoder(QWidget* page, int encoder, int steps) override;
-    void param_changed(QWidget* page, uint16_t id, uint16_t value, bool pushed) override;
-    void channel_name(QWidget* page, int strip, const char* text) override;
-    void mode_name(QWidget* page, int mode, const char* text) override;
-
-    // The view inside a page container, or null before create.
-    static page_view* view_of(QWidget* page);
-};
-
-template <class View> class view_page : public view_page_ops {
-public:
-    explicit view_page(page_services& s) : view_page_ops(View::page, View::name), services_(s) {}
-
-    void create(QWidget* page, int) override { (new View(services_, page))->show(); }
-
-    static View* view(QWidget* page) { return dynamic_cast<View*>(view_of(page)); }
-
-private:
-    page_services& services_;
-};
 
 } // namespace vk

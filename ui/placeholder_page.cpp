@@ -10,15 +10,15 @@
 
 namespace vk {
 
-void placeholder_page::create(QWidget* page, int /*id*/) {
-    box(page)
+placeholder_view::placeholder_view(QWidget* host, const char* name) : page_view(host) {
+    box(this)
         .size(pct(100), pct(100))
         .pad(0)
         .bg(theme::black)
         .radius(0)
         .border(0)
         .column(0, flex_align::center, flex_align::center);
-    auto* label = new QLabel(QString::fromUtf8(name()), page);
+    auto* label = new QLabel(QString::fromUtf8(name), this);
     label->setFont(font_get(24));
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, color565(theme::grey));

@@ -1,14 +1,13 @@
 // A page that is not built yet: a dark page showing its name.
 #pragma once
 
-#include "ui/page_ops.h"
+#include "ui/page_view.h"
 
 namespace vk {
 
-class placeholder_page : public page_ops {
+class placeholder_view : public page_view {
 public:
-    using page_ops::page_ops;
-    void create(QWidget* page, int id) override;
+    placeholder_view(QWidget* host, const char* name);
 };
 
 } // namespace vk

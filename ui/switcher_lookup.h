@@ -1,5 +1,6 @@
-// Finding a page object by id, for the operations that reach a page from
-// outside (the engine's notices for one page, the panel keys).
+// Finding a page's slot by id, for what reaches a page from outside (a bus
+// page shown again, the settings page's retranslation, tests and tools);
+// page_of<View>::view(slot) gives the view in it.
 #pragma once
 
 #include <QWidget>

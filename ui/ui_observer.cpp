@@ -1,8 +1,6 @@
 #include "ui/ui_observer.h"
 
-#include "ui/fonts.h"
 #include "ui/input_gate.h"
-#include "ui/toast.h"
 #include "ui/ui_root.h"
 
 namespace vk {
@@ -22,12 +20,6 @@ void ui_observer::mode_name(int mode, const std::string& text) {
 int ui_observer::current_page() {
     const int id = ui_current_page_id();
     return id == page_id_none ? panel_page_none : id;
-}
-
-void ui_observer::toast(const toast_request& request) {
-    const QFont font = font_get(request.font_px);
-    toast_show(QString::fromUtf8(request.text), request.color, request.duration_ms, &font,
-               request.modal);
 }
 
 bool ui_observer::page_takes_input() {

@@ -1,7 +1,5 @@
-// The UI side of the engine's observer: what concerns the shown page, page
-// changes and toasts goes to the root switcher and the toast. The other
-// notifications (navigation bar, overlays, particular pages) are left to the
-// shell, which overrides them in a subclass.
+// The UI side of the engine's observer: what concerns the shown page and
+// page changes goes to the root switcher.
 #pragma once
 
 #include "model/engine_observer.h"
@@ -14,7 +12,6 @@ public:
     void channel_name(int strip, const std::string& text) override;
     void mode_name(int mode, const std::string& text) override;
     int current_page() override;
-    void toast(const toast_request& request) override;
     // Asks the input gate (ui/input_gate.h).
     bool page_takes_input() override;
     void show_page(int id, int argument) override;

@@ -10,6 +10,7 @@
 #include "ui/nav_bar.h"
 #include "ui/obj_helpers.h"
 #include "ui/page_registry.h"
+#include "ui/page_view.h"
 #include "ui/theme.h"
 #include "ui/ui_surface.h"
 
@@ -69,10 +70,8 @@ void ui_show_page(int id, int argument) {
     if (view_switcher* root = root_slot()) view_switcher_show(root, id, argument);
 }
 
-page_ops* ui_current_page(QWidget** page) {
-    if (view_switcher* root = root_slot()) return view_switcher_current(root, page);
-    if (page != nullptr) *page = nullptr;
-    return nullptr;
+page_view* ui_current_page() {
+    return view_switcher_current(root_slot());
 }
 
 int ui_current_page_id() {
@@ -81,27 +80,23 @@ int ui_current_page_id() {
 }
 
 void ui_notify_param_changed(uint16_t id, uint16_t value, bool pushed) {
-    view_switcher_forward(
-        root_slot(), [=](page_ops& ops, QWidget* p) { ops.param_changed(p, id, value, pushed); });
+    view_switcher_forward(root_slot(), [=](page_view& v) { v.param_changed(id, value, pushed); });
 }
 
 void ui_notify_channel_name(int strip, const char* text) {
-    view_switcher_forward(root_slot(),
-                          [=](page_ops& ops, QWidget* p) { ops.channel_name(p, strip, text); });
+    view_switcher_forward(root_slot(), [=](page_view& v) { v.channel_name(strip, text); });
 }
 
 void ui_notify_mode_name(int mode, const char* text) {
-    view_switcher_forward(root_slot(),
-                          [=](page_ops& ops, QWidget* p) { ops.mode_name(p, mode, text); });
+    view_switcher_forward(root_slot(), [=](page_view& v) { v.mode_name(mode, text); });
 }
 
 void ui_notify_key(uint32_t key) {
-    view_switcher_forward(root_slot(), [=](page_ops& ops, QWidget* p) { ops.key(p, key); });
+    view_switcher_forward(root_slot(), [=](page_view& v) { v.key(key); });
 }
 
 void ui_notify_encoder(int encoder, int steps) {
-    view_switcher_forward(root_slot(),
-                          [=](page_ops& ops, QWidget* p) { ops.encoder(p, encoder, steps); });
+    view_switcher_forward(root_slot(), [=](page_view& v) { v.encoder(encoder, steps); });
 }
 
 } // namespace vk

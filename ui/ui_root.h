@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/page_ops.h"
+#include "ui/page_ids.h"
 #include "ui/view_switcher.h"
 
 namespace vk {
@@ -29,7 +29,8 @@ QWidget* ui_root_create(QWidget* surface, bool nav_bar_enabled, const nav_bar_fa
 
 view_switcher* ui_root_switcher();
 void ui_show_page(int id, int argument);
-page_ops* ui_current_page(QWidget** page = nullptr);
+// The shown root page's view, or null.
+page_view* ui_current_page();
 int ui_current_page_id();
 
 // Notifications for the shown page of the root switcher (pages holding a

@@ -5,6 +5,7 @@
 #include "ui/box.h"
 #include "ui/edit_icon.h"
 #include "ui/obj_helpers.h"
+#include "ui/page_view.h"
 #include "ui/text_entry.h"
 
 namespace vk {
@@ -18,24 +19,32 @@ page_registry& enclosing_registry(QWidget* parent) {
     return none;
 }
 
-QWidget* create_page(view_switcher* switcher, page_ops& ops, int id) {
-    auto* page = new QWidget(switcher);
-    box(page).size(pct(100), pct(100));
-    obj_set_hidden(page, true);
-    ops.create(page, id);
-    return page;
+void create_page(view_switcher* switcher, view_switcher::entry& e,
+                 const page_registry::entry& page) {
+    e.page = new QWidget(switcher);
+    box(e.page).size(pct(100), pct(100));
+    obj_set_hidden(e.page, true);
+    e.view = page.make(e.page);
+    if (e.view != nullptr) e.view->show();
 }
 
-void replace_current(view_switcher* switcher, QWidget* page, page_ops& ops, int id) {
+void replace_current(view_switcher* switcher, const view_switcher::entry& e) {
     if (switcher->current_page != nullptr) {
         QWidget* old = switcher->current_page;
-        if (page_ops* old_ops = switcher->registry.get(switcher->current_id)) old_ops->leave(old);
+        view_switcher_forward(switcher, [](page_view& v) { v.leave(); });
         obj_set_hidden(old, true);
     }
-    obj_set_hidden(page, false);
-    switcher->current_page = page;
-    switcher->current_id = id;
-    ops.enter(page);
+    obj_set_hidden(e.page, false);
+    switcher->current_page = e.page;
+    switcher->current_id = e.id;
+    if (e.view != nullptr) page_deliver(*e.view, [](page_view& v) { v.enter(); });
+}
+
+const view_switcher::entry* current_entry(const view_switcher* switcher) {
+    if (switcher == nullptr || switcher->current_page == nullptr) return nullptr;
+    for (const view_switcher::entry& e : switcher->entries)
+        if (e.page == switcher->current_page) return &e;
+    return nullptr;
 }
 
 } // namespace
@@ -43,7 +52,7 @@ void replace_current(view_switcher* switcher, QWidget* page, page_ops& ops, int 
 view_switcher::view_switcher(QWidget* parent, const std::vector<int>& ids, page_registry& reg)
     : QWidget(parent), registry(reg) {
     for (int id : ids)
-        entries.push_back({id, nullptr});
+        entries.push_back({id, nullptr, nullptr});
     box(this).size(pct(100), pct(100));
 }
 
@@ -60,21 +69,21 @@ void view_switcher_show(view_switcher* switcher, int id, int argument) {
     auto it = std::find_if(switcher->entries.begin(), switcher->entries.end(),
                            [id](const view_switcher::entry& e) { return e.id == id; });
     if (it == switcher->entries.end()) return;
-    page_ops* ops = switcher->registry.get(id);
-    if (ops == nullptr) return;
+    const page_registry::entry* page = switcher->registry.get(id);
+    if (page == nullptr) return;
 
     edit_icon_detach();
     text_entry_cancel();
-    if (it->page == nullptr) it->page = create_page(switcher, *ops, id);
-    QWidget* page = it->page;
-    if (page != switcher->current_page) replace_current(switcher, page, *ops, id);
-    ops->update(page, argument);
+    if (it->page == nullptr) create_page(switcher, *it, *page);
+    if (it->page != switcher->current_page) replace_current(switcher, *it);
+    if (it->view != nullptr)
+        page_deliver(*it->view, [argument](page_view& v) { v.update(argument); });
 }
 
-page_ops* view_switcher_current(const view_switcher* switcher, QWidget** page) {
-    QWidget* current = switcher->current_page;
-    if (page != nullptr) *page = current;
-    return current != nullptr ? switcher->registry.get(switcher->current_id) : nullptr;
+page_view* view_switcher_current(const view_switcher* switcher, QWidget** page) {
+    const view_switcher::entry* e = current_entry(switcher);
+    if (page != nullptr) *page = e != nullptr ? e->page.data() : nullptr;
+    return e != nullptr ? e->view : nullptr;
 }
 
 int view_switcher_current_id(const view_switcher* switcher) {
@@ -82,42 +91,13 @@ int view_switcher_current_id(const view_switcher* switcher) {
 }
 
 void view_switcher_forward(const view_switcher* switcher,
-                           const std::function<void(page_ops&, QWidget*)>& fn) {
-    if (switcher == nullptr) return;
-    QWidget* page = nullptr;
-    if (page_ops* ops = view_switcher_current(switcher, &page)) fn(*ops, page);
+                           const std::function<void(page_view&)>& fn) {
+    if (page_view* v = view_switcher_current(switcher)) page_deliver(*v, fn);
 }
 
-view_switcher* switcher_page_ops::nested(QWidget* page) {
-    return page->findChild<view_switcher*>();
-}
-
-void switcher_page_ops::leave(QWidget* page) {
-    view_switcher_forward(nested(page), [](page_ops& ops, QWidget* p) { ops.leave(p); });
-}
-
-void switcher_page_ops::enter(QWidget* page) {
-    view_switcher_forward(nested(page), [](page_ops& ops, QWidget* p) { ops.enter(p); });
-}
-
-void switcher_page_ops::update(QWidget* page, int argument) {
-    view_switcher_forward(nested(page),
-                          [argument](page_ops& ops, QWidget* p) { ops.update(p, argument); });
-}
-
-void switcher_page_ops::encoder(QWidget* page, int encoder, int steps) {
-    view_switcher_forward(nested(page),
-                          [=](page_ops& ops, QWidget* p) { ops.encoder(p, encoder, steps); });
-}
-
-void switcher_page_ops::param_changed(QWidget* page, uint16_t id, uint16_t value, bool pushed) {
-    view_switcher_forward(
-        nested(page), [=](page_ops& ops, QWidget* p) { ops.param_changed(p, id, value, pushed); });
-}
-
-void switcher_page_ops::mode_name(QWidget* page, int mode, const char* text) {
-    view_switcher_forward(nested(page),
-                          [=](page_ops& ops, QWidget* p) { ops.mode_name(p, mode, text); });
+void page_deliver(page_view& view, const std::function<void(page_view&)>& fn) {
+    view_switcher_forward(view.nested(), fn);
+    fn(view);
 }
 
 } // namespace vk

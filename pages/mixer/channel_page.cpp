@@ -147,13 +147,13 @@ void channel_page_view::request_channel() {
 
 void channel_page_view::param_changed(uint16_t id, uint16_t value, bool pushed) {
     bindings().dispatch(id, value);
-    overlay_->forward([=](page_ops& ops, QWidget* p) { ops.param_changed(p, id, value, pushed); });
+    overlay_->forward([=](page_view& v) { v.param_changed(id, value, pushed); });
 }
 
 void channel_page_view::channel_name(int strip, const char* text) {
     if (strip == chan_strip(roles_.kind, n_))
         strip_show_channel_name(services(), frame_.strip, roles_.kind, n_, text);
-    overlay_->forward([=](page_ops& ops, QWidget* p) { ops.channel_name(p, strip, text); });
+    overlay_->forward([=](page_view& v) { v.channel_name(strip, text); });
 }
 
 // ---- the meters ----

@@ -40,8 +40,7 @@ void channel_page_view::adjust(int steps) {
 
 void channel_page_view::encoder(int encoder, int steps) {
     if (encoder == encoder_select) adjust(steps);
-    if (overlay_->shown())
-        overlay_->forward([=](page_ops& ops, QWidget* p) { ops.encoder(p, encoder, steps); });
+    if (overlay_->shown()) overlay_->forward([=](page_view& v) { v.encoder(encoder, steps); });
 }
 
 void channel_page_view::key(uint32_t key) {
@@ -59,13 +58,13 @@ void channel_page_view::key(uint32_t key) {
 void channel_page_view::enter() {
     selection_.clear();
     entered();
-    overlay_->forward([](page_ops& ops, QWidget* p) { ops.enter(p); });
+    overlay_->forward([](page_view& v) { v.enter(); });
 }
 
 void channel_page_view::leave() {
     meters_.stop();
     leaving();
-    overlay_->forward([](page_ops& ops, QWidget* p) { ops.leave(p); });
+    overlay_->forward([](page_view& v) { v.leave(); });
 }
 
 void channel_page_view::go_back() {

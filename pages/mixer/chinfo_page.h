@@ -81,7 +81,7 @@ private:
     int recomputes_ = 0;
 };
 
-using chinfo_page = view_page<chinfo_view>;
+using chinfo_page = page_of<chinfo_view>;
 
 // Sets the overlay's bus (kind_output or kind_effect, number n) and shows it
 // in `sw` over the host page. Called by the host page's "输入" button and when

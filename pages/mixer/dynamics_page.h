@@ -134,7 +134,7 @@ public:
     outcomp_view(page_services& s, QWidget* host);
 };
 
-using charts_page = view_page<charts_view>;
-using outcomp_page = view_page<outcomp_view>;
+using charts_page = page_of<charts_view>;
+using outcomp_page = page_of<outcomp_view>;
 
 } // namespace vk

@@ -96,6 +96,6 @@ private:
     bool sends_prepared_ = false; // the sends overlay was shown before
 };
 
-using efx_page = view_page<efx_view>;
+using efx_page = page_of<efx_view>;
 
 } // namespace vk

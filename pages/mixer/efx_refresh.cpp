@@ -76,7 +76,7 @@ void efx_view::shown() {
     close_popups();
     show_edit_image();
     const int n = channel();
-    if (sends_prepared_) overlay()->forward([n](page_ops& ops, QWidget* p) { ops.update(p, n); });
+    if (sends_prepared_) overlay()->forward([n](page_view& v) { v.update(n); });
 }
 
 void efx_view::entered() {

@@ -38,6 +38,7 @@ home_view::home_view(page_services& s, QWidget* host)
         for (int f = group_fn::member_words_first; f <= group_fn::member_words_last; ++f)
             bindings().bind(param_id_of(kind_group, g, f), [this](uint16_t) { badges_.queue(); });
     bindings().bind(id_input_links, [this](uint16_t) { link_timer_.arm(link_icon_delay_ms); });
+    listen(events().names_complete, [this] { refresh_names(); });
 }
 
 void home_view::build_rows() {

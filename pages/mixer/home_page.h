@@ -66,6 +66,6 @@ private:
     bool entered_before_ = false;
 };
 
-using home_page = view_page<home_view>;
+using home_page = page_of<home_view>;
 
 } // namespace vk

@@ -66,6 +66,6 @@ private:
     std::vector<value_cell*> sends_;
 };
 
-using input_page = view_page<input_view>;
+using input_page = page_of<input_view>;
 
 } // namespace vk

@@ -43,6 +43,11 @@ layer_view::layer_view(page_services& s, QWidget* host)
     build_arrows();
     selection_frame_ = new focus_frame(this);
     show_layer(0);
+    // The panel's strip keys and encoders reach the page also while it is hidden.
+    listen(events().names_complete, [this] { refresh_texts(); });
+    listen(events().next_layer, [this] { next_layer(); });
+    listen(events().panel_key, [this](uint32_t k) { key(k); });
+    listen(events().panel_encoder, [this](int e, int steps) { encoder(e, steps); });
 }
 
 layer_view::~layer_view() = default;

@@ -124,6 +124,6 @@ private:
     deferred_call routing_;
 };
 
-using layer_page = view_page<layer_view>;
+using layer_page = page_of<layer_view>;
 
 } // namespace vk

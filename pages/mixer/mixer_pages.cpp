@@ -1,10 +1,10 @@
 #include "pages/mixer/mixer_pages.h"
 
 #include <QPointer>
-#include <memory>
 
 #include "model/param_table.h"
 #include "model/param_vocab.h"
+#include "model/protocol_engine.h"
 #include "model/value_text.h"
 
 #include "pages/mixer/chinfo_page.h"
@@ -27,13 +27,14 @@ namespace vk {
 
 namespace {
 
-page_ops* root_ops(int id) {
-    const view_switcher* root = ui_root_switcher();
-    return root != nullptr ? root->registry.get(id) : nullptr;
-}
-
-page_services* services_ = nullptr;
 QPointer<headphone_popup> headphone_;
+// The popup shows every headphone level the mixer pushes, from registration on.
+scoped_connection headphone_follow_;
+
+void show_headphone_level(const param_table& table) {
+    if (headphone_popup* popup = mixer_headphone_popup())
+        popup->show_level(QString::fromStdString(param_text(table, id_headphone_level)));
+}
 
 // Shows bus page `page` with `n`, creating it first when it was never shown.
 template <class Page> auto* bus_view(int page, int n) {
@@ -66,48 +67,19 @@ bool return_to_bus(const channel_return& bus) {
 } // namespace
 
 void mixer_pages_register(page_registry& registry, page_services& s) {
-    registry.add(std::make_unique<home_page>(s));
-    registry.add(std::make_unique<layer_page>(s));
-    registry.add(std::make_unique<view_page<dca_view>>(s));
-    registry.add(std::make_unique<input_page>(s));
-    registry.add(std::make_unique<chinfo_page>(s));
-    registry.add(std::make_unique<charts_page>(s));
-    registry.add(std::make_unique<outcomp_page>(s));
-    registry.add(std::make_unique<efx_page>(s));
-    registry.add(std::make_unique<output_page>(s));
-    registry.add(std::make_unique<outlink_page>(s));
+    registry.add<home_view>(s);
+    registry.add<layer_view>(s);
+    registry.add<dca_view>(s);
+    registry.add<input_view>(s);
+    registry.add<chinfo_view>(s);
+    registry.add<charts_view>(s);
+    registry.add<outcomp_view>(s);
+    registry.add<efx_view>(s);
+    registry.add<output_view>(s);
+    registry.add<outlink_view>(s);
     s.return_to_bus = [](const channel_return& bus) { return return_to_bus(bus); };
-    services_ = &s;
-}
-
-void mixer_strip_names_refresh() {
-    if (QWidget* page = ui_root_page(page_home))
-        if (home_view* v = home_page::view(page)) v->refresh_names();
-    if (QWidget* page = ui_root_page(page_home_layer))
-        if (layer_view* v = layer_page::view(page)) v->refresh_texts();
-}
-
-void layer_page_next_layer() {
-    if (QWidget* page = ui_root_page(page_home_layer))
-        if (layer_view* v = layer_page::view(page)) v->next_layer();
-}
-
-void layer_page_key(uint32_t key) {
-    QWidget* page = ui_root_page(page_home_layer);
-    page_ops* ops = root_ops(page_home_layer);
-    if (page != nullptr && ops != nullptr) ops->key(page, key);
-}
-
-void layer_page_encoder(int encoder, int steps) {
-    QWidget* page = ui_root_page(page_home_layer);
-    page_ops* ops = root_ops(page_home_layer);
-    if (page != nullptr && ops != nullptr) ops->encoder(page, encoder, steps);
-}
-
-void mixer_headphone_level_changed() {
-    if (services_ == nullptr || mixer_headphone_popup() == nullptr) return;
-    headphone_->show_level(
-        QString::fromStdString(param_text(services_->table, id_headphone_level)));
+    headphone_follow_ = s.engine.events().headphone_level.connect(
+        [&table = s.table] { show_headphone_level(table); });
 }
 
 headphone_popup* mixer_headphone_popup() {

@@ -38,6 +38,6 @@ private:
     label_button* close_ = nullptr;
 };
 
-using outlink_page = view_page<outlink_view>;
+using outlink_page = page_of<outlink_view>;
 
 } // namespace vk

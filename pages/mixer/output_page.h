@@ -62,6 +62,6 @@ private:
     value_cell* shift_ = nullptr;
 };
 
-using output_page = view_page<output_view>;
+using output_page = page_of<output_view>;
 
 } // namespace vk

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QPointer>
+#include <vector>
+
+#include "base/signal.h"
 
 #include "pages/settings/lock_dialog.h"
 #include "pages/settings/password_dialog.h"
@@ -15,7 +18,9 @@ namespace vk {
 
 class admin_dialogs : public system_dialogs {
 public:
-    explicit admin_dialogs(page_services& s) : password_(s), lock_(s), reset_(s) {}
+    // Follows the mixer's lock state and its answers to the password change
+    // and the factory reset.
+    explicit admin_dialogs(page_services& s);
 
     // The view the change-password dialog covers.
     void set_system_view(QWidget* view) { system_view_ = view; }
@@ -24,12 +29,6 @@ public:
     void lock_open() override { lock_.open(true); }
     void factory_reset_open() override { reset_.open(); }
     void close_on_enter() override;
-
-    void lock_state_changed(bool locked) { lock_.lock_state_changed(locked); }
-    // The mixer took the new password.
-    void password_changed() { password_.close(); }
-    // The mixer answered the factory reset (done or refused).
-    void factory_reset_finished() { reset_.finished(); }
 
     password_dialog& password() { return password_; }
     lock_dialog& lock() { return lock_; }
@@ -40,6 +39,7 @@ private:
     lock_dialog lock_;
     reset_dialog reset_;
     QPointer<QWidget> system_view_;
+    std::vector<scoped_connection> connections_;
 };
 
 } // namespace vk

@@ -70,6 +70,11 @@ network_view::network_view(page_services& s, QWidget* host) : page_view(s, host)
         this, [this] { services().engine.admin().network_scan(); },
         [this](const std::string& ssid, const std::string& key) { join_network(ssid, key); });
     refresh_states();
+    listen(events().network_key,
+           [this](const std::string& key, const std::string& value) { take_answer(key, value); });
+    listen(events().network_list,
+           [this](const std::vector<std::string>& names) { add_networks(names); });
+    listen(events().network_result, [this](const std::string& text) { settings_result(text); });
 }
 
 network_view::~network_view() = default;

@@ -8,6 +8,7 @@
 #include "pages/settings/scene_busy.h"
 #include "pages/settings/settings_env.h"
 #include "platform/scene_file_dialogs.h"
+#include "ui/notice_toast.h"
 #include "ui/theme.h"
 #include "ui/toast.h"
 #include "ui/ui_tr.h"
@@ -98,12 +99,12 @@ void scene_file_flow::hide_busy() {
 }
 
 // A preview read hands its failure to the preview instead of a toast.
-void scene_file_flow::toast(const char* text, uint16_t color, uint32_t duration_ms) {
+void scene_file_flow::notice(const vk::notice& n) {
     if (!reading_preview()) {
-        toast_show(ui_tr(text), color, duration_ms);
+        toast_show(QString::fromStdString(n.text), notice_color(n.level), n.duration_ms);
         return;
     }
-    if (color != theme::red) return;
+    if (n.level != notice::severity::failure) return;
     const std::function<void()> failed = std::exchange(preview_, {}).failed;
     if (failed) failed();
 }

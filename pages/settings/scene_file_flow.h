@@ -55,7 +55,7 @@ private:
     // scene_job_sink
     void show_busy(const std::string& text) override;
     void hide_busy() override;
-    void toast(const char* text, uint16_t color, uint32_t duration_ms) override;
+    void notice(const vk::notice& n) override;
     void exported(const std::string& json) override;
     void imported() override;
 

@@ -30,7 +30,7 @@ constexpr uint32_t notice_ms = 1500;
 constexpr const char* button_texts[scene_button_count] = {"修改名称", "调用模式", "保存模式",
                                                           "导入", "导出"};
 
-void notice(const char* text) {
+void hint(const char* text) {
     toast_show(ui_tr(text), theme::yellow, notice_ms);
 }
 
@@ -136,7 +136,7 @@ void scenes_view::current_mode_changed(uint16_t mode) {
 // Every button acts on the chosen scene.
 void scenes_view::pressed(scene_button b) {
     const int n = chosen_scene();
-    if (n == 0) return notice("请选择一个场景模式!");
+    if (n == 0) return hint("请选择一个场景模式!");
     // Export only reads; everything else changes the mixer.
     if (b != scene_export && !services().table.edit_allowed()) return;
     switch (b) {
@@ -145,7 +145,7 @@ void scenes_view::pressed(scene_button b) {
     case scene_call:
         return call_pressed(n);
     case scene_save:
-        if (!desk_.calls.start(mode_call_save::kind::save, n)) notice("请等待当前操作完成!");
+        if (!desk_.calls.start(mode_call_save::kind::save, n)) hint("请等待当前操作完成!");
         return;
     case scene_import:
         return desk_.files.import_to(n);
@@ -162,7 +162,7 @@ void scenes_view::pressed(scene_button b) {
 // preview turned off in the system settings, and for the panel's scene keys,
 // the call goes out at once.
 void scenes_view::call_pressed(int n) {
-    if (desk_.calls.pending()) return notice("请等待当前操作完成!");
+    if (desk_.calls.pending()) return hint("请等待当前操作完成!");
     if (!preview_wanted()) return call(n);
     if (!desk_.files.transfer_idle()) return;
     open_preview(n);
@@ -199,11 +199,11 @@ void scenes_view::open_preview(int n) {
 
 void scenes_view::call(int n) {
     if (!services().table.edit_allowed()) return;
-    if (!desk_.calls.start(mode_call_save::kind::call, n)) notice("请等待当前操作完成!");
+    if (!desk_.calls.start(mode_call_save::kind::call, n)) hint("请等待当前操作完成!");
 }
 
 void scenes_view::rename(int n) {
-    if (desk_.calls.pending()) return notice("请等待当前操作完成!");
+    if (desk_.calls.pending()) return hint("请等待当前操作完成!");
     const std::string current = services().names.mode_name_text(n);
     text_entry_open([this, n](QWidget*, int, uint8_t, const char* text) { renamed(n, text); },
                     nullptr, tile(n), -1, text_entry_outside_commits, current.c_str());

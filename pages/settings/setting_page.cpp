@@ -125,6 +125,7 @@ void setting_view::build_right(QWidget* parent) {
     auto* content = new QWidget(right);
     box(content).size(pct(100), grow());
     views_ = view_switcher_create(content, view_ids());
+    nest(views_);
 }
 
 void setting_view::retranslate() {
@@ -140,34 +141,13 @@ void setting_view::entry_chosen(QWidget* entry) {
     view_switcher_show(views_, page, 0);
 }
 
-void setting_view::forward(const std::function<void(page_ops&, QWidget*)>& fn) const {
-    view_switcher_forward(views_, fn);
-}
-
-// The view shown last is entered again, then the scenes view is shown, so
-// every entry into the page begins on the scenes.
+// The view shown last has been entered again (nest); then the scenes view is
+// shown, so every entry into the page begins on the scenes.
 void setting_view::enter() {
-    forward([](page_ops& ops, QWidget* p) { ops.enter(p); });
     retranslate();
     group_.select(entries_[0]);
     title_->setText(QString::fromStdString(settings_view_title(page_set_mode)));
     view_switcher_show(views_, page_set_mode, 0);
-}
-
-void setting_view::leave() {
-    forward([](page_ops& ops, QWidget* p) { ops.leave(p); });
-}
-
-void setting_view::encoder(int encoder, int steps) {
-    forward([=](page_ops& ops, QWidget* p) { ops.encoder(p, encoder, steps); });
-}
-
-void setting_view::param_changed(uint16_t id, uint16_t value, bool pushed) {
-    forward([=](page_ops& ops, QWidget* p) { ops.param_changed(p, id, value, pushed); });
-}
-
-void setting_view::mode_name(int mode, const char* text) {
-    forward([=](page_ops& ops, QWidget* p) { ops.mode_name(p, mode, text); });
 }
 
 } // namespace vk

@@ -1,8 +1,8 @@
 // The settings page (page 7, "setting"): a menu of five settings views on the
 // left under a back area, and on the right the chosen view's title over a
-// nested switcher with the views (8, 9, 12, 13, 15). Every entry into the
-// page comes back to the scenes view; leave, encoder turns, parameter changes
-// and mode names go on to the view shown.
+// nested switcher with the views (8, 9, 12, 13, 15), which every operation
+// passes through (page_view::nest). Every entry into the page comes back to
+// the scenes view.
 #pragma once
 
 #include <QLabel>
@@ -23,10 +23,6 @@ public:
     setting_view(page_services& s, QWidget* host);
 
     void enter() override;
-    void leave() override;
-    void encoder(int encoder, int steps) override;
-    void param_changed(uint16_t id, uint16_t value, bool pushed) override;
-    void mode_name(int mode, const char* text) override;
 
     // The menu labels and the header in the current language.
     void retranslate();
@@ -46,7 +42,6 @@ private:
     QWidget* build_entry(QWidget* menu, int index);
     void build_right(QWidget* parent);
     void entry_chosen(QWidget* entry);
-    void forward(const std::function<void(page_ops&, QWidget*)>& fn) const;
 
     QWidget* header_ = nullptr;
     QLabel* header_title_ = nullptr;

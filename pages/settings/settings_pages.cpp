@@ -1,167 +1,33 @@
 #include "pages/settings/settings_pages.h"
 
-#include <memory>
-
-#include "model/channel_copy.h"
-#include "pages/settings/admin_dialogs.h"
 #include "pages/settings/copy_page.h"
 #include "pages/settings/language_page.h"
 #include "pages/settings/network_page.h"
-#include "pages/settings/scene_desk.h"
 #include "pages/settings/scenes_page.h"
 #include "pages/settings/setting_page.h"
-#include "pages/settings/settings_view_page.h"
+#include "pages/settings/settings_state.h"
 #include "pages/settings/system_page.h"
 #include "ui/page_registry.h"
-#include "ui/page_services.h"
 #include "ui/switcher_lookup.h"
-#include "ui/ui_root.h"
 
 namespace vk {
 
-namespace {
-
-// The scenes view's page operations own the desk, which lives from start-up.
-class scenes_page : public view_page_ops {
-public:
-    scenes_page(page_services& s, settings_env& env)
-        : view_page_ops(scenes_view::page, scenes_view::name), services_(s), desk_(s, env) {}
-
-    void create(QWidget* page, int) override { (new scenes_view(services_, page, desk_))->show(); }
-    scene_desk& desk() { return desk_; }
-
-private:
-    page_services& services_;
-    scene_desk desk_;
-};
-
-// The channel copy view's page operations own the copy, whose busy flag the
-// engine clears.
-class copy_page : public view_page_ops {
-public:
-    explicit copy_page(page_services& s)
-        : view_page_ops(copy_view::page, copy_view::name), services_(s),
-          copier_(s.table, [&s](uint16_t id) { nav_fader_follow(s, id); }) {}
-
-    void create(QWidget* page, int) override { (new copy_view(services_, page, copier_))->show(); }
-    channel_copy& copier() { return copier_; }
-
-private:
-    page_services& services_;
-    channel_copy copier_;
-};
-
-// The system view's page operations own the dialogs of its buttons, which
-// live from start-up: the lock form may be needed before the view is shown.
-class system_page : public view_page_ops {
-public:
-    system_page(page_services& s, settings_env& env)
-        : view_page_ops(system_view::page, system_view::name), services_(s), env_(env),
-          dialogs_(s) {
-        if (env_.system == nullptr) env_.system = &dialogs_;
-    }
-
-    void create(QWidget* page, int) override {
-        auto* view = new system_view(services_, page, env_);
-        dialogs_.set_system_view(view);
-        view->show();
-    }
-    admin_dialogs& dialogs() { return dialogs_; }
-
-private:
-    page_services& services_;
-    settings_env& env_;
-    admin_dialogs dialogs_;
-};
-
-template <class Ops> Ops* root_ops(int id) {
-    const view_switcher* root = ui_root_switcher();
-    return root != nullptr ? dynamic_cast<Ops*>(root->registry.get(id)) : nullptr;
-}
-
-setting_view* shell() {
-    return view_page<setting_view>::view(ui_root_page(page_setting));
-}
-
-template <class View> View* settings_view(int id) {
-    setting_view* s = shell();
-    if (s == nullptr) return nullptr;
-    return dynamic_cast<View*>(view_page_ops::view_of(view_switcher_page(s->views(), id)));
-}
-
-scene_desk* desk() {
-    auto* page = root_ops<scenes_page>(page_set_mode);
-    return page != nullptr ? &page->desk() : nullptr;
-}
-
-admin_dialogs* dialogs() {
-    auto* page = root_ops<system_page>(page_set_sys);
-    return page != nullptr ? &page->dialogs() : nullptr;
-}
-
-} // namespace
-
-void settings_pages_register(page_registry& registry, page_services& s, settings_env& env) {
-    registry.add(std::make_unique<view_page<setting_view>>(s));
-    registry.add(std::make_unique<scenes_page>(s, env));
-    registry.add(std::make_unique<copy_page>(s));
-    registry.add(std::make_unique<view_page<network_view>>(s));
-    registry.add(std::make_unique<settings_view_page<language_view, settings_env>>(s, env));
-    registry.add(std::make_unique<system_page>(s, env));
+void settings_pages_register(page_registry& registry, page_services& s, settings_state& state) {
+    registry.add<setting_view>(s);
+    registry.add<scenes_view>(s, state.desk());
+    registry.add<copy_view>(s, state.copier());
+    registry.add<network_view>(s);
+    registry.add<language_view>(s, state.env());
+    // The change-password dialog covers the system view.
+    registry.add(system_view::page, system_view::name, [&s, &state](QWidget* slot) {
+        auto* view = new system_view(s, slot, state.env());
+        state.dialogs().set_system_view(view);
+        return view;
+    });
 }
 
 void settings_shell_retranslate() {
-    if (setting_view* s = shell()) s->retranslate();
-}
-
-void system_page_set_device_name(const std::string& name) {
-    if (auto* v = settings_view<system_view>(page_set_sys)) v->set_device_name(name);
-}
-
-void system_page_set_firmware_version(const std::string& version) {
-    if (auto* v = settings_view<system_view>(page_set_sys)) v->set_firmware_version(version);
-}
-
-void network_page_answer(const std::string& key, const std::string& value) {
-    if (auto* v = settings_view<network_view>(page_network)) v->take_answer(key, value);
-}
-
-void network_page_networks(const std::vector<std::string>& names) {
-    if (auto* v = settings_view<network_view>(page_network)) v->add_networks(names);
-}
-
-void network_page_result(const std::string& text) {
-    if (auto* v = settings_view<network_view>(page_network)) v->settings_result(text);
-}
-
-admin_dialogs* settings_admin_dialogs() {
-    return dialogs();
-}
-
-void settings_lock_state_changed(bool locked) {
-    if (admin_dialogs* d = dialogs()) d->lock_state_changed(locked);
-}
-
-void settings_password_changed() {
-    if (admin_dialogs* d = dialogs()) d->password_changed();
-}
-
-void settings_factory_reset_finished() {
-    if (admin_dialogs* d = dialogs()) d->factory_reset_finished();
-}
-
-void settings_channel_copy_idle() {
-    if (auto* page = root_ops<copy_page>(page_set_copy)) page->copier().writes_sent();
-}
-
-bool scene_call_step(int index) {
-    scene_desk* d = desk();
-    return d != nullptr && d->call_step(index);
-}
-
-bool scene_save_step(int index) {
-    scene_desk* d = desk();
-    return d != nullptr && d->save_step(index);
+    if (setting_view* s = page_of<setting_view>::view(ui_root_page(page_setting))) s->retranslate();
 }
 
 } // namespace vk

@@ -35,6 +35,8 @@ system_view::system_view(page_services& s, QWidget* host, settings_env& env)
     box(column).size(pct(50), pct(100)).pad(12).column(4);
     build_rows(column);
     column->show();
+    listen(events().device_name, [this](const std::string& n) { set_device_name(n); });
+    listen(events().firmware_version, [this](const std::string& v) { set_firmware_version(v); });
 }
 
 // Each row follows a thin line: a white caption, then its content.

@@ -29,16 +29,17 @@ inline bool run_until(const std::function<bool()>& done, int timeout_ms) {
     return true;
 }
 
-// Tells when the engine reports "read finished!".
-class read_watch : public engine_observer {
-public:
-    void loading_overlay_close() override { ++reads_finished; }
+// Counts the engine's "read finished!".
+struct read_watch {
     int reads_finished = 0;
 };
 
 struct host_fixture {
+    engine_observer shown_page;
+    engine_host host{shown_page};
     read_watch observer;
-    engine_host host{observer};
+    scoped_connection read_done =
+        host.engine().events().read_finished.connect([this] { ++observer.reads_finished; });
 
     explicit host_fixture(const sim_process& sim, bool supervise = false) {
         host.model_setup();

@@ -24,7 +24,7 @@ protected:
         env.system = dialogs(); // the system view's buttons open the real dialogs
         port->sent.clear();
     }
-    admin_dialogs* dialogs() const { return settings_admin_dialogs(); }
+    admin_dialogs* dialogs() const { return &shared->dialogs(); }
     password_dialog& password() const { return dialogs()->password(); }
     lock_dialog& lock() const { return dialogs()->lock(); }
     reset_dialog& reset() const { return dialogs()->reset(); }

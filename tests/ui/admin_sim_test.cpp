@@ -26,7 +26,7 @@
 #include "pages/settings/copy_page.h"
 #include "pages/settings/network_page.h"
 #include "pages/settings/setting_page.h"
-#include "pages/settings/settings_pages.h"
+#include "pages/settings/settings_state.h"
 #include "pages/settings/ssid_picker.h"
 #include "pages/settings/system_page.h"
 #include "scripted_dialogs.h"
@@ -109,13 +109,12 @@ protected:
             wait_ms));
     }
     setting_view* shell() const {
-        return view_page<setting_view>::view(mixer_session::page(page_setting));
+        return page_of<setting_view>::view(mixer_session::page(page_setting));
     }
     template <class View> View* view(int id) const {
-        return dynamic_cast<View*>(
-            view_page_ops::view_of(view_switcher_page(shell()->views(), id)));
+        return page_of<View>::view(view_switcher_page(shell()->views(), id));
     }
-    admin_dialogs& dialogs() const { return *settings_admin_dialogs(); }
+    admin_dialogs& dialogs() const { return session->app().settings_pages()->dialogs(); }
     // Clicks `field` and types `text` into the entry it opens.
     void enter_text(QWidget* field, const QString& text) {
         put_text(field, text, entry_way::typed);

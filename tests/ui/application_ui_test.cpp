@@ -5,6 +5,8 @@
 #include "model/translation.h"
 #include "platform/surface_window.h"
 #include "ui/device_list_page.h"
+#include "ui/identity_message.h"
+#include "ui/loading_overlay.h"
 #include "ui/nav_bar.h"
 #include "ui/toast.h"
 #include "ui/ui_root.h"
@@ -50,6 +52,20 @@ TEST_F(application_ui, without_the_bar_the_switcher_fills_the_surface) {
     setup(false);
     EXPECT_EQ(nav_bar_get(), nullptr);
     EXPECT_EQ(ui_root_switcher()->geometry(), QRect(0, 0, surface_width, surface_height));
+}
+
+TEST_F(application_ui, engine_events_reach_the_bar_and_the_overlays) {
+    setup(true);
+    engine_events& events = app.engine().events();
+    events.fader_level(3, 8, 10.0); // output 8 at +10 dB
+    EXPECT_EQ(dynamic_cast<nav_bar*>(nav_bar_get())->level_bar(2, 10)->value(), nav_bar_max);
+    loading_overlay_show();
+    events.read_finished();
+    EXPECT_EQ(loading_overlay(), nullptr);
+    events.identity_refused("Connection problem.");
+    ASSERT_NE(identity_message(), nullptr);
+    EXPECT_TRUE(identity_message()->isVisible());
+    EXPECT_EQ(identity_message_label()->text(), "Connection problem.");
 }
 
 TEST_F(application_ui, key_value_results_show_their_messages) {

@@ -30,17 +30,8 @@ std::string case_name(const ::testing::TestParamInfo<page_case>& info) {
     return info.param.name;
 }
 
-// An overlay page that counts what its host passes on.
-class spy_page : public page_ops {
-public:
-    explicit spy_page(int id) : page_ops(id, "spy") {}
-    void create(QWidget*, int) override {}
-    void enter(QWidget*) override { ++enters; }
-    void leave(QWidget*) override { ++leaves; }
-    void key(QWidget*, uint32_t) override { ++keys; }
-    void encoder(QWidget*, int, int) override { ++encoders; }
-    void param_changed(QWidget*, uint16_t, uint16_t, bool) override { ++changes; }
-
+// What an overlay page heard from its host.
+struct spy_counts {
     int enters = 0;
     int leaves = 0;
     int keys = 0;
@@ -48,11 +39,26 @@ public:
     int changes = 0;
 };
 
+// An overlay page that counts what its host passes on.
+class spy_view : public page_view {
+public:
+    spy_view(QWidget* slot, spy_counts& counts) : page_view(slot), counts_(counts) {}
+    void enter() override { ++counts_.enters; }
+    void leave() override { ++counts_.leaves; }
+    void key(uint32_t) override { ++counts_.keys; }
+    void encoder(int, int) override { ++counts_.encoders; }
+    void param_changed(uint16_t, uint16_t, bool) override { ++counts_.changes; }
+
+private:
+    spy_counts& counts_;
+};
+
 class channel_page_contract : public test::mixer_page_test,
                               public ::testing::WithParamInterface<page_case> {
 protected:
     channel_page_view* view() const {
-        return dynamic_cast<channel_page_view*>(view_page_ops::view_of(page_widget(c.page)));
+        return dynamic_cast<channel_page_view*>(
+            page_of<channel_page_view>::view(page_widget(c.page)));
     }
     uint16_t id(int function) const { return param_id_of(c.kind, c.n, function); }
     void show() {
@@ -176,9 +182,9 @@ TEST_P(channel_page_contract, back_keeps_the_layer_or_returns_once_to_the_bus_th
 // change, and leave and enter with the page. Leaving keeps it open under the
 // hidden page; the update that follows the next enter closes it.
 TEST_P(channel_page_contract, the_overlay_hears_every_page_operation_and_outlives_leave) {
-    auto owned = std::make_unique<spy_page>(c.overlay);
-    spy_page* spy = owned.get();
-    registry.add(std::move(owned));
+    spy_counts counts;
+    spy_counts* spy = &counts;
+    registry.add(c.overlay, "spy", [&counts](QWidget* slot) { return new spy_view(slot, counts); });
     show();
     overlay_switcher* overlay = view()->overlay();
     overlay->show_page(c.overlay, c.n);

@@ -29,8 +29,7 @@ protected:
         port->sent.clear();
     }
     copy_view* view() const {
-        return dynamic_cast<copy_view*>(
-            view_page_ops::view_of(settings_view_widget(page_set_copy)));
+        return page_of<copy_view>::view(settings_view_widget(page_set_copy));
     }
     // Ids written so far.
     std::vector<uint16_t> written_ids() {

@@ -273,9 +273,7 @@ protected:
     }
     outcomp_view* view() const { return outcomp_page::view(overlay->switcher()->current_page); }
     void pass_on(uint16_t id) {
-        overlay->forward([&](page_ops& ops, QWidget* p) {
-            ops.param_changed(p, id, table.param_get(id), true);
-        });
+        overlay->forward([&](page_view& v) { v.param_changed(id, table.param_get(id), true); });
     }
     view_switcher* holder = nullptr;
     QWidget* host = nullptr;

@@ -198,7 +198,7 @@ TEST_F(home_page_test, entering_requests_faders_and_group_words) {
 TEST_F(home_page_test, names_use_the_custom_name_and_a_smaller_font_for_two_lines) {
     names.set_chan_custom_name(0, "Lead\nVox");
     names.set_chan_custom_name(26, "Plate");
-    observer.strip_names_refresh();
+    engine.events().names_complete();
     EXPECT_EQ(home()->strip(0)->name_box()->text(), "Lead\nVox");
     EXPECT_EQ(home()->strip(0)->name_box()->font().pixelSize(), font_16().pixelSize());
     EXPECT_EQ(home()->strip_of(kind_effect, 0)->name_box()->text(), "Plate");

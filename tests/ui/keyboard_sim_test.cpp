@@ -24,7 +24,7 @@
 #include "pages/mixer/input_page.h"
 #include "pages/mixer/output_page.h"
 #include "pages/settings/admin_dialogs.h"
-#include "pages/settings/settings_pages.h"
+#include "pages/settings/settings_state.h"
 #include "platform/surface_window.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "ui/health_panel.h"
@@ -303,7 +303,7 @@ TEST_F(keyboard_sim_test, nothing_but_the_unlock_form_takes_keys_while_the_mixer
     const size_t steps = session->app().undo().history().undo_size();
 
     sim("lock on");
-    lock_dialog& lock = settings_admin_dialogs()->lock();
+    lock_dialog& lock = session->app().settings_pages()->dialogs().lock();
     ASSERT_TRUE(
         mixer_session::run_until([&] { return lock.is_open() && lock.unlock_mode(); }, wait_ms));
     ASSERT_EQ(session->sim_command("writes clear"), "ok");

@@ -151,7 +151,7 @@ TEST_F(layer_page_test, overlays_and_fader_travel_fit_every_strip_after_a_resize
     names.set_chan_custom_name(chan_strip(kind_output, 0), "Monitor\nWedge");
     names.set_chan_custom_name(chan_strip(kind_output, 1), "In-Ear Mix Drummer Left");
     names.set_chan_custom_name(chan_strip(kind_output, 2), "舞台返听");
-    observer.strip_names_refresh();
+    engine.events().names_complete();
     show_layer(2);
     for (const QSize size : {QSize(1280, 800), QSize(1100, 640)}) {
         surface->resize(size);
@@ -330,7 +330,7 @@ TEST_F(layer_page_test, encoder_steps_the_pan_picked_by_a_tap) {
 TEST_F(layer_page_test, names_follow_the_custom_names_when_all_have_arrived) {
     show_layer(0);
     names.set_chan_custom_name(4, "Snare");
-    observer.strip_names_refresh();
+    engine.events().names_complete();
     EXPECT_EQ(layers()->strip(0, 4)->name_label()->text(), "Snare");
     EXPECT_EQ(layers()->strip(0, 5)->name_label()->text(),
               QString::fromStdString(channels.chan_name(kind_input, 5)));

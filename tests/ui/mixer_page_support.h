@@ -9,7 +9,6 @@
 
 #include "../unit/engine_rig.h"
 #include "app/page_table.h"
-#include "app/shell_observer.h"
 #include "model/factory_defaults.h"
 #include "pages/mixer/dca_page.h"
 #include "pages/mixer/home_page.h"
@@ -19,22 +18,30 @@
 #include "ui/page_registry.h"
 #include "ui/page_services.h"
 #include "ui/press_timing.h"
+#include "ui/ui_listeners.h"
+#include "ui/ui_observer.h"
 #include "ui/ui_root.h"
 #include "widget_test_support.h"
 
 namespace vk::test {
 
-// The UI's observer, also remembering the navigation bar's fader updates and
-// the changes the shown page heard, in order.
-class page_observer : public shell_observer {
+// The UI's observer, also remembering the changes the shown page heard, in
+// order, and the navigation bar's fader updates.
+class page_observer : public ui_observer {
 public:
     std::vector<std::pair<int, int>> nav_faders;             // (kind, n)
     std::vector<std::pair<uint16_t, uint16_t>> page_changes; // (id, value)
-    void nav_fader(int kind, int n, double) override { nav_faders.emplace_back(kind, n); }
     void param_changed(uint16_t id, uint16_t value, bool pushed) override {
         page_changes.emplace_back(id, value);
-        shell_observer::param_changed(id, value, pushed);
+        ui_observer::param_changed(id, value, pushed);
     }
+    void listen(engine_events& events) {
+        faders_ = events.fader_level.connect(
+            [this](int kind, int n, double) { nav_faders.emplace_back(kind, n); });
+    }
+
+private:
+    scoped_connection faders_;
 };
 
 // A floating icon lies inside its parent and across the right edge of
@@ -59,6 +66,7 @@ protected:
         port = p.get();
         link.attach(std::move(p));
         defaults_load(table);
+        observer.listen(engine.events());
         program_pages_register(registry, &mixer);
         root = ui_root_create(surface.get(), false, {}, registry);
         settle();
@@ -126,7 +134,7 @@ protected:
     }
     home_view* home() const { return home_page::view(page_widget(page_home)); }
     layer_view* layers() const { return layer_page::view(page_widget(page_home_layer)); }
-    dca_view* dca() const { return view_page<dca_view>::view(page_widget(page_dca)); }
+    dca_view* dca() const { return page_of<dca_view>::view(page_widget(page_dca)); }
 
     app_state state;
     channel_model channels;
@@ -137,7 +145,8 @@ protected:
     vk_test::fake_port* port = nullptr;
     page_observer observer;
     protocol_engine engine{state, table, names, link, clock, observer};
-    page_services mixer{table, state, engine, names, observer};
+    ui_listeners surface_events{engine.events()};
+    page_services mixer{table, state, engine, names};
     page_registry registry;
     QWidget* root = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "model/translation.h"
 #include "ui/device_list_page.h"
 #include "ui/nav_bar.h"
+#include "ui/page_view.h"
 #include "ui/ui_root.h"
 #include "ui/ui_surface.h"
 #include "ui_test_support.h"
@@ -17,11 +18,10 @@ namespace vk {
 namespace {
 
 // A page that remembers the argument of its last update.
-class arg_page : public page_ops {
+class arg_page : public page_view {
 public:
-    arg_page(int id, int& last_arg) : page_ops(id, "page"), last_arg_(last_arg) {}
-    void create(QWidget*, int) override {}
-    void update(QWidget*, int argument) override { last_arg_ = argument; }
+    arg_page(QWidget* slot, int& last_arg) : page_view(slot), last_arg_(last_arg) {}
+    void update(int argument) override { last_arg_ = argument; }
 
 private:
     int& last_arg_;
@@ -34,7 +34,8 @@ protected:
         tr_init(language_pack);
         tr_set_locale("en");
         for (int id : {page_home, page_home_layer, page_player, page_setting})
-            registry.add(std::make_unique<arg_page>(id, last_arg));
+            registry.add(id, "page",
+                         [this](QWidget* slot) { return new arg_page(slot, last_arg); });
         build(true);
     }
     void TearDown() override {

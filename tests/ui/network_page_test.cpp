@@ -34,8 +34,7 @@ protected:
         ASSERT_NE(view(), nullptr);
     }
     network_view* view() const {
-        return dynamic_cast<network_view*>(
-            view_page_ops::view_of(settings_view_widget(page_network)));
+        return page_of<network_view>::view(settings_view_widget(page_network));
     }
     void answer(const std::string& text) { receive(vk_test::text_frame(57, text)); }
     // The scan reply: a count, then the names each ended by a NUL.

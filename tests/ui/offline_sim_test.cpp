@@ -194,9 +194,7 @@ TEST_F(offline_sim_test, every_control_shows_the_stored_value_after_a_refused_ch
     };
     const auto efx = [] { return efx_page::view(mixer_session::page(page_efx)); };
     std::string program_title;
-    const auto player = [] {
-        return view_page<player_view>::view(mixer_session::page(page_player));
-    };
+    const auto player = [] { return page_of<player_view>::view(mixer_session::page(page_player)); };
     QString track_text;
     const control_case cases[] = {
         {"button (MUTE)",

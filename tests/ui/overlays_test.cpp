@@ -1,13 +1,11 @@
-// Overlays the engine opens and closes through the program's observer: the
-// identity message, the loading overlay, and the navigation bar's faders.
+// The overlays the engine's events open and close: the identity message and
+// the loading overlay.
 #include <QPushButton>
 
-#include "app/shell_observer.h"
 #include "model/translation.h"
 #include "ui/fonts.h"
 #include "ui/identity_message.h"
 #include "ui/loading_overlay.h"
-#include "ui/nav_bar.h"
 #include "ui/toast.h"
 #include "ui_test_support.h"
 
@@ -34,13 +32,12 @@ protected:
     // The widget a click at `pos` of the surface would reach.
     QWidget* top_at(QPoint pos) const { return surface->childAt(pos); }
 
-    shell_observer observer;
     QPushButton* button = nullptr;
     int clicks = 0;
 };
 
 TEST_F(overlays_test, identity_message_covers_everything_and_blocks_clicks) {
-    observer.identity_blocked("Connection problem.\nClear the cache.");
+    identity_message_show("Connection problem.\nClear the cache.");
     QWidget* cover = identity_message();
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->geometry(), surface->rect());
@@ -69,7 +66,7 @@ TEST_F(overlays_test, loading_overlay_shows_once_and_closes_on_read_complete) {
     EXPECT_EQ(clicks, 0);
     loading_overlay_show(); // a new connection: the same overlay, the time restarted
     EXPECT_EQ(loading_overlay(), cover);
-    observer.loading_overlay_close();
+    loading_overlay_close();
     EXPECT_EQ(loading_overlay(), nullptr);
     EXPECT_EQ(loading_overlay_timer(), nullptr);
     test::click(button);
@@ -87,14 +84,6 @@ TEST_F(overlays_test, loading_time_out_closes_with_a_blocking_failure_message) {
     EXPECT_EQ(toast->label()->font().pixelSize(), 32);
     test::click(button);
     EXPECT_EQ(clicks, 0);
-}
-
-TEST_F(overlays_test, fader_notifications_move_the_programs_bar) {
-    QWidget* bar = nav_bar_create(surface.get());
-    observer.nav_fader(3, 8, 10.0); // output 8 at +10 dB
-    EXPECT_EQ(dynamic_cast<nav_bar*>(bar)->level_bar(2, 10)->value(), nav_bar_max);
-    delete bar;
-    observer.nav_fader(3, 8, 0.0); // no bar: nothing happens
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // link and the page's timers, so nothing waits in real time.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@
 #include "model/media/media_link.h"
 #include "pages/media/browser_lists.h"
 #include "pages/media/browser_view.h"
-#include "pages/media/media_env.h"
 #include "pages/media/media_pages.h"
 #include "pages/media/now_playing.h"
 #include "pages/media/player_desk.h"
@@ -41,9 +41,8 @@ class player_page_test : public mixer_page_test {
 protected:
     void SetUp() override {
         mixer_page_test::SetUp();
-        media_pages_register(registry, mixer, env);
-        desk = media_player_desk(registry);
-        ASSERT_NE(desk, nullptr);
+        desk = std::make_unique<player_desk>(mixer, media);
+        media_pages_register(registry, mixer, *desk);
         desk->clock().drive_manually([this] { return clock.now_ms(); });
     }
 
@@ -52,7 +51,7 @@ protected:
         ui_show_page(page_player, 0);
         settle();
     }
-    player_view* view() const { return view_page<player_view>::view(page_widget(page_player)); }
+    player_view* view() const { return page_of<player_view>::view(page_widget(page_player)); }
     browser_lists* lists() const { return view()->browser()->lists(); }
     now_playing* now() const { return view()->browser()->now(); }
 
@@ -117,8 +116,7 @@ protected:
     media_test::fake_media_mixer player{player_test_disk()};
     media_link media{state, clock,
                      [this](const uint8_t* f, size_t n) { return player.receive(f, n); }};
-    media_env env{&media};
-    player_desk* desk = nullptr;
+    std::unique_ptr<player_desk> desk;
 };
 
 // Payloads of the player's requests.

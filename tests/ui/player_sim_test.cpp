@@ -49,7 +49,7 @@ protected:
     }
     player_view* view() const {
         QWidget* page = mixer_session::page(page_player);
-        return page != nullptr ? view_page<player_view>::view(page) : nullptr;
+        return page != nullptr ? page_of<player_view>::view(page) : nullptr;
     }
     browser_lists* lists() const { return view()->browser()->lists(); }
     now_playing* now() const { return view()->browser()->now(); }

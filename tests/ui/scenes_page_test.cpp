@@ -210,16 +210,21 @@ TEST_F(scenes_page_test, nothing_else_starts_while_a_save_is_pending) {
 // The panel's scene keys go through the page: one at a time, and the tile of
 // the scene is chosen.
 TEST_F(scenes_page_test, panel_scene_keys_call_and_save_through_the_page) {
+    const auto save_key = [this](int index) {
+        scene_key_press key{index, true};
+        engine.events().scene_key(key);
+        return key.accepted;
+    };
     receive(vk_test::pairs_frame(96, {{panel_key_id, 2}})); // key 3: call scene 3
     EXPECT_EQ(scenes()->chosen_scene(), 3);
-    EXPECT_FALSE(observer.scene_save_step(0)); // a call is pending
+    EXPECT_FALSE(save_key(0)); // a call is pending
     step();
     ASSERT_EQ(sent_of(1).size(), 1u);
     EXPECT_EQ(sent_of(1)[0][3], 3);
     receive(vk_test::frame(1, {3}));
     EXPECT_TRUE(QTest::qWaitFor([] { return test::toast_text() == "Call success!"; }, wait_ms));
 
-    EXPECT_TRUE(observer.scene_save_step(1));
+    EXPECT_TRUE(save_key(1));
     EXPECT_EQ(scenes()->chosen_scene(), 2);
     step();
     ASSERT_EQ(sent_of(17).size(), 1u);

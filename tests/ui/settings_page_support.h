@@ -20,6 +20,7 @@
 #include "pages/settings/setting_page.h"
 #include "pages/settings/settings_env.h"
 #include "pages/settings/settings_pages.h"
+#include "pages/settings/settings_state.h"
 #include "pages/settings/system_page.h"
 #include "scripted_dialogs.h"
 #include "ui/busy_overlay.h"
@@ -56,7 +57,8 @@ protected:
         env.write_recall_preview = [this](bool on) {
             return settings_write_recall_preview(on, ini);
         };
-        settings_pages_register(registry, mixer, env);
+        shared = std::make_unique<settings_state>(mixer, env);
+        settings_pages_register(registry, mixer, *shared);
         busy_overlay_create();
         port->on_send = [this](const vk_test::bytes& f) { answer(f); };
     }
@@ -83,21 +85,18 @@ protected:
         ui_show_page(page_setting, 0);
         settle();
     }
-    setting_view* shell() const { return view_page<setting_view>::view(page_widget(page_setting)); }
+    setting_view* shell() const { return page_of<setting_view>::view(page_widget(page_setting)); }
     QWidget* settings_view_widget(int id) const {
         return shell() != nullptr ? view_switcher_page(shell()->views(), id) : nullptr;
     }
     scenes_view* scenes() const {
-        return dynamic_cast<scenes_view*>(
-            view_page_ops::view_of(settings_view_widget(page_set_mode)));
+        return page_of<scenes_view>::view(settings_view_widget(page_set_mode));
     }
     system_view* system_page() const {
-        return dynamic_cast<system_view*>(
-            view_page_ops::view_of(settings_view_widget(page_set_sys)));
+        return page_of<system_view>::view(settings_view_widget(page_set_sys));
     }
     language_view* languages() const {
-        return dynamic_cast<language_view*>(
-            view_page_ops::view_of(settings_view_widget(page_set_lang)));
+        return page_of<language_view>::view(settings_view_widget(page_set_lang));
     }
     // Shows the settings view of menu entry `index` with a click.
     void show_entry(int index) {
@@ -151,6 +150,7 @@ protected:
     scripted_dialogs dialogs;
     recording_system_dialogs system;
     settings_env env;
+    std::unique_ptr<settings_state> shared; // what the settings views share
     vk_test::fake_mixer stored;
     bool confirm_modes = false;
 };

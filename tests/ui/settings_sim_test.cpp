@@ -55,11 +55,10 @@ protected:
         mixer_session::run_for(50);
     }
     setting_view* shell() const {
-        return view_page<setting_view>::view(mixer_session::page(page_setting));
+        return page_of<setting_view>::view(mixer_session::page(page_setting));
     }
     scenes_view* scenes() const {
-        return dynamic_cast<scenes_view*>(
-            view_page_ops::view_of(view_switcher_page(shell()->views(), page_set_mode)));
+        return page_of<scenes_view>::view(view_switcher_page(shell()->views(), page_set_mode));
     }
     void choose(int n) {
         mixer_session::click(scenes()->tile(n));
@@ -234,8 +233,7 @@ TEST_F(settings_sim_test, a_scene_that_cannot_be_read_is_called_without_preview)
 
     mixer_session::click(shell()->entry(entry_system));
     mixer_session::run_for(50);
-    auto* system = dynamic_cast<system_view*>(
-        view_page_ops::view_of(view_switcher_page(shell()->views(), page_set_sys)));
+    auto* system = page_of<system_view>::view(view_switcher_page(shell()->views(), page_set_sys));
     ASSERT_NE(system, nullptr);
     mixer_session::click(system->recall_preview_box());
     EXPECT_FALSE(settings_read_recall_preview(ini));

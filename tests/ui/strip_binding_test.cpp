@@ -42,7 +42,7 @@ protected:
         }
         ui_show_page(c.page, c.n);
         test::settle();
-        auto* v = dynamic_cast<channel_page_view*>(view_page_ops::view_of(page_widget(c.page)));
+        auto* v = page_of<channel_page_view>::view(page_widget(c.page));
         return v != nullptr ? v->strip() : nullptr;
     }
     uint16_t id(int function) const { return param_id_of(c.kind, c.n, function); }

@@ -1,8 +1,10 @@
-// Toast timing on a fake clock, click blocking, and the busy overlay.
+// Toast timing on a fake clock, click blocking, the look of the engine's
+// notices, and the busy overlay.
 #include <QPushButton>
 
 #include "ui/busy_overlay.h"
 #include "ui/fonts.h"
+#include "ui/notice_toast.h"
 #include "ui/toast.h"
 #include "ui_test_support.h"
 
@@ -79,6 +81,35 @@ TEST_F(toast_test, modal_toast_blocks_clicks_and_plain_toast_lets_them_through) 
         toast_show(QStringLiteral("message"), 0x07E0, 5000, nullptr, modal);
         test::click(button);
         EXPECT_EQ(clicks, modal ? 0 : 1) << modal;
+    }
+}
+
+// A notice shows for its time in the 20-pixel font, green for a success and
+// red for a failure, and blocks clicks meanwhile.
+TEST_F(toast_test, notices_block_clicks_in_the_colour_of_their_result) {
+    auto* button = new QPushButton(QStringLiteral("under"), surface.get());
+    button->setGeometry(20, 20, 120, 50);
+    button->show();
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    const std::pair<notice::severity, QColor> cases[] = {
+        {notice::severity::success, QColor(0, 255, 0)},
+        {notice::severity::failure, QColor(255, 0, 0)},
+    };
+    for (const auto& [level, color] : cases) {
+        notice_show({level, "saved", 1500});
+        EXPECT_EQ(layer->label()->text(), QStringLiteral("saved"));
+        EXPECT_EQ(layer->label()->palette().color(QPalette::WindowText), color);
+        EXPECT_EQ(layer->label()->font().pixelSize(), 20);
+        test::click(button);
+        EXPECT_EQ(clicks, 0);
+        now = 1499;
+        layer->tick();
+        EXPECT_TRUE(layer->isVisible());
+        now = 1500;
+        layer->tick();
+        EXPECT_FALSE(layer->isVisible());
+        now = 0;
     }
 }
 

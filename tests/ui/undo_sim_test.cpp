@@ -25,7 +25,7 @@
 #include "pages/settings/recall_preview_panel.h"
 #include "pages/settings/scenes_page.h"
 #include "pages/settings/setting_page.h"
-#include "pages/settings/settings_pages.h"
+#include "pages/settings/settings_state.h"
 #include "platform/surface_window.h"
 #include "scripted_dialogs.h"
 #include "ui/mixer_actions.h"
@@ -96,7 +96,7 @@ protected:
         return out;
     }
     setting_view* shell() const {
-        return view_page<setting_view>::view(mixer_session::page(page_setting));
+        return page_of<setting_view>::view(mixer_session::page(page_setting));
     }
     void open_settings_view(int entry, int view) {
         mixer_session::click(bar()->tab(nav_tab_settings));
@@ -107,12 +107,10 @@ protected:
             [&] { return view_switcher_current_id(shell()->views()) == view; }, wait_ms));
     }
     scenes_view* scenes() const {
-        return dynamic_cast<scenes_view*>(
-            view_page_ops::view_of(view_switcher_page(shell()->views(), page_set_mode)));
+        return page_of<scenes_view>::view(view_switcher_page(shell()->views(), page_set_mode));
     }
     copy_view* copier() const {
-        return dynamic_cast<copy_view*>(
-            view_page_ops::view_of(view_switcher_page(shell()->views(), page_set_copy)));
+        return page_of<copy_view>::view(view_switcher_page(shell()->views(), page_set_copy));
     }
 
     // The effect page of `unit`, its effect tile, the edit image, the type
@@ -319,7 +317,7 @@ TEST_F(undo_sim_test, a_locked_mixer_refuses_every_change_yet_hears_the_unlock) 
     const std::string label = history().undo_label();
     const size_t steps = history().undo_size();
     ASSERT_EQ(steps, 1u);
-    lock_dialog& lock = settings_admin_dialogs()->lock();
+    lock_dialog& lock = session->app().settings_pages()->dialogs().lock();
     sim("lock on");
     ASSERT_TRUE(
         mixer_session::run_until([&] { return lock.is_open() && lock.unlock_mode(); }, wait_ms));

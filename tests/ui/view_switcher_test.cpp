@@ -1,12 +1,11 @@
 // The page framework: call order of the page operations, nested switchers,
 // the root column and the program's page table.
-#include <QLabel>
 #include <string>
 
 #include "app/page_table.h"
 #include "ui/box.h"
 #include "ui/obj_helpers.h"
-#include "ui/toast.h"
+#include "ui/page_view.h"
 #include "ui/ui_observer.h"
 #include "ui/ui_root.h"
 #include "ui/view_switcher.h"
@@ -17,50 +16,48 @@ namespace {
 
 using log_lines = std::vector<std::string>;
 
-// Logs every operation as "op name", with "(hidden)" when the page is hidden
-// at that moment.
-class recording_page : public page_ops {
+// Logs every operation as "op name", with "(hidden)" when the page's slot is
+// hidden at that moment.
+class recording_page : public page_view {
 public:
-    recording_page(int id, const char* name, log_lines& log) : page_ops(id, name), log_(log) {}
-    void create(QWidget* page, int id) override {
-        EXPECT_EQ(id, this->id());
-        note("create", page);
+    recording_page(QWidget* slot, const char* name, log_lines& log)
+        : page_view(slot), name_(name), log_(log) {
+        note("create");
     }
-    void leave(QWidget* page) override { note("leave", page); }
-    void enter(QWidget* page) override { note("enter", page); }
-    void update(QWidget* page, int argument) override {
-        note("update", page, " " + std::to_string(argument));
+    void leave() override { note("leave"); }
+    void enter() override { note("enter"); }
+    void update(int argument) override { note("update", " " + std::to_string(argument)); }
+    void key(uint32_t key) override { note("key", " " + std::to_string(key)); }
+    void encoder(int encoder, int steps) override {
+        note("encoder", " " + std::to_string(encoder) + " " + std::to_string(steps));
     }
-    void key(QWidget* page, uint32_t key) override { note("key", page, " " + std::to_string(key)); }
-    void encoder(QWidget* page, int encoder, int steps) override {
-        note("encoder", page, " " + std::to_string(encoder) + " " + std::to_string(steps));
+    void channel_name(int strip, const char* text) override {
+        note("name", " " + std::to_string(strip) + " " + text);
     }
-    void channel_name(QWidget* page, int strip, const char* text) override {
-        note("name", page, " " + std::to_string(strip) + " " + text);
-    }
-    void param_changed(QWidget* page, uint16_t id, uint16_t value, bool pushed) override {
-        note("param", page,
+    void param_changed(uint16_t id, uint16_t value, bool pushed) override {
+        note("param",
              " " + std::to_string(id) + "=" + std::to_string(value) + (pushed ? " pushed" : ""));
     }
-    void mode_name(QWidget* page, int mode, const char* text) override {
-        note("mode", page, " " + std::to_string(mode) + " " + text);
+    void mode_name(int mode, const char* text) override {
+        note("mode", " " + std::to_string(mode) + " " + text);
     }
 
 private:
-    void note(const char* op, QWidget* page, const std::string& extra = {}) {
-        log_.push_back(std::string(op) + " " + name() + extra +
-                       (obj_has_hidden(page) ? " (hidden)" : ""));
+    void note(const char* op, const std::string& extra = {}) {
+        log_.push_back(std::string(op) + " " + name_ + extra +
+                       (obj_has_hidden(parentWidget()) ? " (hidden)" : ""));
     }
+    const char* name_;
     log_lines& log_;
 };
 
 // A page holding a nested switcher over the pages 16 and 17.
-class host_page : public switcher_page_ops {
+class host_page : public page_view {
 public:
-    using switcher_page_ops::switcher_page_ops;
-    void create(QWidget* page, int) override {
-        view_switcher* nested = view_switcher_create(page, {page_charts, page_outcomp});
-        view_switcher_show(nested, page_charts, 0);
+    explicit host_page(QWidget* slot) : page_view(slot) {
+        view_switcher* inner = view_switcher_create(this, {page_charts, page_outcomp});
+        nest(inner);
+        view_switcher_show(inner, page_charts, 0);
     }
 };
 
@@ -69,8 +66,10 @@ protected:
     void SetUp() override {
         surface_test::SetUp();
         for (auto [id, name] : {std::pair{0, "a"}, {1, "b"}, {2, "c"}, {16, "n1"}, {17, "n2"}})
-            registry.add(std::make_unique<recording_page>(id, name, log));
-        registry.add(std::make_unique<host_page>(page_setting, "host"));
+            registry.add(id, name, [this, name = name](QWidget* slot) {
+                return new recording_page(slot, name, log);
+            });
+        registry.add(page_setting, "host", [](QWidget* slot) { return new host_page(slot); });
         switcher = view_switcher_create(surface.get(), {0, 1, 2, 7, 10}, registry);
         switcher->show();
     }
@@ -90,11 +89,13 @@ TEST_F(view_switcher_test, first_show_creates_then_enters_then_updates) {
     view_switcher_show(switcher, 1, 6);
     EXPECT_EQ(take_log(), (log_lines{"create b (hidden)", "leave a", "enter b", "update b 6"}));
 
-    QWidget* page = nullptr;
-    EXPECT_EQ(view_switcher_current(switcher, &page), registry.get(1));
+    page_view* view = view_switcher_current(switcher);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->parentWidget(), switcher->current_page);
     EXPECT_EQ(view_switcher_current_id(switcher), 1);
-    EXPECT_TRUE(page->isVisible());
-    EXPECT_EQ(page->geometry(), switcher->rect());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(switcher->current_page->geometry(), switcher->rect());
+    EXPECT_EQ(view->geometry(), switcher->rect());
 }
 
 TEST_F(view_switcher_test, showing_the_shown_page_only_updates_it) {
@@ -116,18 +117,19 @@ TEST_F(view_switcher_test, unlisted_or_unregistered_ids_change_nothing) {
     EXPECT_EQ(view_switcher_current_id(switcher), 0);
 }
 
+// Every operation reaches the page shown in a nested switcher first.
 TEST_F(view_switcher_test, nested_switcher_receives_the_forwarded_operations) {
     view_switcher_show(switcher, page_setting, 9);
     EXPECT_EQ(take_log(), (log_lines{"create n1 (hidden)", "enter n1", "update n1 0", "enter n1",
                                      "update n1 9"}));
-    view_switcher_forward(switcher, [](page_ops& ops, QWidget* page) {
-        ops.param_changed(page, 40, 7, true);
-        ops.mode_name(page, 3, "live");
-        ops.key(page, 12); // not handed on
+    view_switcher_forward(switcher, [](page_view& v) {
+        v.param_changed(40, 7, true);
+        v.mode_name(3, "live");
+        v.key(12);
     });
     view_switcher_show(switcher, 0, 0);
-    EXPECT_EQ(take_log(), (log_lines{"param n1 40=7 pushed", "mode n1 3 live", "create a (hidden)",
-                                     "leave n1", "enter a", "update a 0"}));
+    EXPECT_EQ(take_log(), (log_lines{"param n1 40=7 pushed", "mode n1 3 live", "key n1 12",
+                                     "create a (hidden)", "leave n1", "enter a", "update a 0"}));
 }
 
 struct root_case {
@@ -171,15 +173,10 @@ TEST_F(view_switcher_test, engine_notifications_reach_the_shown_root_page) {
     observer.page_encoder(0, -2);
     EXPECT_EQ(take_log(), (log_lines{"param b 2281=9", "mode b 16 show", "name b 63 Vox",
                                      "key b 12", "encoder b 0 -2"}));
-    QWidget* page = nullptr;
-    EXPECT_EQ(ui_current_page(&page), registry.get(1));
-    EXPECT_TRUE(page->isVisible());
-
-    observer.toast({"saved", 0x07E0, 1000, 24, true});
-    toast_layer* toast = toast_layer_get();
-    EXPECT_TRUE(toast->isVisible());
-    EXPECT_EQ(toast->label()->text(), QStringLiteral("saved"));
-    EXPECT_EQ(toast->label()->font().pixelSize(), 24);
+    page_view* view = ui_current_page();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->parentWidget(), ui_root_switcher()->current_page);
+    EXPECT_TRUE(view->isVisible());
 }
 
 TEST(program_pages, registers_the_seventeen_pages_by_id) {
@@ -190,14 +187,14 @@ TEST(program_pages, registers_the_seventeen_pages_by_id) {
         "setting", "set_mode",   "set_copy", nullptr,   nullptr,   "network", "set_lang",
         nullptr,   "set_sys",    "charts",   "outcomp", "outlink", "chinfo"};
     for (int id = 0; id < page_registry::size; ++id) {
-        const page_ops* ops = table.get(id);
+        const page_registry::entry* page = table.get(id);
         if (names[id] == nullptr) {
-            EXPECT_EQ(ops, nullptr) << id;
+            EXPECT_EQ(page, nullptr) << id;
             continue;
         }
-        ASSERT_NE(ops, nullptr) << id;
-        EXPECT_EQ(ops->id(), id);
-        EXPECT_STREQ(ops->name(), names[id]);
+        ASSERT_NE(page, nullptr) << id;
+        EXPECT_EQ(page->id, id);
+        EXPECT_STREQ(page->name, names[id]);
     }
     EXPECT_EQ(table.get(page_registry::size), nullptr);
 }

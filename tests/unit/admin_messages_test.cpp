@@ -75,7 +75,7 @@ TEST_F(admin, command_texts_above_249_characters_are_not_sent) {
     ASSERT_EQ(rig.port->sent.size(), 1u);
     EXPECT_EQ(rig.port->sent[0][2], 58);
     EXPECT_EQ(rig.port->sent[0].size(), 249u + 5u);
-    EXPECT_TRUE(rig.observer.toasts.empty());
+    EXPECT_TRUE(rig.observer.notices.empty());
 }
 
 TEST_F(admin, pairs_are_written_as_lines) {
@@ -94,8 +94,8 @@ TEST_F(admin, pairs_are_written_as_lines) {
 
 // A line break or NUL anywhere in a value, or a key that is empty or holds
 // "=", would make the mixer read other settings than the ones written: the
-// whole text is refused with a red toast, in the language shown, and nothing
-// is sent.
+// whole text is refused with a failure notice, in the language shown, and
+// nothing is sent.
 TEST_F(admin, texts_that_would_read_as_other_settings_are_refused) {
     const std::string nul("a\0ETH_DHCP=off", 14);
     const std::vector<std::vector<vk::kv_pair>> refused = {
@@ -121,10 +121,10 @@ TEST_F(admin, texts_that_would_read_as_other_settings_are_refused) {
         for (const auto& keys : refused_queries)
             EXPECT_EQ(r.engine.admin().kv_query(keys), vk::kv_send_result::refused);
         EXPECT_TRUE(r.port->sent.empty());
-        ASSERT_EQ(r.observer.toasts.size(), refused.size() + refused_queries.size());
-        for (size_t i = 0; i < r.observer.toasts.size(); ++i) {
-            EXPECT_EQ(r.observer.toasts[i].color, vk::color_red);
-            EXPECT_EQ(r.observer.toast_texts[i], refusal);
+        ASSERT_EQ(r.observer.notices.size(), refused.size() + refused_queries.size());
+        for (const vk::notice& n : r.observer.notices) {
+            EXPECT_EQ(n.level, vk::notice::severity::failure);
+            EXPECT_EQ(n.text, refusal);
         }
     }
     vk::tr_set_locale("en");
@@ -159,26 +159,26 @@ TEST_F(admin, named_device_is_shown_as_it_is) {
 struct result_case {
     const char* request; // null: the factory reset
     std::string text;
-    std::string toast; // empty: none
-    uint16_t color;
+    std::string notice; // empty: none
+    bool success;
     uint32_t duration_ms;
     std::string follow_up; // empty: none
 };
 
 const result_case result_cases[] = {
-    {"CMD=CHGPWD\nPWD=a\nNEWPWD=b", "CMD=CHGPWD\nRESULT=OK", "修改密码成功!", 0x07E0, 1500,
+    {"CMD=CHGPWD\nPWD=a\nNEWPWD=b", "CMD=CHGPWD\nRESULT=OK", "修改密码成功!", true, 1500,
      "password form closed"},
-    {"CMD=CHGPWD\nPWD=a\nNEWPWD=b", "CMD=CHGPWD\nRESULT=ERR", "修改密码失败!", 0xF800, 1500, ""},
-    {"CMD=CHGLOCK\nPWD=a\nLOCK=ON", "CMD=CHGLOCK\nRESULT=ERR", "fail!", 0xF800, 1500, ""},
-    {"CMD=CHGLOCK\nPWD=a\nLOCK=ON", "CMD=CHGLOCK\nRESULT=OK", "", 0, 0, ""},
-    {nullptr, "CMD=RESET\nRESULT=OK", "出厂设置已成功恢复! 设备将自动重新启动.", 0x07E0, 5000,
+    {"CMD=CHGPWD\nPWD=a\nNEWPWD=b", "CMD=CHGPWD\nRESULT=ERR", "修改密码失败!", false, 1500, ""},
+    {"CMD=CHGLOCK\nPWD=a\nLOCK=ON", "CMD=CHGLOCK\nRESULT=ERR", "fail!", false, 1500, ""},
+    {"CMD=CHGLOCK\nPWD=a\nLOCK=ON", "CMD=CHGLOCK\nRESULT=OK", "", false, 0, ""},
+    {nullptr, "CMD=RESET\nRESULT=OK", "出厂设置已成功恢复! 设备将自动重新启动.", true, 5000,
      "factory reset done"},
     // A refused reset is told, so the dialog's progress stops.
-    {nullptr, "CMD=RESET\nRESULT=ERR", "恢复出厂设置失败!", 0xF800, 1500, "factory reset failed"},
-    {"CMD=OTHER", "CMD=OTHER\nRESULT=OK", "", 0, 0, ""},
+    {nullptr, "CMD=RESET\nRESULT=ERR", "恢复出厂设置失败!", false, 1500, "factory reset failed"},
+    {"CMD=OTHER", "CMD=OTHER\nRESULT=OK", "", false, 0, ""},
     {"ETH_DHCP=on\nETH_IP=10.0.0.2\n", "ETH_IP=10.0.0.2\n", "", 0, 0,
      "net result ETH_IP=10.0.0.2\n"},
-    {"DEVNAME=x", "DEVNAME=x", "", 0, 0, ""},
+    {"DEVNAME=x", "DEVNAME=x", "", false, 0, ""},
 };
 
 // Sends a request written as the text it becomes on the wire.
@@ -206,16 +206,15 @@ TEST_F(admin, command_results) {
         engine_rig r;
         send_request(r.engine.admin(), c);
         r.engine.admin().on_kv_result(c.text);
-        if (c.toast.empty()) {
-            EXPECT_TRUE(r.observer.toasts.empty()) << c.text;
+        if (c.notice.empty()) {
+            EXPECT_TRUE(r.observer.notices.empty()) << c.text;
         } else {
-            ASSERT_EQ(r.observer.toasts.size(), 1u) << c.text;
-            const vk::toast_request& t = r.observer.toasts[0];
-            EXPECT_EQ(r.observer.toast_texts[0], std::string(vk::tr(c.toast.c_str()))) << c.text;
-            EXPECT_EQ(t.color, c.color);
-            EXPECT_EQ(t.duration_ms, c.duration_ms);
-            EXPECT_EQ(t.font_px, 20);
-            EXPECT_TRUE(t.modal);
+            ASSERT_EQ(r.observer.notices.size(), 1u) << c.text;
+            const vk::notice& n = r.observer.notices[0];
+            EXPECT_EQ(n.text, std::string(vk::tr(c.notice.c_str()))) << c.text;
+            EXPECT_EQ(n.level,
+                      c.success ? vk::notice::severity::success : vk::notice::severity::failure);
+            EXPECT_EQ(n.duration_ms, c.duration_ms);
         }
         EXPECT_EQ(r.observer.heard(c.follow_up), !c.follow_up.empty()) << c.text;
     }
@@ -234,7 +233,7 @@ TEST_F(admin, results_are_acted_on_only_while_their_request_waits) {
     msgs().on_kv_result("CMD=RESET\nRESULT=OK");
     msgs().on_kv_result("CMD=CHGLOCK\nRESULT=ERR");
     msgs().on_kv_result("CMD=CHGLOCK\nRESULT=ERR");
-    EXPECT_EQ(rig.observer.toasts.size(), 1u); // the one awaited CHGLOCK
+    EXPECT_EQ(rig.observer.notices.size(), 1u); // the one awaited CHGLOCK
     EXPECT_FALSE(rig.observer.heard("password form closed"));
     EXPECT_FALSE(rig.observer.heard("factory reset done"));
     // Letting the mixer go forgets what was awaited.
@@ -250,7 +249,7 @@ TEST_F(admin, received_texts_end_at_the_crc) {
     rig.receive(text_frame(58, "CMD=CHGLOCK\nRESULT=NO"));
     rig.step();
     EXPECT_TRUE(rig.observer.heard("fw 2.0"));
-    EXPECT_EQ(rig.observer.toasts.size(), 1u);
+    EXPECT_EQ(rig.observer.notices.size(), 1u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A protocol engine over a fake transport and a manual clock, with an observer
-// that records what the UI would hear. Shared by the engine, administration
-// and panel tests and by the engine fuzzer.
+// that records what the UI would hear from the engine, its events included.
+// Shared by the engine, administration and panel tests and by the engine
+// fuzzer.
 #pragma once
 
 #include <algorithm>
@@ -91,12 +92,11 @@ public:
     uint32_t peer() const override { return peer_addr; }
 };
 
-// Records every observer call as a short text, in order.
+// Records every observer call and event as a short text, in order.
 class recording_observer : public vk::engine_observer {
 public:
     std::vector<std::string> calls;
-    std::vector<vk::toast_request> toasts;
-    std::vector<std::string> toast_texts;
+    std::vector<vk::notice> notices;
     int page = vk::panel_page_none;
     bool accept_scene = true;
     bool covered = false; // something on screen covers the shown page
@@ -119,53 +119,58 @@ public:
     }
     int current_page() override { return page; }
     bool page_takes_input() override { return !covered; }
-    void nav_fader(int kind, int n, double) override {
-        log("nav fader " + std::to_string(kind) + "/" + std::to_string(n));
-    }
-    void identity_blocked(const char* text) override { log(std::string("blocked ") + text); }
-    void loading_overlay_close() override { log("overlay closed"); }
-    void toast(const vk::toast_request& r) override {
-        toasts.push_back(r);
-        toast_texts.emplace_back(r.text);
-        log(std::string("toast ") + r.text);
-    }
-    void lock_state_changed(bool locked) override { log(locked ? "locked" : "unlocked"); }
-    void system_device_name(const std::string& name) override { log("devname " + name); }
-    void system_firmware_version(const std::string& v) override { log("fw " + v); }
-    void network_list(const std::vector<std::string>& names) override {
-        network_names = names;
-        log("network list " + std::to_string(names.size()));
-    }
-    void network_key(const std::string& k, const std::string& v) override {
-        log("net key " + k + "=" + v);
-    }
-    void network_result(const std::string& text) override { log("net result " + text); }
-    void password_form_close() override { log("password form closed"); }
-    void factory_reset_done() override { log("factory reset done"); }
-    void factory_reset_failed() override { log("factory reset failed"); }
-    void channel_copy_idle() override { log("copy idle"); }
-    void strip_names_refresh() override { log("strip names"); }
-    void output_page_refresh() override { log("output refresh"); }
     void show_page(int id, int arg) override {
         log("show " + std::to_string(id) + " " + std::to_string(arg));
     }
-    void layer_page_next_layer() override { log("next layer"); }
-    void layer_page_key(uint32_t key) override { log("layer key " + std::to_string(key)); }
     void page_key(uint32_t key) override { log("page key " + std::to_string(key)); }
-    void layer_page_encoder(int e, int steps) override {
-        log("layer encoder " + std::to_string(e) + " " + std::to_string(steps));
-    }
     void page_encoder(int e, int steps) override {
         log("page encoder " + std::to_string(e) + " " + std::to_string(steps));
     }
-    bool scene_recall_step(int index) override {
-        log("recall step " + std::to_string(index));
-        return accept_scene;
+
+    // Records the engine's events as well.
+    void listen(vk::engine_events& e) {
+        const auto on = [this](auto& signal, auto fn) {
+            connections_.push_back(signal.connect(std::move(fn)));
+        };
+        const auto note = [this](const char* text) { return [this, text] { log(text); }; };
+        on(e.fader_level, [this](int kind, int n, double) {
+            log("nav fader " + std::to_string(kind) + "/" + std::to_string(n));
+        });
+        on(e.identity_refused, [this](const char* text) { log(std::string("blocked ") + text); });
+        on(e.read_finished, note("overlay closed"));
+        on(e.notice, [this](const vk::notice& n) {
+            notices.push_back(n);
+            log("toast " + n.text);
+        });
+        on(e.lock_changed, [this](bool locked) { log(locked ? "locked" : "unlocked"); });
+        on(e.device_name, [this](const std::string& name) { log("devname " + name); });
+        on(e.firmware_version, [this](const std::string& v) { log("fw " + v); });
+        on(e.network_list, [this](const std::vector<std::string>& names) {
+            network_names = names;
+            log("network list " + std::to_string(names.size()));
+        });
+        on(e.network_key,
+           [this](const std::string& k, const std::string& v) { log("net key " + k + "=" + v); });
+        on(e.network_result, [this](const std::string& text) { log("net result " + text); });
+        on(e.password_changed, note("password form closed"));
+        on(e.factory_reset_done, note("factory reset done"));
+        on(e.factory_reset_failed, note("factory reset failed"));
+        on(e.writes_idle, note("copy idle"));
+        on(e.names_complete, note("strip names"));
+        on(e.headphone_level, note("output refresh"));
+        on(e.next_layer, note("next layer"));
+        on(e.panel_key, [this](uint32_t key) { log("layer key " + std::to_string(key)); });
+        on(e.panel_encoder, [this](int enc, int steps) {
+            log("layer encoder " + std::to_string(enc) + " " + std::to_string(steps));
+        });
+        on(e.scene_key, [this](vk::scene_key_press& k) {
+            log((k.save ? "save step " : "recall step ") + std::to_string(k.index));
+            k.accepted = accept_scene;
+        });
     }
-    bool scene_save_step(int index) override {
-        log("save step " + std::to_string(index));
-        return accept_scene;
-    }
+
+private:
+    std::vector<vk::scoped_connection> connections_;
 };
 
 // Everything the engine is built over, fresh for each test.
@@ -182,6 +187,7 @@ struct engine_rig {
     int wakes = 0;
 
     engine_rig() {
+        observer.listen(engine.events());
         auto p = std::make_unique<fake_port>();
         port = p.get();
         link.attach(std::move(p));

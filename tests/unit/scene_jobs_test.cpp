@@ -17,9 +17,10 @@ struct recording_sink : vk::scene_job_sink {
     std::string json;
     void show_busy(const std::string& t) override { calls.push_back("busy " + t); }
     void hide_busy() override { calls.push_back("hide"); }
-    void toast(const char* t, uint16_t c, uint32_t ms) override {
-        calls.push_back(std::string("toast ") + t + " " + std::to_string(c) + " " +
-                        std::to_string(ms));
+    void notice(const vk::notice& n) override {
+        const bool ok = n.level == vk::notice::severity::success;
+        calls.push_back((ok ? "success " : "failure ") + n.text + " " +
+                        std::to_string(n.duration_ms));
     }
     void exported(const std::string& j) override {
         json = j;
@@ -78,9 +79,8 @@ TEST_F(scene_jobs, export_reads_values_texts_and_name_into_a_file) {
     EXPECT_FALSE(jobs.export_start(4)); // one export at a time
     run();
     EXPECT_EQ(mixer.block_requests, expected_chunks());
-    EXPECT_EQ(sink.calls,
-              (std::vector<std::string>{"busy 从场景3导出...", "toast 导出成功! 2016 2000",
-                                        "exported", "hide"}));
+    EXPECT_EQ(sink.calls, (std::vector<std::string>{"busy 从场景3导出...", "success 导出成功! 2000",
+                                                    "exported", "hide"}));
     const auto parsed = vk::scene_file_parse(sink.json);
     ASSERT_TRUE(parsed.ok);
     EXPECT_EQ(parsed.scene.values, mixer.image);
@@ -105,16 +105,15 @@ TEST_F(scene_jobs, import_writes_everything_then_commits_half_a_second_later) {
     EXPECT_EQ(mixer.name, "Imported");
     EXPECT_GE(mixer.commit_first_at - mixer.name_acked_at, 500u);
     EXPECT_LE(mixer.commit_first_at - mixer.name_acked_at, 530u); // seen at the next step
-    EXPECT_EQ(sink.calls,
-              (std::vector<std::string>{"busy 导入到场景5...", "toast 导入成功! 2016 2000",
-                                        "imported", "hide"}));
+    EXPECT_EQ(sink.calls, (std::vector<std::string>{"busy 导入到场景5...", "success 导入成功! 2000",
+                                                    "imported", "hide"}));
 }
 
 TEST_F(scene_jobs, lost_replies_are_asked_again) {
     mixer.drop = 3;
     ASSERT_TRUE(jobs.export_start(1));
     run();
-    EXPECT_EQ(sink.calls[1], "toast 导出成功! 2016 2000");
+    EXPECT_EQ(sink.calls[1], "success 导出成功! 2000");
     // The first block was asked four times: three replies were lost.
     EXPECT_EQ(std::count(mixer.block_requests.begin(), mixer.block_requests.end(),
                          std::make_pair(uint16_t{0}, 60)),
@@ -135,9 +134,9 @@ TEST_F(scene_jobs, silence_fails_after_three_seconds) {
     // Re-sent every 110 ms (more than 100 ms apart) until giving up.
     EXPECT_GE(rig.sent_of(90).size(), 27u);
     EXPECT_LE(rig.sent_of(90).size(), 29u);
-    EXPECT_EQ(sink.calls, (std::vector<std::string>{
-                              "busy 从场景2导出...", "toast 导出失败! 63488 2000", "hide",
-                              "busy 导入到场景9...", "toast 导入失败! 63488 2000", "hide"}));
+    EXPECT_EQ(sink.calls,
+              (std::vector<std::string>{"busy 从场景2导出...", "failure 导出失败! 2000", "hide",
+                                        "busy 导入到场景9...", "failure 导入失败! 2000", "hide"}));
 }
 
 // Every job starts from a clean transfer record: the commit acknowledged for
@@ -154,7 +153,7 @@ TEST_F(scene_jobs, each_import_in_a_row_is_committed) {
         ASSERT_FALSE(commits.empty());
         EXPECT_EQ(commits.back()[3], n);
         EXPECT_EQ(mixer.image, scene.values);
-        EXPECT_EQ(sink.calls.end()[-3], "toast 导入成功! 2016 2000");
+        EXPECT_EQ(sink.calls.end()[-3], "success 导入成功! 2000");
     }
     EXPECT_EQ(rig.sent_of(92).size(), 3u);
 }

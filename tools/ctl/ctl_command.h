@@ -1,6 +1,7 @@
 // One command of vkm50ctl. A command is the engine's observer for its run: it
-// overrides what it listens to, starts its requests once the link is up, and
-// checks its progress after every engine step and on every received frame.
+// overrides what it listens to (and connects to the engine's events it needs),
+// starts its requests once the link is up, and checks its progress after
+// every engine step and on every received frame.
 #pragma once
 
 #include <memory>

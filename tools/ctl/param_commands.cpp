@@ -105,6 +105,8 @@ private:
 class dump_command : public ctl_command {
 public:
     void start(ctl_session& s) override {
+        read_done_ =
+            s.host()->engine().events().read_finished.connect([this] { read_finished_ = true; });
         s.host()->engine().param_request_all();
         s.host()->engine_wake();
     }
@@ -121,8 +123,6 @@ public:
         // has come; without it the read cannot finish.
         if (!host.engine().table_loaded()) report(s);
     }
-    // The engine closes the loading overlay right after "read finished!".
-    void loading_overlay_close() override { read_finished_ = true; }
 
 private:
     void print_table(ctl_session& s) {
@@ -144,7 +144,9 @@ private:
 
     std::vector<bool> answered_ = std::vector<bool>(param_count, false);
     bool printed_ = false;
+    // Set with the engine's "read finished!".
     bool read_finished_ = false;
+    scoped_connection read_done_;
     int missing_ = 0;
 };
 

@@ -1,13 +1,11 @@
 // The base of the scene commands that move a stored mode through the scene
-// transfer jobs: a failure toast ends the run, the job's end finishes it.
+// transfer jobs: a failure notice ends the run, the job's end finishes it.
 #pragma once
 
 #include <QTimer>
 #include <memory>
 
-#include "model/admin_messages.h"
 #include "model/scene_jobs.h"
-#include "model/translation.h"
 #include "tools/ctl/ctl_command.h"
 #include "tools/ctl/ctl_session.h"
 
@@ -17,7 +15,7 @@ namespace vk::ctl {
 // themselves after 3 s without an answer.
 constexpr int scene_timeout_ms = 20000;
 
-// The scene jobs with the run's session as their user: a failure toast ends
+// The scene jobs with the run's session as their user: a failure notice ends
 // the run, the end of the job finishes it.
 class scene_command : public ctl_command, protected scene_job_sink {
 public:
@@ -42,9 +40,9 @@ protected:
     virtual void begin(scene_jobs& jobs) = 0;
     scene_jobs& jobs() { return *jobs_; }
 
-    void toast(const char* text, uint16_t color, uint32_t) override {
-        if (color == color_red)
-            session_->fail(exit_timeout, std::string(tr(text)) + " (no answer from the mixer)");
+    void notice(const vk::notice& n) override {
+        if (n.level == notice::severity::failure)
+            session_->fail(exit_timeout, n.text + " (no answer from the mixer)");
     }
 
 private:

@@ -3,13 +3,14 @@
 #include <QLineEdit>
 #include <cstdio>
 
+#include "app/application.h"
 #include "model/channel_copy.h"
 #include "pages/settings/admin_dialogs.h"
 #include "pages/settings/copy_page.h"
 #include "pages/settings/network_page.h"
 #include "pages/settings/password_dialog.h"
 #include "pages/settings/setting_page.h"
-#include "pages/settings/settings_pages.h"
+#include "pages/settings/settings_state.h"
 #include "pages/settings/ssid_picker.h"
 #include "pages/settings/system_page.h"
 #include "tools/mixer_session/mixer_session.h"
@@ -17,6 +18,7 @@
 #include "ui/nav_bar.h"
 #include "ui/switcher_lookup.h"
 #include "ui/text_entry.h"
+#include "ui/toast.h"
 #include "ui/ui_tr.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/drop_down.h"
@@ -34,11 +36,11 @@ constexpr int entry_network = 2;
 constexpr int entry_system = 4;
 
 setting_view* shell() {
-    return view_page<setting_view>::view(mixer_session::page(page_setting));
+    return page_of<setting_view>::view(mixer_session::page(page_setting));
 }
 
 template <class View> View* view(int id) {
-    return dynamic_cast<View*>(view_page_ops::view_of(view_switcher_page(shell()->views(), id)));
+    return page_of<View>::view(view_switcher_page(shell()->views(), id));
 }
 
 void show_entry(int index) {
@@ -80,8 +82,8 @@ bool network_shots(mixer_session& session, const std::string& dir, const std::st
 bool dialog_shots(mixer_session& session, const std::string& dir, const std::string& lang) {
     show_entry(entry_system);
     auto* system = view<system_view>(page_set_sys);
-    admin_dialogs* dialogs = settings_admin_dialogs();
-    if (system == nullptr || dialogs == nullptr) return false;
+    admin_dialogs* dialogs = &session.app().settings_pages()->dialogs();
+    if (system == nullptr) return false;
     mixer_session::click(system->password_button());
     for (int f = 0; f < password_dialog::field_count; ++f)
         type(dialogs->password().at(static_cast<password_dialog::field>(f)), "12345678");
@@ -115,6 +117,23 @@ bool dialog_shots(mixer_session& session, const std::string& dir, const std::str
     mixer_session::click(dialogs->reset().cancel_button());
     session.sim_command("faults off");
     return ok;
+}
+
+// The toasts of the mixer's answers to a password change: refused (wrong
+// password) and taken (the simulator's password is empty).
+bool notice_shots(mixer_session& session, const std::string& dir, const std::string& lang) {
+    const auto answered = [&session](const std::string& password) {
+        toast_hide();
+        session.app().engine().admin().send_kv_text(
+            {{"CMD", "CHGPWD"}, {"PWD", password}, {"NEWPWD", ""}});
+        return mixer_session::run_until(
+            [] { return toast_layer_get() != nullptr && toast_layer_get()->isVisible(); },
+            copy_wait_ms);
+    };
+    if (!answered("wrong") || !save(session, dir, "notice_fail", lang)) return false;
+    if (!answered("") || !save(session, dir, "notice_ok", lang)) return false;
+    toast_hide();
+    return true;
 }
 
 bool copy_shot(mixer_session& session, const std::string& dir, const std::string& lang) {
@@ -166,7 +185,7 @@ bool admin_shots(mixer_session& session, const std::string& dir, const std::stri
     mixer_session::run_for(settle_ms);
     if (shell() == nullptr) return false;
     return network_shots(session, dir, lang) && dialog_shots(session, dir, lang) &&
-           copy_shot(session, dir, lang);
+           notice_shots(session, dir, lang) && copy_shot(session, dir, lang);
 }
 
 } // namespace vk::shot

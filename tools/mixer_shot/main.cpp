@@ -53,7 +53,7 @@
 #include "tools/mixer_shot/shot_file.h"
 #include "tools/mixer_shot/undo_shot.h"
 #include "ui/nav_bar.h"
-#include "ui/page_ops.h"
+#include "ui/page_ids.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/label_button.h"

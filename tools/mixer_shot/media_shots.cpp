@@ -32,7 +32,7 @@ bool fail(const char* what) {
 
 player_view* view() {
     QWidget* page = mixer_session::page(page_player);
-    return page != nullptr ? view_page<player_view>::view(page) : nullptr;
+    return page != nullptr ? page_of<player_view>::view(page) : nullptr;
 }
 
 // A finger on row `index` of a list.

@@ -11,7 +11,7 @@
 #include "tools/mixer_shot/shot_file.h"
 #include "ui/nav_bar.h"
 #include "ui/offline_layer.h"
-#include "ui/page_ops.h"
+#include "ui/page_ids.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/label_button.h"
 

@@ -46,7 +46,7 @@ const mode_names names[] = {
 };
 
 setting_view* shell() {
-    return view_page<setting_view>::view(mixer_session::page(page_setting));
+    return page_of<setting_view>::view(mixer_session::page(page_setting));
 }
 
 void show_entry(int index) {
@@ -55,8 +55,7 @@ void show_entry(int index) {
 }
 
 scenes_view* scenes() {
-    return dynamic_cast<scenes_view*>(
-        view_page_ops::view_of(view_switcher_page(shell()->views(), page_set_mode)));
+    return page_of<scenes_view>::view(view_switcher_page(shell()->views(), page_set_mode));
 }
 
 // The call button's preview of scene 4 at `stage` (ready: against the mix in
@@ -129,8 +128,7 @@ bool settings_shots(mixer_session& session, const std::string& dir, const std::s
 
     // The other language is chosen, so the notice shows.
     show_entry(entry_language);
-    auto* view = dynamic_cast<language_view*>(
-        view_page_ops::view_of(view_switcher_page(shell()->views(), page_set_lang)));
+    auto* view = page_of<language_view>::view(view_switcher_page(shell()->views(), page_set_lang));
     if (view == nullptr) return false;
     mixer_session::click(lang == "en" ? view->chinese() : view->english());
     mixer_session::run_for(view_settle_ms);
