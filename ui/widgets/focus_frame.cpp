@@ -44,6 +44,13 @@ bool focus_frame::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
+// The band the outline is drawn in, its antialiased edge included.
+void focus_frame::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    constexpr int band = line_width + 1;
+    setMask(QRegion(rect()) - QRegion(rect().adjusted(band, band, -band, -band)));
+}
+
 void focus_frame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
