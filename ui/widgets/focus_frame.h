@@ -31,7 +31,8 @@ private:
 };
 
 // Frames whatever widget of `surface` takes the focus from the keyboard (Tab,
-// Shift+Tab); a focus taken by the mouse shows no frame, as on a touch panel.
+// Shift+Tab); a focus taken by the mouse shows no frame, as on a touch panel,
+// nor one that Qt moves on because the focused control was hidden.
 void focus_frame_track_keyboard(QWidget* surface);
 // The frame of the keyboard focus, or null before tracking starts.
 focus_frame* keyboard_focus_frame();
