@@ -9,7 +9,9 @@
 // the time of one full repaint of each page; then the time from a fader drag
 // on the layer page to the simulator holding the new value. Beside the CPU
 // share it prints the wake-ups per second: the process's voluntary context
-// switches, i.e. how often it went to sleep and was woken again.
+// switches, i.e. how often it went to sleep and was woken again; and the
+// paints per second: the window's repaint passes (one for all the meters a
+// display pass moved).
 //
 // It runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise
 // (e.g. QT_QPA_PLATFORM=xcb under xvfb-run for the X11 path).
@@ -92,23 +94,45 @@ void show_tab(int tab, int warm_up_ms) {
 struct load_figure {
     double cpu_percent; // of one core
     double wakes_per_s;
+    double paints_per_s;
+};
+
+// Counts the window's repaint passes: Qt paints everything changed since the
+// last pass in one.
+class paint_counter : public QObject {
+public:
+    explicit paint_counter(QWidget& window) : window_(window) { window.installEventFilter(this); }
+    ~paint_counter() override { window_.removeEventFilter(this); }
+    long count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::UpdateRequest) ++count_;
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    long count_ = 0;
 };
 
 // What the program used over `seconds` of the event loop.
-load_figure load_over(double seconds) {
+load_figure load_over(QWidget& window, double seconds) {
     QElapsedTimer wall;
+    const paint_counter paints(window);
     const double start = cpu_seconds();
     const long switches = voluntary_switches();
     wall.start();
     vk::mixer_session::run_for(static_cast<int>(seconds * 1000));
     const double used = cpu_seconds() - start;
     const double elapsed = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
-    return {100.0 * used / elapsed, static_cast<double>(voluntary_switches() - switches) / elapsed};
+    return {100.0 * used / elapsed, static_cast<double>(voluntary_switches() - switches) / elapsed,
+            static_cast<double>(paints.count()) / elapsed};
 }
 
 void print_load(const char* page, const char* what, const load_figure& f) {
-    std::printf("  %-9s %-24s %6.2f %%  %6.1f wake-ups/s\n", page, what, f.cpu_percent,
-                f.wakes_per_s);
+    std::printf("  %-9s %-24s %6.2f %%  %6.1f wake-ups/s  %5.1f paints/s\n", page, what,
+                f.cpu_percent, f.wakes_per_s, f.paints_per_s);
 }
 
 struct repaint_figure {
@@ -192,17 +216,17 @@ int main(int argc, char** argv) {
                 qPrintable(QGuiApplication::platformName()));
     for (const page_case& p : pages) {
         show_tab(p.tab, o.warm_up_ms);
-        print_load(p.name, "meters pushed at 50 Hz:", load_over(o.seconds));
+        print_load(p.name, "meters pushed at 50 Hz:", load_over(session.window(), o.seconds));
     }
     session.sim_command("meters 0");
     for (const page_case& p : pages) {
         show_tab(p.tab, o.warm_up_ms);
-        print_load(p.name, "nothing changing:", load_over(o.seconds));
+        print_load(p.name, "nothing changing:", load_over(session.window(), o.seconds));
     }
     // The same without meter timers: the link and the engine alone.
     vk::ui_show_page(vk::page_dca, 0);
     vk::mixer_session::run_for(o.warm_up_ms);
-    print_load("DCA page", "nothing changing:", load_over(o.seconds));
+    print_load("DCA page", "nothing changing:", load_over(session.window(), o.seconds));
 
     std::printf("\nFull repaint of the surface (%d repaints)\n", o.repaints);
     const page_case all_pages[] = {

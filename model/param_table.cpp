@@ -109,6 +109,7 @@ void param_table::param_apply(uint16_t id, uint16_t raw) {
     if (id > param_last_id) return;
     if (listener_ != nullptr) listener_->remote_stored(id, values_[id], raw);
     values_[id] = raw;
+    if (param_is_meter(id)) ++meter_serial_;
     if (observer_ != nullptr && is_channel_class(id)) observer_->channel_param_stored(id);
     reads_.acknowledge(id);
 }

@@ -90,6 +90,9 @@ public:
     // Stores a value the mixer sent: no write bit, no propagation; clears the
     // id's read bit and disarms its read retry.
     void param_apply(uint16_t id, uint16_t raw);
+    // Counts the meter readings the mixer sent (wrapping): a meter display
+    // that saw the same count has nothing new to show.
+    uint32_t meter_serial() const { return meter_serial_; }
     // While set, linked channels do not follow changes (values from the mixer
     // are being applied and the mixer links them itself).
     void set_applying_remote(bool on) { applying_remote_ = on; }
@@ -164,6 +167,7 @@ private:
     bool panel_locked_ = false;
     bool recall_pending_ = false;
     int action_depth_ = 0;
+    uint32_t meter_serial_ = 0;
     std::vector<uint16_t> refused_; // ids to redraw when the action ends
 };
 

@@ -61,6 +61,11 @@ public:
     // Runs an engine step soon (the main loop's wake); called after a
     // heartbeat when nothing else is pending, so the next reads go out at once.
     void set_wake(std::function<void()> wake) { wake_ = std::move(wake); }
+    // The same wake for the program's own reads: asked for while no other
+    // read waits, they go out at once instead of with the next paced step.
+    void step_soon() {
+        if (wake_) wake_();
+    }
     // The media link; null for none. Not owned.
     void set_media(media_port* media) { media_ = media; }
     // Sees every received frame just before it is dispatched (diagnostics and

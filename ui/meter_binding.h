@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace vk {
@@ -17,9 +18,12 @@ struct meter_source {
     int byte;
 };
 
+// A meter and its reading; with `louder`, the larger of the two readings
+// compared as signed bytes (input 12's meter shows input 14 too).
 struct meter_binding {
     level_meter* meter;
     meter_source source;
+    std::optional<meter_source> louder = std::nullopt;
 };
 
 // The readings of a strip showing channel n of `kind` and, with `channels` 2,
@@ -37,7 +41,8 @@ bool meters_show(const param_table& table, const std::vector<meter_binding>& met
 bool meters_fall(const std::vector<meter_binding>& meters);
 // True when none of `ids` awaits the answer to a request.
 bool meters_answered(const param_table& table, const std::vector<uint16_t>& ids);
-// The meter ids the bindings read, each once, in ascending order.
+// The meter ids the bindings read (louder readings too), each once, in
+// ascending order.
 std::vector<uint16_t> meter_ids_of(const std::vector<meter_binding>& meters);
 
 } // namespace vk

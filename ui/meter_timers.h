@@ -15,11 +15,9 @@
 #include <functional>
 #include <memory>
 
-namespace vk {
+#include "ui/meter_clock.h"
 
-constexpr int meter_request_ms = 50;
-constexpr int meter_display_ms = 20;
-constexpr int meter_display_rest_after = 3; // still passes in a row
+namespace vk {
 
 class meter_timers {
 public:

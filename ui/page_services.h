@@ -1,7 +1,8 @@
 // What pages work with: the parameter table, the link state, the protocol
 // engine (read state, panel lights, names, events) and the custom channel
-// names, plus the layer the navigation bar's layer buttons chose last. The shell builds one record
-// and hands it to every page it registers; tests build their own.
+// names, plus the layer the navigation bar's layer buttons chose last and the
+// meters' shared display timer. The shell builds one record and hands it to
+// every page it registers; tests build their own.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "ui/channel_return.h"
+#include "ui/meter_clock.h"
 
 namespace vk {
 
@@ -20,7 +22,7 @@ struct app_state;
 
 struct page_services {
     page_services(param_table& t, const app_state& s, protocol_engine& e, const name_slots& n)
-        : table(t), state(s), engine(e), names(n) {}
+        : table(t), state(s), engine(e), names(n), meter_display(t) {}
 
     param_table& table;
     const app_state& state;
@@ -39,6 +41,8 @@ struct page_services {
     // Shows a bus page with its sends overlay again, for a channel page's
     // back image; false (or empty) while the shell has no such page.
     std::function<bool(const channel_return&)> return_to_bus;
+    // The display timer every meter of the window shares (ui/meter_set.h).
+    meter_clock meter_display;
 };
 
 // Meters run only while the mixer is connected and the table has been read.

@@ -60,16 +60,7 @@ uint16_t fader_id(strip_tag source) {
 
 } // namespace
 
-chinfo_view::chinfo_view(page_services& s, QWidget* host)
-    : page_view(s, host),
-      meter_logic_({[this] { return meters_live(services()); },
-                    [this] {
-                        for (uint16_t id : meter_ids_)
-                            services().table.param_request(id);
-                    },
-                    [this] { return meters_show(services().table, meters_); },
-                    [this] { return meters_fall(meters_); },
-                    [this] { return meters_answered(services().table, meter_ids_); }}) {
+chinfo_view::chinfo_view(page_services& s, QWidget* host) : page_view(s, host), meters_(s) {
     auto* backdrop = new cover(this, theme::black, backdrop_opa);
     box(backdrop).column(0, flex_align::center, flex_align::center);
     auto* panel = new QWidget(backdrop);
@@ -118,12 +109,10 @@ void chinfo_view::bind_meters() {
     const channel_model& channels = services().table.channels();
     for (int i = 0; i < bus_source_count; ++i) {
         const strip_tag source = bus_source(i);
-        const int count = channels.chan_is_pair(source.kind, source.n) ? 2 : 1;
-        const std::vector<meter_source> sources = strip_meter_sources(source.kind, source.n, count);
-        for (size_t m = 0; m < sources.size(); ++m)
-            meters_.push_back({cell(i)->meter(m == 1), sources[m]});
+        std::vector<level_meter*> meters = {cell(i)->meter(false)};
+        if (channels.chan_is_pair(source.kind, source.n)) meters.push_back(cell(i)->meter(true));
+        meters_.add_strip(source.kind, source.n, meters);
     }
-    meter_ids_ = meter_ids_of(meters_);
 }
 
 void chinfo_view::leave() {
@@ -187,8 +176,8 @@ void chinfo_view::tick() {
         timer_.stop();
         return;
     }
-    meter_logic_.display_tick();
-    meter_logic_.request_tick();
+    meters_.display_tick();
+    meters_.request_tick();
     if (stale_) recompute();
 }
 

@@ -14,8 +14,7 @@
 #include <vector>
 
 #include "model/param_desc.h"
-#include "ui/meter_binding.h"
-#include "ui/meter_timers.h"
+#include "ui/meter_set.h"
 #include "ui/page_view.h"
 #include "ui/strip_tag.h"
 
@@ -71,11 +70,9 @@ private:
     strip_tag bus_{kind_output, 0};
     std::array<chinfo_strip*, bus_source_count> cells_{};
     image_button* back_ = nullptr;
-    std::vector<meter_binding> meters_;
-    std::vector<uint16_t> meter_ids_;
-    // The meters' rules (live readings, falling offline, stale readings after
-    // a reconnect), run by this page's one timer instead of timers of its own.
-    meter_timers meter_logic_;
+    // The cells' meters, run by this page's one 50 ms timer: they show at
+    // 50 ms here, not on the shared 20 ms display.
+    meter_set meters_;
     QTimer timer_;
     bool stale_ = false;
     int recomputes_ = 0;

@@ -25,15 +25,10 @@ QString qs(const std::string& s) {
 } // namespace
 
 home_view::home_view(page_services& s, QWidget* host)
-    : page_view(s, host), icons_(this),
-      meters_({[this] { return meters_live(services()); }, [this] { request_meters(); },
-               [this] { return meters_show(services().table, meter_bindings_); },
-               [this] { return meters_fall(meter_bindings_); },
-               [this] { return meters_answered(services().table, meter_ids_); }}),
-      link_timer_([this] { place_link_icons(); }), badges_(this, [this] { refresh_badges(); }) {
+    : page_view(s, host), icons_(this), meters_(s), link_timer_([this] { place_link_icons(); }),
+      badges_(this, [this] { refresh_badges(); }) {
     box(this).pad(page_pad).bg(theme::black).column(row_gap);
     build_rows();
-    meter_ids_ = meter_ids_of(meter_bindings_);
     for (int g = 0; g < group_count; ++g)
         for (int f = group_fn::member_words_first; f <= group_fn::member_words_last; ++f)
             bindings().bind(param_id_of(kind_group, g, f), [this](uint16_t) { badges_.queue(); });
@@ -57,9 +52,7 @@ mini_strip* home_view::make_strip(QWidget* row, int layer, int slot) {
     const int channels = strip_channel_count(look);
     const int meters = channel.kind == kind_group ? 0 : channels;
     auto* s = new mini_strip(channel, look, meters, row);
-    const std::vector<meter_source> sources = strip_meter_sources(channel.kind, channel.n, meters);
-    for (size_t i = 0; i < sources.size(); ++i)
-        meter_bindings_.push_back({s->meters()[i], sources[i]});
+    meters_.add_strip(channel.kind, channel.n, s->meters());
     s->set_name(qs(services().table.channels().chan_name(channel.kind, channel.n)));
     on_click(s, [this, channel] { open_channel_page(services(), channel); });
     QObject::connect(s->fader_control(), &fader::value_changed, s,
@@ -116,11 +109,6 @@ void home_view::place_link_icons() {
         inputs.push_back(
             {strips_[static_cast<size_t>(i)], strips_[static_cast<size_t>(i)]->channel()});
     link_icons_place(icons_, services().table, inputs);
-}
-
-void home_view::request_meters() {
-    for (uint16_t id : meter_ids_)
-        services().table.param_request(id);
 }
 
 // Faders of every channel, shown or not, then every group word.

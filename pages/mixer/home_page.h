@@ -9,8 +9,7 @@
 
 #include "ui/deferred_call.h"
 #include "ui/link_icons.h"
-#include "ui/meter_binding.h"
-#include "ui/meter_timers.h"
+#include "ui/meter_set.h"
 #include "ui/one_shot_timer.h"
 #include "ui/page_view.h"
 
@@ -38,8 +37,7 @@ public:
     mini_strip* strip_of(int kind, int n) const;
     const link_icons& icons() const { return icons_; }
     one_shot_timer& link_timer() { return link_timer_; }
-    meter_timers& meters() { return meters_; }
-    const std::vector<meter_binding>& meter_bindings() const { return meter_bindings_; }
+    meter_set& meters() { return meters_; }
     bool badges_pending() const { return badges_.pending(); }
 
 protected:
@@ -53,14 +51,11 @@ private:
     void refresh_name(mini_strip* s);
     void refresh_badges();
     void place_link_icons();
-    void request_meters();
     void request_faders();
 
     std::array<mini_strip*, strip_total> strips_{};
-    std::vector<meter_binding> meter_bindings_;
-    std::vector<uint16_t> meter_ids_;
     link_icons icons_;
-    meter_timers meters_;
+    meter_set meters_;
     one_shot_timer link_timer_;
     deferred_call badges_;
     bool entered_before_ = false;

@@ -29,12 +29,8 @@ constexpr char right_arrow_image[] = "res/common/img_arrow_right.png";
 } // namespace
 
 layer_view::layer_view(page_services& s, QWidget* host)
-    : page_view(s, host),
-      meters_({[this] { return meters_live(services()); }, [this] { request_meters(); },
-               [this] { return meters_show(services().table, current().meters); },
-               [this] { return meters_fall(current().meters); },
-               [this] { return meters_answered(services().table, current().meter_ids); }}),
-      link_timer_([this] { place_link_icons(); }), routing_(this, [this] { refresh_routing(); }) {
+    : page_view(s, host), meters_(s), link_timer_([this] { place_link_icons(); }),
+      routing_(this, [this] { refresh_routing(); }) {
     box(this).bg(theme::black);
     stack_ = panel_stack_create(this);
     for (int i = 0; i < layer_count; ++i)
@@ -61,7 +57,6 @@ void layer_view::build_layer(int index) {
     for (int slot = 0; slot < layer_slot_count; ++slot)
         l.strips[static_cast<size_t>(slot)] = make_strip(l, index, slot);
     l.icons = std::make_unique<link_icons>(row);
-    l.meter_ids = meter_ids_of(l.meters);
     QObject::connect(l.area, &hscroll_area::area_resized, this, [this, index] {
         size_strips(index);
         if (index == shown_) {
@@ -89,10 +84,6 @@ channel_strip* layer_view::make_strip(layer& l, int index, int slot) {
         QObject::connect(s->pan_control(), &pan_slider::pressed, this,
                          [this, s] { pan_group_.select(s->pan_control()); });
     }
-    const int channels = c.kind == kind_group ? 0 : strip_channel_count(look);
-    const std::vector<meter_source> sources = strip_meter_sources(c.kind, c.n, channels);
-    for (size_t i = 0; i < sources.size(); ++i)
-        l.meters.push_back({s->meter_widget(static_cast<int>(i)), sources[i]});
     bind_strip(s, c);
     return s;
 }
@@ -157,6 +148,7 @@ channel_strip* layer_view::strip_of(int kind, int n) const {
 void layer_view::show_layer(int index) {
     shown_ = index;
     panel_stack_show_index(stack_, index);
+    bind_meters();
     update_arrows();
     // Once the keys are in use, the selection follows to the shown layer.
     if (selection_frame_ != nullptr && selection_frame_->target() != nullptr) show_selection();
@@ -179,9 +171,15 @@ void layer_view::place_link_icons() {
     link_icons_place(*l.icons, services().table, strips);
 }
 
-void layer_view::request_meters() {
-    for (uint16_t id : current().meter_ids)
-        services().table.param_request(id);
+// The meters of the shown layer: one per audio channel of each strip.
+void layer_view::bind_meters() {
+    meters_.clear();
+    for (int slot = 0; slot < layer_slot_count; ++slot) {
+        const strip_tag c = strip_at(shown_, slot);
+        const strip_look look = strip_look_of(c.kind, c.n, strip_is_stereo(shown_, slot));
+        meters_.add_strip(c.kind, c.n,
+                          strip(shown_, slot)->meter_widgets(strip_channel_count(look)));
+    }
 }
 
 void layer_view::update(int argument) {

@@ -14,8 +14,7 @@
 #include "ui/deferred_call.h"
 #include "ui/layer_arguments.h"
 #include "ui/link_icons.h"
-#include "ui/meter_binding.h"
-#include "ui/meter_timers.h"
+#include "ui/meter_set.h"
 #include "ui/one_shot_timer.h"
 #include "ui/page_view.h"
 #include "ui/radio_group.h"
@@ -72,7 +71,7 @@ public:
     image_button* right_arrow() const { return right_; }
     const radio_group& pan_group() const { return pan_group_; }
     one_shot_timer& link_timer() { return link_timer_; }
-    meter_timers& meters() { return meters_; }
+    meter_set& meters() { return meters_; }
     bool routing_pending() const { return routing_.pending(); }
 
 protected:
@@ -83,8 +82,6 @@ private:
         hscroll_area* area = nullptr;
         std::array<channel_strip*, layer_slot_count> strips{};
         std::unique_ptr<link_icons> icons;
-        std::vector<meter_binding> meters;
-        std::vector<uint16_t> meter_ids;
     };
 
     // Building (layer_page.cpp).
@@ -97,7 +94,7 @@ private:
     void update_arrows();
     void place_link_icons();
     static int free_row_y(const channel_strip* s);
-    void request_meters();
+    void bind_meters();
     const layer& current() const { return layers_[static_cast<size_t>(shown_)]; }
     void show_selection();
 
@@ -119,7 +116,7 @@ private:
     image_button* left_ = nullptr;
     image_button* right_ = nullptr;
     radio_group pan_group_;
-    meter_timers meters_;
+    meter_set meters_;
     one_shot_timer link_timer_;
     deferred_call routing_;
 };

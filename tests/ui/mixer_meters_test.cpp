@@ -1,8 +1,13 @@
 // Meters of the overview and the layer page: the reading-to-level rule, the
-// fall rate, when the timers run and what they request.
+// fall rate, when the timers run and what they request; the display all
+// meters share, and what lies over the meters.
+#include <QEventLoop>
+#include <QTimer>
+
 #include "mixer_page_support.h"
 #include "ui/meter_binding.h"
 #include "ui/widgets/channel_strip.h"
+#include "ui/widgets/focus_frame.h"
 #include "ui/widgets/level_meter.h"
 
 namespace vk {
@@ -172,6 +177,128 @@ TEST_F(meter_page_test, timers_exist_only_while_their_page_is_shown) {
     EXPECT_FALSE(layers()->meters().running());
     ui_show_page(page_home, 0);
     EXPECT_TRUE(home()->meters().running());
+}
+
+// One pass of the event loop that may sleep: what runs before the program
+// sleeps runs once.
+void run_once() {
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The window's display with one set of its own (no page shows meters, and
+// the set has no request timer: the test stands in for it).
+class meter_display_test : public meter_page_test {
+protected:
+    void SetUp() override {
+        meter_page_test::SetUp();
+        go_live();
+        ui_show_page(page_dca, 0);
+        set.add_strip(kind_input, 0, {&meter});
+        display.join(&set);
+    }
+    void TearDown() override {
+        display.leave(&set);
+        meter_page_test::TearDown();
+    }
+    // Passes until nothing moves and the display rests, then a period of
+    // quiet, so the next pass is due.
+    void rest() {
+        for (int pass = 0; pass < 40 && !display.resting(); ++pass)
+            display.pass();
+        ASSERT_TRUE(display.resting());
+        QTest::qSleep(meter_display_ms);
+    }
+
+    meter_clock& display = mixer.meter_display;
+    level_meter meter;
+    meter_set set{mixer};
+};
+
+// A reading from the mixer is shown before the program sleeps again, by no
+// timer: so a frame and its display pass take one wake-up.
+TEST_F(meter_display_test, a_reading_is_shown_before_the_program_sleeps) {
+    receive(vk_test::pairs_frame(6, {{2, 200 << 8 | 200}}));
+    rest();
+    ASSERT_EQ(meter.value(), 0);
+    receive(vk_test::pairs_frame(6, {{2, 20}}));
+    run_once();
+    EXPECT_EQ(meter.value(), 120);
+}
+
+// Still meters: a request wakes the display for the answer's pass, after
+// which it rests again without a pass of its own.
+TEST_F(meter_display_test, a_request_and_its_answer_leave_still_meters_resting) {
+    receive(vk_test::pairs_frame(6, {{2, 20}}));
+    display.pass();
+    ASSERT_EQ(meter.value(), 120);
+    rest();
+    display.wake();
+    EXPECT_FALSE(display.resting());
+    receive(vk_test::pairs_frame(6, {{2, 20}}));
+    run_once();
+    EXPECT_TRUE(display.resting());
+    EXPECT_EQ(meter.value(), 120);
+}
+
+TEST_F(meter_page_test, a_meter_can_show_the_louder_of_two_channels) {
+    go_live();
+    level_meter meter;
+    meter_set set(mixer);
+    set.add_strip(kind_input, 12, {&meter});
+    set.add_louder(&meter, kind_input, 14);
+    EXPECT_EQ(set.ids(), (std::vector<uint16_t>{8, 9})); // inputs 12 and 14, low bytes
+    push({{8, 200}, {9, 20}});
+    set.display_tick();
+    EXPECT_EQ(meter.value(), 120);
+}
+
+// What lies over `meter` and covers part of it: each visible widget stacked
+// above the meter or above one of its ancestors, within its mask. Qt repaints
+// such a widget with the meter every time the meter changes.
+std::vector<std::string> covering(const QWidget* meter) {
+    std::vector<std::string> out;
+    QRect r = meter->rect();
+    for (const QWidget* w = meter; w->parentWidget() != nullptr; w = w->parentWidget()) {
+        r.translate(w->pos());
+        const QObjectList& siblings = w->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size();
+             ++i) {
+            const auto* s = qobject_cast<const QWidget*>(siblings[i]);
+            if (s == nullptr || !s->isVisible() || s->isWindow()) continue;
+            const QRegion covered =
+                s->mask().isEmpty() ? QRegion(s->geometry()) : s->mask().translated(s->pos());
+            if (covered.intersects(r)) out.emplace_back(s->metaObject()->className());
+        }
+    }
+    return out;
+}
+
+// Nothing lies over the meters, also while a keyboard frame outlines their
+// strip (the keyboard focus, or the strip the keys act on): a frame covers
+// its outline only, so the meters inside still repaint alone.
+TEST_F(meter_page_test, nothing_shown_over_the_meters_covers_them) {
+    go_live();
+    test::settle();
+    auto* frame = new focus_frame;
+    for (int i = 0; i < home_view::strip_total; ++i) {
+        frame->follow(home()->strip(i));
+        for (level_meter* m : home()->strip(i)->meters())
+            EXPECT_EQ(covering(m), std::vector<std::string>{}) << "overview strip " << i;
+    }
+    for (int layer = 0; layer < layer_count; ++layer) {
+        ui_show_page(page_home_layer, layer);
+        test::settle();
+        for (int slot = 0; slot < layer_slot_count; ++slot) {
+            channel_strip* s = layers()->strip(layer, slot);
+            frame->follow(s);
+            layers()->select_step(slot == 0 ? 0 : 1);
+            ASSERT_EQ(layers()->selection_frame().target(), s);
+            for (level_meter* m : s->meter_widgets(channel_strip::max_meters))
+                EXPECT_EQ(covering(m), std::vector<std::string>{}) << layer << " " << slot;
+        }
+    }
 }
 
 } // namespace

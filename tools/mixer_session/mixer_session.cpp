@@ -92,6 +92,9 @@ bool mixer_session::connect(const char* language, int timeout_ms, std::string& e
     window_ = std::make_unique<surface_window>();
     window_->resize(surface_width, surface_height);
     window_->show();
+    // Active from the start, as a desktop's window manager makes a new
+    // window (offscreen does it by itself; a bare X server does not).
+    window_->activateWindow();
     app_ = std::make_unique<application>();
     app_->setup(*window_);
 

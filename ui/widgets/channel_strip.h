@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "ui/widgets/name_box.h"
 
@@ -89,6 +90,8 @@ public:
     fader* fader_control() const { return fader_; }
     QWidget* meter_holder() const { return holder_; }
     level_meter* meter_widget(int index) const;
+    // Meters 0 ... count - 1, as far as the layout has them.
+    std::vector<level_meter*> meter_widgets(int count) const;
     QLabel* name_label() const { return name_; }
     routing_selector* routing() const { return routing_; }
     QLabel* badge() const { return badge_; }

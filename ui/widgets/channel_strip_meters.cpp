@@ -92,6 +92,13 @@ level_meter* channel_strip::meter_widget(int index) const {
     return index >= 0 && index < max_meters ? meters_[index] : nullptr;
 }
 
+std::vector<level_meter*> channel_strip::meter_widgets(int count) const {
+    std::vector<level_meter*> out;
+    for (int i = 0; i < count && i < max_meters && meters_[i] != nullptr; ++i)
+        out.push_back(meters_[i]);
+    return out;
+}
+
 void channel_strip::set_meter_range(int index, int min, int max) {
     for (int i = 0; i < max_meters; ++i)
         if ((index == all_meters || index == i) && meters_[i] != nullptr)

@@ -44,6 +44,13 @@ bool focus_frame::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
+// The band the outline is drawn in, its antialiased edge included.
+void focus_frame::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    constexpr int band = line_width + 1;
+    setMask(QRegion(rect()) - QRegion(rect().adjusted(band, band, -band, -band)));
+}
+
 void focus_frame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -70,16 +77,24 @@ protected:
     }
 
 private:
+    // When the focused control is hidden, Qt moves the focus on with the Tab
+    // reason too: that move is not the user's and shows no frame (it would
+    // otherwise outline the whole window after the device list closes).
     void on_focus(QWidget* w, QEvent* e) {
-        if (w == nullptr || surface_ == nullptr || !surface_->isAncestorOf(w)) return;
+        if (w == nullptr) return;
+        const QPointer<QWidget> from = last_;
+        last_ = w;
+        if (surface_ == nullptr || !surface_->isAncestorOf(w)) return;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-        const bool from_keys = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        const bool tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        const bool from_keys = tab && (from == nullptr || from->isVisible());
         if (frame_ == nullptr) frame_ = new focus_frame(surface_);
         frame_->follow(from_keys ? w : nullptr);
     }
 
     QPointer<QWidget> surface_;
     QPointer<focus_frame> frame_;
+    QPointer<QWidget> last_; // the widget that had the focus before
 };
 
 QPointer<keyboard_focus_tracker>& tracker_slot() {

@@ -1,6 +1,7 @@
 // A visible frame around one widget: the keyboard focus, or the strip the
 // keys act on. It is a child of its target, drawn over it, and lets the mouse
-// through; it follows the target's size.
+// through; it follows the target's size. It covers only its outline, so what
+// changes inside it (meters) repaints without the frame.
 #pragma once
 
 #include <QPointer>
@@ -21,6 +22,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void fit();
@@ -29,7 +31,8 @@ private:
 };
 
 // Frames whatever widget of `surface` takes the focus from the keyboard (Tab,
-// Shift+Tab); a focus taken by the mouse shows no frame, as on a touch panel.
+// Shift+Tab); a focus taken by the mouse shows no frame, as on a touch panel,
+// nor one that Qt moves on because the focused control was hidden.
 void focus_frame_track_keyboard(QWidget* surface);
 // The frame of the keyboard focus, or null before tracking starts.
 focus_frame* keyboard_focus_frame();

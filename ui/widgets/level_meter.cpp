@@ -1,5 +1,6 @@
 #include "ui/widgets/level_meter.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -79,8 +80,7 @@ void level_meter::resizeEvent(QResizeEvent* e) {
 }
 
 // Both images are made at the device-pixel ratio the meter is shown at.
-void level_meter::ensure_images() {
-    const qreal dpr = devicePixelRatioF();
+void level_meter::ensure_images(qreal dpr) {
     if (images_valid_ && dpr == images_dpr_) return;
     images_valid_ = true;
     images_dpr_ = dpr;
@@ -104,11 +104,14 @@ void level_meter::ensure_images() {
 
 void level_meter::paintEvent(QPaintEvent* e) {
     if (width() <= 0 || height() <= 0) return;
-    ensure_images();
+    QPainter p(this);
+    // The ratio of the buffer the paint lands in: read there, it costs no
+    // walk up to the window and its screen on every paint.
+    const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    ensure_images(target != nullptr ? target->devicePixelRatioF() : devicePixelRatioF());
     if (lit_.isNull()) return;
     const int y = level_y();
     const QRect dirty = e->rect();
-    QPainter p(this);
     const QRect dark = QRect(0, 0, width(), y).intersected(dirty);
     const QRect lit = QRect(0, y, width(), height() - y).intersected(dirty);
     const qreal dpr = images_dpr_;

@@ -47,7 +47,7 @@ private:
     };
     zones zone_rows() const;
     void refresh_opacity();
-    void ensure_images();
+    void ensure_images(qreal dpr);
 
     int min_ = 0;
     int max_ = 120;
