@@ -7,7 +7,7 @@
 #include "ui/key_map_overlay.h"
 #include "ui/nav_bar.h"
 #include "ui/page_services.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 
 namespace vk {
 

@@ -24,7 +24,7 @@
 #include "platform/surface_window.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "ui/page_ids.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/widgets/eq_graph.h"
 
 namespace {

@@ -36,7 +36,7 @@
 #include "tools/mixer_session/mixer_session.h"
 #include "ui/nav_bar.h"
 #include "ui/page_ids.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
 

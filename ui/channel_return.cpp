@@ -3,7 +3,7 @@
 #include "ui/layer_arguments.h"
 #include "ui/page_ids.h"
 #include "ui/page_services.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 
 namespace vk {
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "model/param_table.h"
-#include "ui/meter_set.h"
 
 namespace vk {
 
@@ -16,12 +15,12 @@ meter_clock::meter_clock(const param_table& table) : table_(table) {
                          [this] { about_to_block(); });
 }
 
-void meter_clock::join(meter_set* set) {
+void meter_clock::join(meter_display_client* set) {
     if (std::find(sets_.begin(), sets_.end(), set) == sets_.end()) sets_.push_back(set);
     wake();
 }
 
-void meter_clock::leave(meter_set* set) {
+void meter_clock::leave(meter_display_client* set) {
     sets_.erase(std::remove(sets_.begin(), sets_.end(), set), sets_.end());
     if (sets_.empty()) timer_.stop();
 }
@@ -57,7 +56,7 @@ void meter_clock::pass() {
     seen_serial_ = serial;
     last_pass_.start();
     bool moved = false;
-    for (meter_set* s : sets_)
+    for (meter_display_client* s : sets_)
         moved = s->show() || moved;
     still_passes_ = moved ? 0 : still_passes_ + 1;
     if (sets_.empty() || still_passes_ >= meter_display_rest_after) {

@@ -1,5 +1,5 @@
 // The display timer that every meter of a window shares. A pass sets the
-// meters of every running meter_set from the table, at most every 20 ms
+// meters of every running meter set from the table, at most every 20 ms
 // while a meter moves. Readings that arrive from the mixer are shown by a
 // pass before the program sleeps again, once that pass is about due: meters
 // fed at the display rate take one pass per frame and no timer wake-up of
@@ -16,7 +16,6 @@
 
 namespace vk {
 
-class meter_set;
 class param_table;
 
 constexpr int meter_request_ms = 50;
@@ -27,12 +26,22 @@ constexpr int meter_display_rest_after = 3; // still passes in a row
 // much past the period for the next one.
 constexpr int meter_frame_slack_ms = 5;
 
+// What the clock runs a pass over: a set of meters that sets itself from the
+// table and says whether a meter moved.
+class meter_display_client {
+public:
+    virtual bool show() = 0;
+
+protected:
+    ~meter_display_client() = default;
+};
+
 class meter_clock : public QObject {
 public:
     explicit meter_clock(const param_table& table);
 
-    void join(meter_set* set);
-    void leave(meter_set* set);
+    void join(meter_display_client* set);
+    void leave(meter_display_client* set);
 
     // A request went out: one pass follows (the answer's, or the timer's when
     // no answer comes), which lets the timer rest again unless a meter moves.
@@ -48,7 +57,7 @@ private:
     qint64 since_pass() const;
 
     const param_table& table_;
-    std::vector<meter_set*> sets_;
+    std::vector<meter_display_client*> sets_;
     QTimer timer_;
     QElapsedTimer last_pass_;
     uint32_t seen_serial_ = 0;

@@ -27,7 +27,7 @@ namespace vk {
 class level_meter;
 struct page_services;
 
-class meter_set {
+class meter_set : public meter_display_client {
 public:
     explicit meter_set(page_services& services);
     ~meter_set();
@@ -63,7 +63,7 @@ public:
     void display_tick();
 
     // This set's part of a pass; true when a meter moved.
-    bool show();
+    bool show() override;
 
 private:
     // Whether a pass shows the table's readings now, after noting whether

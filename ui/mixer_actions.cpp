@@ -6,7 +6,7 @@
 #include "model/value_limits.h"
 #include "ui/page_ids.h"
 #include "ui/page_services.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 
 namespace vk {
 

@@ -12,7 +12,7 @@
 #include "ui/fonts.h"
 #include "ui/page_ids.h"
 #include "ui/theme.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/widgets/palette.h"
 #include "ui/widgets/widget_style.h"
 

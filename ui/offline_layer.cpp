@@ -8,7 +8,7 @@
 #include "ui/obj_helpers.h"
 #include "ui/theme.h"
 #include "ui/toast.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/ui_surface.h"
 
 namespace vk {

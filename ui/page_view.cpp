@@ -4,7 +4,7 @@
 #include "model/protocol_engine.h"
 #include "ui/box.h"
 #include "ui/page_services.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/view_switcher.h"
 
 namespace vk {

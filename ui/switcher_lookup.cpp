@@ -1,6 +1,6 @@
 #include "ui/switcher_lookup.h"
 
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 
 namespace vk {
 

@@ -1,7 +1,7 @@
 #include "ui/ui_observer.h"
 
 #include "ui/input_gate.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 
 namespace vk {
 

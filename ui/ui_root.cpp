@@ -2,12 +2,11 @@
 #include "ui/accessibility.h"
 #include "ui/widgets/focus_frame.h"
 
-#include <QPointer>
-
 #include "ui/box.h"
 #include "ui/busy_overlay.h"
 #include "ui/fonts.h"
 #include "ui/nav_bar.h"
+#include "ui/navigation.h"
 #include "ui/obj_helpers.h"
 #include "ui/page_registry.h"
 #include "ui/page_view.h"
@@ -20,11 +19,6 @@ namespace {
 
 const std::vector<int> root_page_ids = {page_home, page_home_layer, page_input,  page_output,
                                         page_efx,  page_dca,        page_player, page_setting};
-
-QPointer<view_switcher>& root_slot() {
-    static QPointer<view_switcher> root;
-    return root;
-}
 
 void paint_surface_black(QWidget* surface) {
     QPalette pal = surface->palette();
@@ -56,47 +50,10 @@ QWidget* ui_root_create(QWidget* surface, bool nav_bar_enabled, const nav_bar_fa
     if (nav_bar_enabled && make_nav_bar) make_nav_bar(root);
     auto* switcher = view_switcher_create(root, root_page_ids, registry);
     box(switcher).width(pct(100)).height(grow(1)).pad(0).bg(theme::black, 0).radius(0).border(0);
-    root_slot() = switcher;
+    ui_set_root_switcher(switcher);
     root->show();
     ui_show_page(page_home, 0);
     return root;
-}
-
-view_switcher* ui_root_switcher() {
-    return root_slot();
-}
-
-void ui_show_page(int id, int argument) {
-    if (view_switcher* root = root_slot()) view_switcher_show(root, id, argument);
-}
-
-page_view* ui_current_page() {
-    return view_switcher_current(root_slot());
-}
-
-int ui_current_page_id() {
-    view_switcher* root = root_slot();
-    return root != nullptr ? view_switcher_current_id(root) : page_id_none;
-}
-
-void ui_notify_param_changed(uint16_t id, uint16_t value, bool pushed) {
-    view_switcher_forward(root_slot(), [=](page_view& v) { v.param_changed(id, value, pushed); });
-}
-
-void ui_notify_channel_name(int strip, const char* text) {
-    view_switcher_forward(root_slot(), [=](page_view& v) { v.channel_name(strip, text); });
-}
-
-void ui_notify_mode_name(int mode, const char* text) {
-    view_switcher_forward(root_slot(), [=](page_view& v) { v.mode_name(mode, text); });
-}
-
-void ui_notify_key(uint32_t key) {
-    view_switcher_forward(root_slot(), [=](page_view& v) { v.key(key); });
-}
-
-void ui_notify_encoder(int encoder, int steps) {
-    view_switcher_forward(root_slot(), [=](page_view& v) { v.encoder(encoder, steps); });
 }
 
 } // namespace vk

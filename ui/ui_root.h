@@ -1,12 +1,12 @@
 // The root of the UI: a column holding the navigation bar (when enabled) and
 // the root view switcher with the eight main pages, which fills the rest.
-// Also the way the engine's notifications reach the shown page.
 #pragma once
 
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 
+#include "ui/navigation.h"
 #include "ui/page_ids.h"
 #include "ui/view_switcher.h"
 
@@ -26,19 +26,5 @@ QWidget* ui_setup(QWidget* surface, bool nav_bar_enabled, page_registry& registr
 // The root column alone, on `surface`, with pages from `registry`.
 QWidget* ui_root_create(QWidget* surface, bool nav_bar_enabled, const nav_bar_factory& make_nav_bar,
                         page_registry& registry);
-
-view_switcher* ui_root_switcher();
-void ui_show_page(int id, int argument);
-// The shown root page's view, or null.
-page_view* ui_current_page();
-int ui_current_page_id();
-
-// Notifications for the shown page of the root switcher (pages holding a
-// nested switcher pass them on).
-void ui_notify_param_changed(uint16_t id, uint16_t value, bool pushed);
-void ui_notify_channel_name(int strip, const char* text);
-void ui_notify_mode_name(int mode, const char* text);
-void ui_notify_key(uint32_t key);
-void ui_notify_encoder(int encoder, int steps);
 
 } // namespace vk

@@ -7,7 +7,7 @@
 #include "pages/media/player_ownership.h"
 #include "pages/media/player_view.h"
 #include "ui/page_services.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 
 namespace vk {
 

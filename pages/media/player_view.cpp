@@ -12,7 +12,7 @@
 #include "ui/panel_stack.h"
 #include "ui/theme.h"
 #include "ui/toast.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/ui_tr.h"
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/drop_down.h"

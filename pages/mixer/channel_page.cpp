@@ -10,7 +10,7 @@
 #include "ui/page_services.h"
 #include "ui/strip_binding.h"
 #include "ui/strip_name_edit.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/ui_tr.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/image_button.h"

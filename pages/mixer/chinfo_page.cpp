@@ -15,7 +15,7 @@
 #include "ui/page_services.h"
 #include "ui/switcher_lookup.h"
 #include "ui/theme.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/chinfo_strip.h"
 #include "ui/widgets/image_button.h"

@@ -6,7 +6,7 @@
 #include "ui/box.h"
 #include "ui/page_services.h"
 #include "ui/theme.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/ui_tr.h"
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/label_button.h"

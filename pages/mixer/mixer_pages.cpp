@@ -20,7 +20,7 @@
 #include "ui/page_registry.h"
 #include "ui/page_services.h"
 #include "ui/switcher_lookup.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/ui_surface.h"
 
 namespace vk {

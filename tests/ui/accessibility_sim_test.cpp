@@ -14,7 +14,7 @@
 #include "platform/surface_window.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "ui/accessibility.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/label_button.h"

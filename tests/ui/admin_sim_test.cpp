@@ -32,7 +32,7 @@
 #include "scripted_dialogs.h"
 #include "ui/switcher_lookup.h"
 #include "ui/text_entry.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/label_button.h"
 #include "ui_test_support.h"

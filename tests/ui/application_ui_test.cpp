@@ -9,7 +9,7 @@
 #include "ui/loading_overlay.h"
 #include "ui/nav_bar.h"
 #include "ui/toast.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui_test_support.h"
 
 namespace vk {

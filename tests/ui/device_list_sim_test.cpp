@@ -21,7 +21,7 @@
 #include "ui/device_list_page.h"
 #include "ui/loading_overlay.h"
 #include "ui/nav_bar.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui_test_support.h"
 
 namespace vk {

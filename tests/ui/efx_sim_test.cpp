@@ -19,7 +19,7 @@
 #include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "ui/nav_bar.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/choice_popup.h"
 #include "ui/widgets/image_button.h"

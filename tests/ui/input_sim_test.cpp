@@ -19,7 +19,7 @@
 #include "ui/health_panel.h"
 #include "ui/nav_bar.h"
 #include "ui/text_entry.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/widgets/band_tab.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/eq_graph.h"

@@ -35,7 +35,7 @@
 #include "ui/nav_bar.h"
 #include "ui/overlay_switcher.h"
 #include "ui/text_entry.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/ui_tr.h"
 #include "ui/view_switcher.h"
 #include "ui/widgets/channel_strip.h"

@@ -22,7 +22,7 @@
 #include "ui/loading_overlay.h"
 #include "ui/nav_bar.h"
 #include "ui/toast.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/widgets/channel_strip.h"
 
 namespace vk::test {

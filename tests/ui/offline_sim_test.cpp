@@ -28,7 +28,7 @@
 #include "ui/mixer_actions.h"
 #include "ui/offline_layer.h"
 #include "ui/overlay_switcher.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/widgets/adjust_column.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/choice_popup.h"

@@ -17,7 +17,7 @@
 #include "ui/headphone_popup.h"
 #include "ui/overlay_switcher.h"
 #include "ui/switcher_lookup.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/widgets/band_tab.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/eq_graph.h"

@@ -25,7 +25,7 @@
 #include "tools/mixer_session/mixer_session.h"
 #include "ui/nav_bar.h"
 #include "ui/panel_stack.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/ui_tr.h"
 #include "ui/widgets/drop_down.h"
 #include "ui/widgets/image_button.h"

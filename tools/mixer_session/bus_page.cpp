@@ -6,7 +6,7 @@
 #include "ui/overlay_switcher.h"
 #include "ui/page_services.h"
 #include "ui/switcher_lookup.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 
 namespace vk {
 

@@ -16,7 +16,7 @@
 #include "ui/device_list_page.h"
 #include "ui/fonts.h"
 #include "ui/loading_overlay.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/view_switcher.h"
 
 namespace vk {

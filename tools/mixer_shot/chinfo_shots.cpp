@@ -11,7 +11,7 @@
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/shot_file.h"
 #include "ui/strip_tag.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 
 namespace vk::shot {
 

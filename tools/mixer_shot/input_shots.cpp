@@ -9,7 +9,7 @@
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/shot_file.h"
 #include "ui/nav_bar.h"
-#include "ui/ui_root.h"
+#include "ui/navigation.h"
 #include "ui/widgets/band_tab.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/image_button.h"
