@@ -11,11 +11,11 @@
 #include "link/link_config.h"
 #include "platform/input_map.h"
 #include "platform/surface_window.h"
-#include "ui/health_panel.h"
-#include "ui/input_gate.h"
-#include "ui/loading_overlay.h"
-#include "ui/nav_bar.h"
-#include "ui/ui_root.h"
+#include "ui/base/input_gate.h"
+#include "ui/shell/health_panel.h"
+#include "ui/shell/loading_overlay.h"
+#include "ui/shell/nav_bar.h"
+#include "ui/shell/ui_root.h"
 
 namespace vk {
 

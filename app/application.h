@@ -18,11 +18,11 @@
 #include "pages/settings/settings_env.h"
 #include "pages/settings/settings_state.h"
 #include "platform/scene_file_dialogs.h"
-#include "ui/device_list_page.h"
-#include "ui/page_registry.h"
-#include "ui/page_services.h"
-#include "ui/ui_listeners.h"
-#include "ui/ui_observer.h"
+#include "ui/kit/page_registry.h"
+#include "ui/kit/page_services.h"
+#include "ui/shell/device_list_page.h"
+#include "ui/shell/ui_listeners.h"
+#include "ui/shell/ui_observer.h"
 
 namespace vk {
 
@@ -80,7 +80,7 @@ private:
     void full_read_started() override;
 
     // What the shell does on the engine's events: what the surface shows
-    // (ui/ui_listeners.h), the navigation bar's link icon, the undo history
+    // (ui/shell/ui_listeners.h), the navigation bar's link icon, the undo history
     // and the offline marking.
     void listen_to_engine();
     void set_link_online(bool online);

@@ -3,11 +3,11 @@
 #include <QKeyEvent>
 
 #include "pages/mixer/layer_page.h"
-#include "ui/key_gate.h"
-#include "ui/key_map_overlay.h"
-#include "ui/nav_bar.h"
-#include "ui/page_services.h"
-#include "ui/navigation.h"
+#include "ui/kit/navigation.h"
+#include "ui/kit/page_services.h"
+#include "ui/shell/key_gate.h"
+#include "ui/shell/key_map_overlay.h"
+#include "ui/shell/nav_bar.h"
 
 namespace vk {
 

@@ -1,6 +1,6 @@
 // The desktop key map at work: each key press that reaches the page is looked
-// up in the key map (ui/key_map.h) and its action runs. The key gate
-// (ui/key_gate.h) hands keys over only while nothing covers the page and the
+// up in the key map (ui/shell/key_map.h) and its action runs. The key gate
+// (ui/shell/key_gate.h) hands keys over only while nothing covers the page and the
 // mixer is not locked. Page keys act on the layer page; on other pages they
 // go on to the shown page's own key handling (the input page's Up / Down /
 // Enter / Esc).
@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "ui/key_map.h"
+#include "ui/shell/key_map.h"
 
 namespace vk {
 

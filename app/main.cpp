@@ -12,7 +12,7 @@
 #include "model/translation.h"
 #include "platform/surface_application.h"
 #include "platform/surface_window.h"
-#include "ui/fonts.h"
+#include "ui/base/fonts.h"
 
 namespace {
 

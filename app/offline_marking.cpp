@@ -7,9 +7,9 @@
 #include "model/param_table.h"
 #include "model/protocol_engine.h"
 #include "model/translation.h"
-#include "ui/offline_layer.h"
-#include "ui/theme.h"
-#include "ui/toast.h"
+#include "ui/base/theme.h"
+#include "ui/base/toast.h"
+#include "ui/shell/offline_layer.h"
 
 namespace vk {
 

@@ -3,8 +3,8 @@
 #include "pages/media/media_pages.h"
 #include "pages/mixer/mixer_pages.h"
 #include "pages/settings/settings_pages.h"
-#include "ui/page_registry.h"
-#include "ui/placeholder_page.h"
+#include "ui/kit/page_registry.h"
+#include "ui/kit/placeholder_page.h"
 
 namespace vk {
 

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "model/eq_response.h"
-#include "ui/box.h"
-#include "ui/fonts.h"
-#include "ui/ui_surface.h"
+#include "ui/base/box.h"
+#include "ui/base/fonts.h"
+#include "ui/base/ui_surface.h"
 #include "ui/widgets/eq_graph.h"
 
 namespace {

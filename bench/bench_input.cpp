@@ -23,8 +23,8 @@
 #include "pages/mixer/input_page.h"
 #include "platform/surface_window.h"
 #include "tools/mixer_session/mixer_session.h"
-#include "ui/page_ids.h"
-#include "ui/navigation.h"
+#include "ui/kit/navigation.h"
+#include "ui/kit/page_ids.h"
 #include "ui/widgets/eq_graph.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "pages/media/folder_store.h"
 #include "pages/media/player_view.h"
 #include "tools/mixer_session/mixer_session.h"
-#include "ui/nav_bar.h"
+#include "ui/shell/nav_bar.h"
 #include "ui/widgets/text_list.h"
 
 namespace {

@@ -34,9 +34,9 @@
 #include "pages/mixer/layer_page.h"
 #include "platform/surface_window.h"
 #include "tools/mixer_session/mixer_session.h"
-#include "ui/nav_bar.h"
-#include "ui/page_ids.h"
-#include "ui/navigation.h"
+#include "ui/kit/navigation.h"
+#include "ui/kit/page_ids.h"
+#include "ui/shell/nav_bar.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
 

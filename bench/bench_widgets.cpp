@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "model/meter_slots.h"
-#include "ui/box.h"
-#include "ui/fonts.h"
-#include "ui/ui_surface.h"
+#include "ui/base/box.h"
+#include "ui/base/fonts.h"
+#include "ui/base/ui_surface.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/level_meter.h"

@@ -3,10 +3,10 @@
 #include <QEvent>
 
 #include "pages/media/spin_icon.h"
-#include "ui/box.h"
-#include "ui/obj_helpers.h"
-#include "ui/panel_stack.h"
-#include "ui/theme.h"
+#include "ui/base/box.h"
+#include "ui/base/obj_helpers.h"
+#include "ui/base/panel_stack.h"
+#include "ui/base/theme.h"
 #include "ui/widgets/text_list.h"
 #include "ui/widgets/widget_style.h"
 

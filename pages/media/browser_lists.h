@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "pages/media/folder_store.h"
-#include "ui/clock_timer.h"
+#include "ui/base/clock_timer.h"
 
 namespace vk {
 

@@ -6,9 +6,9 @@
 #include "pages/media/browser_lists.h"
 #include "pages/media/now_playing.h"
 #include "pages/media/player_desk.h"
-#include "ui/box.h"
-#include "ui/theme.h"
-#include "ui/ui_tr.h"
+#include "ui/base/box.h"
+#include "ui/base/theme.h"
+#include "ui/base/ui_tr.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/widget_style.h"
 

@@ -1,7 +1,7 @@
 #include "pages/media/media_pages.h"
 
 #include "pages/media/player_view.h"
-#include "ui/page_registry.h"
+#include "ui/kit/page_registry.h"
 
 namespace vk {
 

@@ -3,8 +3,8 @@
 #include "base/console_log.h"
 #include "pages/media/disc_widget.h"
 #include "pages/media/progress_bar.h"
-#include "ui/box.h"
-#include "ui/theme.h"
+#include "ui/base/box.h"
+#include "ui/base/theme.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/widget_style.h"
 

@@ -6,8 +6,8 @@
 #include "model/protocol_engine.h"
 #include "pages/media/player_ownership.h"
 #include "pages/media/player_view.h"
-#include "ui/page_services.h"
-#include "ui/navigation.h"
+#include "ui/kit/navigation.h"
+#include "ui/kit/page_services.h"
 
 namespace vk {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "model/media/media_events.h"
-#include "ui/clock_timer.h"
+#include "ui/base/clock_timer.h"
 
 namespace vk {
 

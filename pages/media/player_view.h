@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "model/media/media_events.h"
-#include "ui/page_view.h"
+#include "ui/kit/page_view.h"
 
 namespace vk {
 

@@ -1,12 +1,12 @@
 #include "pages/media/source_views.h"
 
 #include "pages/media/now_playing.h"
-#include "ui/box.h"
-#include "ui/theme.h"
-#include "ui/ui_tr.h"
+#include "ui/base/box.h"
+#include "ui/base/palette.h"
+#include "ui/base/theme.h"
+#include "ui/base/ui_tr.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/label_button.h"
-#include "ui/widgets/palette.h"
 #include "ui/widgets/widget_style.h"
 
 namespace vk {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "ui/strip_tag.h"
+#include "pages/mixer/kit/strip_tag.h"
 
 namespace vk {
 

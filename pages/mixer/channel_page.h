@@ -1,6 +1,6 @@
 // What the channel pages (input, effects, output) share: one channel of a
-// kind on the shared frame (ui/channel_page_layout.h), with its equaliser,
-// the strip bound to the channel (ui/strip_binding.h), the meters, the
+// kind on the shared frame (pages/mixer/kit/channel_page_layout.h), with its equaliser,
+// the strip bound to the channel (pages/mixer/kit/strip_binding.h), the meters, the
 // selection that the encoder, "+"/"-", the drag strip and the keys adjust,
 // reset, bypass and the way back, and an inner overlay switcher that gets
 // every page operation passed on. A page declares its own tiles, bindings
@@ -13,13 +13,13 @@
 #include <QWidget>
 #include <vector>
 
-#include "ui/channel_page_layout.h"
-#include "ui/channel_return.h"
-#include "ui/eq_editor.h"
-#include "ui/meter_binding.h"
-#include "ui/meter_timers.h"
-#include "ui/page_view.h"
-#include "ui/select_adjust.h"
+#include "pages/mixer/kit/channel_page_layout.h"
+#include "pages/mixer/kit/eq_editor.h"
+#include "pages/mixer/kit/meter_binding.h"
+#include "pages/mixer/kit/meter_timers.h"
+#include "pages/mixer/kit/select_adjust.h"
+#include "ui/kit/channel_return.h"
+#include "ui/kit/page_view.h"
 
 namespace vk {
 

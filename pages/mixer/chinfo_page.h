@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "model/param_desc.h"
-#include "ui/meter_set.h"
-#include "ui/page_view.h"
-#include "ui/strip_tag.h"
+#include "pages/mixer/kit/meter_set.h"
+#include "pages/mixer/kit/strip_tag.h"
+#include "ui/kit/page_view.h"
 
 namespace vk {
 
@@ -47,7 +47,7 @@ public:
     void set_bus(int kind, int n);
     strip_tag bus() const { return bus_; }
 
-    // Cell i shows bus_source(i) (ui/strip_tag.h).
+    // Cell i shows bus_source(i) (pages/mixer/kit/strip_tag.h).
     chinfo_strip* cell(int index) const { return cells_[static_cast<size_t>(index)]; }
     image_button* back_button() const { return back_; }
     bool timer_running() const { return timer_.isActive(); }

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <array>
 
-#include "ui/deferred_call.h"
-#include "ui/page_view.h"
-#include "ui/strip_tag.h"
+#include "pages/mixer/kit/strip_tag.h"
+#include "ui/base/deferred_call.h"
+#include "ui/kit/page_view.h"
 
 namespace vk {
 

@@ -3,12 +3,12 @@
 #include <QEvent>
 #include <QLabel>
 
-#include "ui/box.h"
-#include "ui/colors.h"
-#include "ui/overlay_panel.h"
-#include "ui/page_services.h"
-#include "ui/theme.h"
-#include "ui/ui_tr.h"
+#include "ui/base/box.h"
+#include "ui/base/colors.h"
+#include "ui/base/theme.h"
+#include "ui/base/ui_tr.h"
+#include "ui/kit/overlay_panel.h"
+#include "ui/kit/page_services.h"
 #include "ui/widgets/adjust_column.h"
 #include "ui/widgets/comp_graph.h"
 #include "ui/widgets/gate_graph.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "model/param_vocab.h"
-#include "ui/page_view.h"
-#include "ui/select_adjust.h"
+#include "pages/mixer/kit/select_adjust.h"
+#include "ui/kit/page_view.h"
 
 class QLabel;
 

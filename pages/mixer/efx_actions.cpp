@@ -8,8 +8,8 @@
 #include "pages/mixer/chinfo_page.h"
 #include "pages/mixer/efx_page.h"
 #include "platform/input_map.h"
-#include "ui/overlay_switcher.h"
-#include "ui/page_services.h"
+#include "ui/kit/overlay_switcher.h"
+#include "ui/kit/page_services.h"
 #include "ui/widgets/choice_popup.h"
 #include "ui/widgets/value_cell.h"
 

@@ -2,12 +2,12 @@
 
 #include "model/param_table.h"
 #include "model/value_text.h"
+#include "pages/mixer/kit/mixer_actions.h"
 #include "pages/mixer/mini_strip.h"
-#include "ui/box.h"
-#include "ui/click.h"
-#include "ui/mixer_actions.h"
-#include "ui/page_services.h"
-#include "ui/theme.h"
+#include "ui/base/box.h"
+#include "ui/base/click.h"
+#include "ui/base/theme.h"
+#include "ui/kit/page_services.h"
 #include "ui/widgets/fader.h"
 
 namespace vk {

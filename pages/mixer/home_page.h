@@ -7,11 +7,11 @@
 #include <array>
 #include <vector>
 
-#include "ui/deferred_call.h"
-#include "ui/link_icons.h"
-#include "ui/meter_set.h"
-#include "ui/one_shot_timer.h"
-#include "ui/page_view.h"
+#include "pages/mixer/kit/link_icons.h"
+#include "pages/mixer/kit/meter_set.h"
+#include "ui/base/deferred_call.h"
+#include "ui/base/one_shot_timer.h"
+#include "ui/kit/page_view.h"
 
 namespace vk {
 

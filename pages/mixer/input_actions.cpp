@@ -2,8 +2,8 @@
 // linking a pair and the dynamics overlay.
 #include "model/param_table.h"
 #include "pages/mixer/input_page.h"
-#include "ui/overlay_switcher.h"
-#include "ui/page_services.h"
+#include "ui/kit/overlay_switcher.h"
+#include "ui/kit/page_services.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/pan_slider.h"
 

@@ -1,12 +1,12 @@
 // What the layer page does when the user works its strips and the encoder.
 #include "model/param_table.h"
 #include "model/value_step.h"
+#include "pages/mixer/kit/mixer_actions.h"
+#include "pages/mixer/kit/strip_binding.h"
 #include "pages/mixer/layer_page.h"
-#include "ui/mixer_actions.h"
-#include "ui/obj_helpers.h"
-#include "ui/page_services.h"
-#include "ui/radio_group.h"
-#include "ui/strip_binding.h"
+#include "ui/base/obj_helpers.h"
+#include "ui/base/radio_group.h"
+#include "ui/kit/page_services.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/pan_slider.h"
 
@@ -22,7 +22,7 @@ uint16_t id_of(strip_tag c, int function) {
 
 } // namespace
 
-// The strip writes its own controls (ui/strip_binding.h); ENTER opens the
+// The strip writes its own controls (pages/mixer/kit/strip_binding.h); ENTER opens the
 // channel's page, and the name does nothing here.
 void layer_view::strip_event(channel_strip* strip, int event) {
     const strip_tag c = strip_tag_unpack(strip->tag());

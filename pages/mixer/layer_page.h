@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "model/channel_model.h"
-#include "ui/deferred_call.h"
-#include "ui/layer_arguments.h"
-#include "ui/link_icons.h"
-#include "ui/meter_set.h"
-#include "ui/one_shot_timer.h"
-#include "ui/page_view.h"
-#include "ui/radio_group.h"
-#include "ui/strip_tag.h"
+#include "pages/mixer/kit/link_icons.h"
+#include "pages/mixer/kit/meter_set.h"
+#include "pages/mixer/kit/strip_tag.h"
+#include "ui/base/deferred_call.h"
+#include "ui/base/one_shot_timer.h"
+#include "ui/base/radio_group.h"
+#include "ui/kit/layer_arguments.h"
+#include "ui/kit/page_view.h"
 
 namespace vk {
 

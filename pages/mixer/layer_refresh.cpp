@@ -4,10 +4,10 @@
 
 #include "model/param_table.h"
 #include "model/value_text.h"
+#include "pages/mixer/kit/mixer_actions.h"
+#include "pages/mixer/kit/strip_binding.h"
 #include "pages/mixer/layer_page.h"
-#include "ui/mixer_actions.h"
-#include "ui/page_services.h"
-#include "ui/strip_binding.h"
+#include "ui/kit/page_services.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/strip_look.h"
 

@@ -3,10 +3,10 @@
 #include <QEvent>
 #include <algorithm>
 
-#include "ui/box.h"
-#include "ui/fonts.h"
-#include "ui/obj_helpers.h"
-#include "ui/theme.h"
+#include "ui/base/box.h"
+#include "ui/base/fonts.h"
+#include "ui/base/obj_helpers.h"
+#include "ui/base/theme.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/level_meter.h"
 #include "ui/widgets/name_box.h"

@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "ui/strip_tag.h"
+#include "pages/mixer/kit/strip_tag.h"
 #include "ui/widgets/name_box.h"
 #include "ui/widgets/strip_look.h"
 

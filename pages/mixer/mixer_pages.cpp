@@ -16,12 +16,12 @@
 #include "pages/mixer/layer_page.h"
 #include "pages/mixer/outlink_page.h"
 #include "pages/mixer/output_page.h"
-#include "ui/headphone_popup.h"
-#include "ui/page_registry.h"
-#include "ui/page_services.h"
-#include "ui/switcher_lookup.h"
-#include "ui/navigation.h"
-#include "ui/ui_surface.h"
+#include "ui/base/ui_surface.h"
+#include "ui/kit/navigation.h"
+#include "ui/kit/page_registry.h"
+#include "ui/kit/page_services.h"
+#include "ui/kit/switcher_lookup.h"
+#include "ui/shell/headphone_popup.h"
 
 namespace vk {
 

@@ -3,14 +3,14 @@
 #include <QGridLayout>
 
 #include "model/param_table.h"
-#include "ui/box.h"
-#include "ui/fonts.h"
-#include "ui/overlay_panel.h"
-#include "ui/overlay_switcher.h"
-#include "ui/page_services.h"
-#include "ui/theme.h"
+#include "ui/base/box.h"
+#include "ui/base/fonts.h"
+#include "ui/base/palette.h"
+#include "ui/base/theme.h"
+#include "ui/kit/overlay_panel.h"
+#include "ui/kit/overlay_switcher.h"
+#include "ui/kit/page_services.h"
 #include "ui/widgets/label_button.h"
-#include "ui/widgets/palette.h"
 #include "ui/widgets/widget_style.h"
 
 namespace vk {

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "model/param_vocab.h"
-#include "ui/page_view.h"
+#include "ui/kit/page_view.h"
 
 namespace vk {
 

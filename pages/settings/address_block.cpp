@@ -2,8 +2,8 @@
 
 #include "model/text_checks.h"
 #include "pages/settings/field_row.h"
-#include "ui/theme.h"
-#include "ui/ui_tr.h"
+#include "ui/base/theme.h"
+#include "ui/base/ui_tr.h"
 #include "ui/widgets/widget_style.h"
 
 namespace vk {

@@ -1,8 +1,8 @@
 #include "pages/settings/admin_dialogs.h"
 
 #include "model/protocol_engine.h"
-#include "ui/page_services.h"
-#include "ui/ui_surface.h"
+#include "ui/base/ui_surface.h"
+#include "ui/kit/page_services.h"
 
 namespace vk {
 

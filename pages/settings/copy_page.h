@@ -10,8 +10,8 @@
 #include <array>
 #include <vector>
 
-#include "ui/one_shot_timer.h"
-#include "ui/page_view.h"
+#include "ui/base/one_shot_timer.h"
+#include "ui/kit/page_view.h"
 
 namespace vk {
 

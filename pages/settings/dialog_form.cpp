@@ -1,9 +1,9 @@
 #include "pages/settings/dialog_form.h"
 
-#include "ui/box.h"
-#include "ui/theme.h"
-#include "ui/toast.h"
-#include "ui/ui_tr.h"
+#include "ui/base/box.h"
+#include "ui/base/theme.h"
+#include "ui/base/toast.h"
+#include "ui/base/ui_tr.h"
 #include "ui/widgets/widget_style.h"
 
 namespace vk {

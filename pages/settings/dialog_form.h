@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-#include "ui/cover.h"
+#include "ui/base/cover.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/text_field.h"
 

@@ -1,8 +1,8 @@
 #include "pages/settings/field_row.h"
 
-#include "ui/box.h"
-#include "ui/theme.h"
-#include "ui/ui_tr.h"
+#include "ui/base/box.h"
+#include "ui/base/theme.h"
+#include "ui/base/ui_tr.h"
 #include "ui/widgets/widget_style.h"
 
 namespace vk {

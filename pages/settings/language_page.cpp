@@ -2,11 +2,11 @@
 
 #include "pages/settings/settings_env.h"
 #include "pages/settings/settings_pages.h"
-#include "ui/box.h"
-#include "ui/nav_bar.h"
-#include "ui/theme.h"
-#include "ui/toast.h"
-#include "ui/ui_tr.h"
+#include "ui/base/box.h"
+#include "ui/base/theme.h"
+#include "ui/base/toast.h"
+#include "ui/base/ui_tr.h"
+#include "ui/shell/nav_bar.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/widget_style.h"
 

@@ -5,8 +5,8 @@
 
 #include <QLabel>
 
-#include "ui/page_view.h"
-#include "ui/radio_group.h"
+#include "ui/base/radio_group.h"
+#include "ui/kit/page_view.h"
 
 namespace vk {
 

@@ -5,11 +5,11 @@
 #include "model/param_table.h"
 #include "model/protocol_engine.h"
 #include "pages/settings/dialog_form.h"
-#include "ui/box.h"
-#include "ui/page_services.h"
-#include "ui/text_entry.h"
-#include "ui/ui_surface.h"
-#include "ui/ui_tr.h"
+#include "ui/base/box.h"
+#include "ui/base/text_entry.h"
+#include "ui/base/ui_surface.h"
+#include "ui/base/ui_tr.h"
+#include "ui/kit/page_services.h"
 
 namespace vk {
 

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <string>
 
-#include "ui/cover.h"
+#include "ui/base/cover.h"
 
 namespace vk {
 

@@ -4,10 +4,10 @@
 
 #include "model/protocol_engine.h"
 #include "pages/settings/scene_busy.h"
-#include "ui/fonts.h"
-#include "ui/theme.h"
-#include "ui/toast.h"
-#include "ui/ui_tr.h"
+#include "ui/base/fonts.h"
+#include "ui/base/theme.h"
+#include "ui/base/toast.h"
+#include "ui/base/ui_tr.h"
 
 namespace vk {
 

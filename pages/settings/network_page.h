@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "model/kv_reader.h"
-#include "ui/page_view.h"
-#include "ui/radio_group.h"
+#include "ui/base/radio_group.h"
+#include "ui/kit/page_view.h"
 
 namespace vk {
 

@@ -1,9 +1,9 @@
 #include "pages/settings/network_value.h"
 
 #include "model/kv_reader.h"
-#include "ui/message_box.h"
-#include "ui/theme.h"
-#include "ui/ui_tr.h"
+#include "ui/base/theme.h"
+#include "ui/base/ui_tr.h"
+#include "ui/shell/message_box.h"
 
 namespace vk {
 

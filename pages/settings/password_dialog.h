@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "ui/cover.h"
+#include "ui/base/cover.h"
 
 namespace vk {
 

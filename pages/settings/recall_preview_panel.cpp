@@ -4,12 +4,12 @@
 #include <QScrollArea>
 
 #include "model/param_names.h"
-#include "ui/box.h"
-#include "ui/fonts.h"
-#include "ui/input_gate.h"
-#include "ui/theme.h"
-#include "ui/toast.h"
-#include "ui/ui_tr.h"
+#include "ui/base/box.h"
+#include "ui/base/fonts.h"
+#include "ui/base/input_gate.h"
+#include "ui/base/theme.h"
+#include "ui/base/toast.h"
+#include "ui/base/ui_tr.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/widget_style.h"
 

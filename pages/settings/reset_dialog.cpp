@@ -4,11 +4,11 @@
 #include "model/protocol_engine.h"
 #include "model/translation.h"
 #include "pages/settings/dialog_form.h"
-#include "ui/box.h"
-#include "ui/page_services.h"
-#include "ui/theme.h"
-#include "ui/ui_surface.h"
-#include "ui/ui_tr.h"
+#include "ui/base/box.h"
+#include "ui/base/theme.h"
+#include "ui/base/ui_surface.h"
+#include "ui/base/ui_tr.h"
+#include "ui/kit/page_services.h"
 
 namespace vk {
 

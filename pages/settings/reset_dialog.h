@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "ui/cover.h"
+#include "ui/base/cover.h"
 
 namespace vk {
 

@@ -1,6 +1,6 @@
 #include "pages/settings/scene_busy.h"
 
-#include "ui/busy_overlay.h"
+#include "ui/shell/busy_overlay.h"
 #include "ui/widgets/widget_style.h"
 
 namespace vk {

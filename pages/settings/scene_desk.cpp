@@ -1,7 +1,7 @@
 #include "pages/settings/scene_desk.h"
 
 #include "pages/settings/scenes_page.h"
-#include "ui/page_services.h"
+#include "ui/kit/page_services.h"
 
 namespace vk {
 

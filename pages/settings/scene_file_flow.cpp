@@ -8,10 +8,10 @@
 #include "pages/settings/scene_busy.h"
 #include "pages/settings/settings_env.h"
 #include "platform/scene_file_dialogs.h"
-#include "ui/notice_toast.h"
-#include "ui/theme.h"
-#include "ui/toast.h"
-#include "ui/ui_tr.h"
+#include "ui/base/theme.h"
+#include "ui/base/toast.h"
+#include "ui/base/ui_tr.h"
+#include "ui/shell/notice_toast.h"
 
 namespace vk {
 

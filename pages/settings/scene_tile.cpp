@@ -5,8 +5,8 @@
 #include <QTextOption>
 #include <cmath>
 
-#include "ui/colors.h"
-#include "ui/theme.h"
+#include "ui/base/colors.h"
+#include "ui/base/theme.h"
 
 namespace vk {
 

@@ -9,8 +9,8 @@
 
 #include "pages/settings/recall_preview_panel.h"
 #include "pages/settings/scene_tile.h"
-#include "ui/page_view.h"
-#include "ui/radio_group.h"
+#include "ui/base/radio_group.h"
+#include "ui/kit/page_view.h"
 
 namespace vk {
 

@@ -9,9 +9,9 @@
 #include <array>
 
 #include "pages/settings/settings_menu.h"
-#include "ui/page_view.h"
-#include "ui/radio_group.h"
-#include "ui/view_switcher.h"
+#include "ui/base/radio_group.h"
+#include "ui/kit/page_view.h"
+#include "ui/kit/view_switcher.h"
 
 namespace vk {
 

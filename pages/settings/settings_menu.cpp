@@ -1,7 +1,7 @@
 #include "pages/settings/settings_menu.h"
 
 #include "model/translation.h"
-#include "ui/page_ids.h"
+#include "ui/kit/page_ids.h"
 
 namespace vk {
 

@@ -7,8 +7,8 @@
 #include "pages/settings/setting_page.h"
 #include "pages/settings/settings_state.h"
 #include "pages/settings/system_page.h"
-#include "ui/page_registry.h"
-#include "ui/switcher_lookup.h"
+#include "ui/kit/page_registry.h"
+#include "ui/kit/switcher_lookup.h"
 
 namespace vk {
 

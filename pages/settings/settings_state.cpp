@@ -1,7 +1,7 @@
 #include "pages/settings/settings_state.h"
 
 #include "model/protocol_engine.h"
-#include "ui/page_services.h"
+#include "ui/kit/page_services.h"
 
 namespace vk {
 

@@ -5,10 +5,10 @@
 
 #include "pages/settings/field_row.h"
 #include "pages/settings/network_value.h"
-#include "ui/box.h"
-#include "ui/cover.h"
-#include "ui/theme.h"
-#include "ui/ui_tr.h"
+#include "ui/base/box.h"
+#include "ui/base/cover.h"
+#include "ui/base/theme.h"
+#include "ui/base/ui_tr.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/widget_style.h"
 

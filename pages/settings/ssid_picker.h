@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/radio_group.h"
+#include "ui/base/radio_group.h"
 
 namespace vk {
 

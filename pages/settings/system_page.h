@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <string>
 
-#include "ui/page_view.h"
+#include "ui/kit/page_view.h"
 
 namespace vk {
 

@@ -4,12 +4,12 @@
 #include "app/application.h"
 #include "model/translation.h"
 #include "platform/surface_window.h"
-#include "ui/device_list_page.h"
-#include "ui/identity_message.h"
-#include "ui/loading_overlay.h"
-#include "ui/nav_bar.h"
-#include "ui/toast.h"
-#include "ui/navigation.h"
+#include "ui/base/toast.h"
+#include "ui/kit/navigation.h"
+#include "ui/shell/device_list_page.h"
+#include "ui/shell/identity_message.h"
+#include "ui/shell/loading_overlay.h"
+#include "ui/shell/nav_bar.h"
 #include "ui_test_support.h"
 
 namespace vk {

@@ -6,7 +6,7 @@
 #include "model/channel_roles.h"
 #include "pages/mixer/channel_page.h"
 #include "platform/input_map.h"
-#include "ui/overlay_switcher.h"
+#include "ui/kit/overlay_switcher.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/label_button.h"

@@ -4,8 +4,8 @@
 
 #include "model/channel_model.h"
 
-#include "ui/box.h"
-#include "ui/obj_helpers.h"
+#include "ui/base/box.h"
+#include "ui/base/obj_helpers.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/label_button.h"

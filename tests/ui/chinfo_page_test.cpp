@@ -9,7 +9,7 @@
 #include "pages/mixer/chinfo_page.h"
 #include "pages/mixer/input_page.h"
 #include "tools/mixer_session/bus_page.h"
-#include "ui/overlay_switcher.h"
+#include "ui/kit/overlay_switcher.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/chinfo_strip.h"
 #include "ui/widgets/image_button.h"

@@ -14,7 +14,7 @@
 #include "pages/mixer/input_page.h"
 #include "tools/mixer_session/bus_page.h"
 #include "tools/mixer_session/mixer_session.h"
-#include "ui/navigation.h"
+#include "ui/kit/navigation.h"
 #include "ui/widgets/adjust_column.h"
 #include "ui/widgets/chinfo_strip.h"
 #include "ui/widgets/image_button.h"

@@ -18,10 +18,10 @@
 #include "model/value_convert.h"
 #include "platform/surface_window.h"
 #include "sim_harness.h"
-#include "ui/device_list_page.h"
-#include "ui/loading_overlay.h"
-#include "ui/nav_bar.h"
-#include "ui/navigation.h"
+#include "ui/kit/navigation.h"
+#include "ui/shell/device_list_page.h"
+#include "ui/shell/loading_overlay.h"
+#include "ui/shell/nav_bar.h"
 #include "ui_test_support.h"
 
 namespace vk {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "model/translation.h"
-#include "ui/colors.h"
-#include "ui/device_list_page.h"
-#include "ui/obj_helpers.h"
+#include "ui/base/colors.h"
+#include "ui/base/obj_helpers.h"
+#include "ui/shell/device_list_page.h"
 #include "ui_test_support.h"
 
 namespace vk {

@@ -11,7 +11,7 @@
 #include "model/param_vocab.h"
 #include "model/value_convert.h"
 #include "pages/mixer/dynamics_page.h"
-#include "ui/overlay_switcher.h"
+#include "ui/kit/overlay_switcher.h"
 #include "ui/widgets/comp_graph.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/toggle_switch.h"

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/box.h"
-#include "ui/colors.h"
+#include "ui/base/box.h"
+#include "ui/base/colors.h"
+#include "ui/base/palette.h"
 #include "ui/widgets/eq_graph.h"
-#include "ui/widgets/palette.h"
 #include "widget_test_support.h"
 
 namespace vk {

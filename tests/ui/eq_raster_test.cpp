@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/colors.h"
+#include "ui/base/colors.h"
 #include "ui/widgets/eq_raster.h"
 
 namespace vk {

@@ -1,11 +1,11 @@
 // The fader's taper, geometry and touch rules, driven by real mouse events.
 #include <QSignalSpy>
 
-#include "ui/box.h"
-#include "ui/colors.h"
+#include "ui/base/box.h"
+#include "ui/base/colors.h"
+#include "ui/base/palette.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/fader_taper.h"
-#include "ui/widgets/palette.h"
 #include "widget_test_support.h"
 
 namespace vk {

@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 
 #include "model/translation.h"
-#include "ui/health_panel.h"
-#include "ui/key_gate.h"
+#include "ui/shell/health_panel.h"
+#include "ui/shell/key_gate.h"
 #include "ui/widgets/label_button.h"
 #include "ui_test_support.h"
 

@@ -4,8 +4,8 @@
 #include "model/frame_command.h"
 #include "model/value_convert.h"
 #include "model/value_text.h"
-#include "ui/fonts.h"
-#include "ui/mixer_actions.h"
+#include "pages/mixer/kit/mixer_actions.h"
+#include "ui/base/fonts.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/level_meter.h"
 

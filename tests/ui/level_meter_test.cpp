@@ -1,5 +1,5 @@
 // The level meter's zones, range rules and painting, and the ballistics.
-#include "ui/colors.h"
+#include "ui/base/colors.h"
 #include "ui/widgets/level_meter.h"
 #include "widget_test_support.h"
 

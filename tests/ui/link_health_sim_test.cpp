@@ -16,8 +16,8 @@
 #include "model/supervisor.h"
 #include "model/translation.h"
 #include "sim_harness.h"
-#include "ui/health_panel.h"
-#include "ui/toast.h"
+#include "ui/base/toast.h"
+#include "ui/shell/health_panel.h"
 #include "ui_test_support.h"
 
 namespace vk {

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "mixer_page_support.h"
-#include "ui/meter_binding.h"
+#include "pages/mixer/kit/meter_binding.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/focus_frame.h"
 #include "ui/widgets/level_meter.h"

@@ -15,12 +15,12 @@
 #include "pages/mixer/layer_page.h"
 #include "pages/mixer/mini_strip.h"
 #include "pages/mixer/mixer_pages.h"
-#include "ui/page_registry.h"
-#include "ui/page_services.h"
-#include "ui/press_timing.h"
-#include "ui/ui_listeners.h"
-#include "ui/ui_observer.h"
-#include "ui/ui_root.h"
+#include "ui/base/press_timing.h"
+#include "ui/kit/page_registry.h"
+#include "ui/kit/page_services.h"
+#include "ui/shell/ui_listeners.h"
+#include "ui/shell/ui_observer.h"
+#include "ui/shell/ui_root.h"
 #include "widget_test_support.h"
 
 namespace vk::test {

@@ -18,11 +18,11 @@
 #include "pages/mixer/layer_page.h"
 #include "sim_harness.h"
 #include "tools/mixer_session/mixer_session.h"
-#include "ui/device_list_page.h"
-#include "ui/loading_overlay.h"
-#include "ui/nav_bar.h"
-#include "ui/toast.h"
-#include "ui/navigation.h"
+#include "ui/base/toast.h"
+#include "ui/kit/navigation.h"
+#include "ui/shell/device_list_page.h"
+#include "ui/shell/loading_overlay.h"
+#include "ui/shell/nav_bar.h"
 #include "ui/widgets/channel_strip.h"
 
 namespace vk::test {

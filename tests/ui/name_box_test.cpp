@@ -3,7 +3,7 @@
 // never losing its start.
 #include <QFontMetrics>
 
-#include "ui/fonts.h"
+#include "ui/base/fonts.h"
 #include "ui/widgets/name_box.h"
 #include "widget_test_support.h"
 
@@ -37,13 +37,14 @@ TEST_P(name_box_test, fits_the_box_and_keeps_the_start) {
     EXPECT_EQ(box.text(), QString::fromUtf8(c.name)); // the whole name is kept
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    names, name_box_test,
-    ::testing::Values(name_case{"CH5", 1, false, "CH5"}, name_case{"Kick Drum Inside Mic", 2, true, "Kick"},
-                      name_case{"Lead\nVox", 2, true, "Lead"},
-                      name_case{"WWWWWWWWWWWW", 1, false, "WW"},
-                      name_case{"主持人无线话筒的备用通道", 2, true, "主持人"},
-                      name_case{"In-Ear Mix Drummer Left Side", 2, true, "In-Ear"}));
+INSTANTIATE_TEST_SUITE_P(names, name_box_test,
+                         ::testing::Values(name_case{"CH5", 1, false, "CH5"},
+                                           name_case{"Kick Drum Inside Mic", 2, true, "Kick"},
+                                           name_case{"Lead\nVox", 2, true, "Lead"},
+                                           name_case{"WWWWWWWWWWWW", 1, false, "WW"},
+                                           name_case{"主持人无线话筒的备用通道", 2, true, "主持人"},
+                                           name_case{"In-Ear Mix Drummer Left Side", 2, true,
+                                                     "In-Ear"}));
 
 using name_box_height_test = test::surface_test;
 

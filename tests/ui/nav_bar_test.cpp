@@ -7,11 +7,11 @@
 
 #include "model/step_tables.h"
 #include "model/translation.h"
-#include "ui/device_list_page.h"
-#include "ui/nav_bar.h"
-#include "ui/page_view.h"
-#include "ui/ui_root.h"
-#include "ui/ui_surface.h"
+#include "ui/base/ui_surface.h"
+#include "ui/kit/page_view.h"
+#include "ui/shell/device_list_page.h"
+#include "ui/shell/nav_bar.h"
+#include "ui/shell/ui_root.h"
 #include "ui_test_support.h"
 
 namespace vk {

@@ -7,8 +7,8 @@
 #include "pages/settings/network_page.h"
 #include "pages/settings/ssid_picker.h"
 #include "settings_page_support.h"
-#include "ui/image_icon.h"
-#include "ui/theme.h"
+#include "ui/base/image_icon.h"
+#include "ui/base/theme.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/text_field.h"
 

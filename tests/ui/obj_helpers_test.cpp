@@ -1,9 +1,9 @@
 // Box, flex, tag and panel stack helpers on real widgets.
 #include <QLabel>
 
-#include "ui/box.h"
-#include "ui/obj_helpers.h"
-#include "ui/panel_stack.h"
+#include "ui/base/box.h"
+#include "ui/base/obj_helpers.h"
+#include "ui/base/panel_stack.h"
 #include "ui_test_support.h"
 
 namespace vk {

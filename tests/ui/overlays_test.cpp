@@ -3,10 +3,10 @@
 #include <QPushButton>
 
 #include "model/translation.h"
-#include "ui/fonts.h"
-#include "ui/identity_message.h"
-#include "ui/loading_overlay.h"
-#include "ui/toast.h"
+#include "ui/base/fonts.h"
+#include "ui/base/toast.h"
+#include "ui/shell/identity_message.h"
+#include "ui/shell/loading_overlay.h"
 #include "ui_test_support.h"
 
 namespace vk {

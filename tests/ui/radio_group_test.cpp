@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <memory>
 
-#include "ui/obj_helpers.h"
-#include "ui/radio_group.h"
+#include "ui/base/obj_helpers.h"
+#include "ui/base/radio_group.h"
 #include "ui_test_support.h"
 
 namespace vk {

@@ -7,9 +7,9 @@
 
 #include "model/scene_file_io.h"
 #include "settings_page_support.h"
-#include "ui/colors.h"
-#include "ui/theme.h"
-#include "ui/ui_tr.h"
+#include "ui/base/colors.h"
+#include "ui/base/theme.h"
+#include "ui/base/ui_tr.h"
 #include "ui/widgets/check_box.h"
 
 namespace vk {

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "platform/scene_file_dialogs.h"
-#include "ui/toast.h"
+#include "ui/base/toast.h"
 
 namespace vk::test {
 

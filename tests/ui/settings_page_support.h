@@ -23,9 +23,9 @@
 #include "pages/settings/settings_state.h"
 #include "pages/settings/system_page.h"
 #include "scripted_dialogs.h"
-#include "ui/busy_overlay.h"
-#include "ui/cover.h"
-#include "ui/switcher_lookup.h"
+#include "ui/base/cover.h"
+#include "ui/kit/switcher_lookup.h"
+#include "ui/shell/busy_overlay.h"
 #include "ui/widgets/label_button.h"
 
 namespace vk::test {

@@ -7,7 +7,7 @@
 #include "model/channel_roles.h"
 #include "model/edit_gate.h"
 #include "pages/mixer/channel_page.h"
-#include "ui/hscroll_area.h"
+#include "ui/base/hscroll_area.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/label_button.h"

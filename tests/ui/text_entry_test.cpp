@@ -4,9 +4,9 @@
 #include <QLabel>
 
 #include "app/page_table.h"
-#include "ui/box.h"
-#include "ui/obj_helpers.h"
-#include "ui/ui_root.h"
+#include "ui/base/box.h"
+#include "ui/base/obj_helpers.h"
+#include "ui/shell/ui_root.h"
 #include "ui_test_support.h"
 
 namespace vk {

@@ -4,8 +4,8 @@
 #include <QSignalSpy>
 #include <string>
 
-#include "ui/box.h"
-#include "ui/colors.h"
+#include "ui/base/box.h"
+#include "ui/base/colors.h"
 #include "ui/widgets/text_list.h"
 #include "widget_test_support.h"
 

@@ -2,10 +2,10 @@
 // notices, and the busy overlay.
 #include <QPushButton>
 
-#include "ui/busy_overlay.h"
-#include "ui/fonts.h"
-#include "ui/notice_toast.h"
-#include "ui/toast.h"
+#include "ui/base/fonts.h"
+#include "ui/base/toast.h"
+#include "ui/shell/busy_overlay.h"
+#include "ui/shell/notice_toast.h"
 #include "ui_test_support.h"
 
 namespace vk {

@@ -2,10 +2,10 @@
 #include <QFontInfo>
 
 #include "storage/font_store.h"
-#include "ui/call_later.h"
-#include "ui/fonts.h"
-#include "ui/label_helpers.h"
-#include "ui/offscreen_image.h"
+#include "ui/base/call_later.h"
+#include "ui/base/fonts.h"
+#include "ui/base/label_helpers.h"
+#include "ui/base/offscreen_image.h"
 #include "ui_test_support.h"
 
 namespace vk {

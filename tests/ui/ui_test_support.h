@@ -14,10 +14,10 @@
 
 #include "model/param_table.h"
 #include "tools/mixer_session/mixer_session.h"
-#include "ui/cover.h"
-#include "ui/edit_icon.h"
-#include "ui/text_entry.h"
-#include "ui/ui_surface.h"
+#include "ui/base/cover.h"
+#include "ui/base/edit_icon.h"
+#include "ui/base/text_entry.h"
+#include "ui/base/ui_surface.h"
 
 namespace vk::test {
 

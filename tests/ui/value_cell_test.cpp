@@ -1,8 +1,8 @@
 // Value cells and band tabs: texts cut on character boundaries, the checked
 // look, the value and line areas, and line selection by a real press.
-#include "ui/colors.h"
-#include "ui/obj_helpers.h"
-#include "ui/radio_group.h"
+#include "ui/base/colors.h"
+#include "ui/base/obj_helpers.h"
+#include "ui/base/radio_group.h"
 #include "ui/widgets/band_tab.h"
 #include "ui/widgets/value_cell.h"
 #include "widget_test_support.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "app/page_table.h"
-#include "ui/box.h"
-#include "ui/obj_helpers.h"
-#include "ui/page_view.h"
-#include "ui/ui_observer.h"
-#include "ui/ui_root.h"
-#include "ui/view_switcher.h"
+#include "ui/base/box.h"
+#include "ui/base/obj_helpers.h"
+#include "ui/kit/page_view.h"
+#include "ui/kit/view_switcher.h"
+#include "ui/shell/ui_observer.h"
+#include "ui/shell/ui_root.h"
 #include "ui_test_support.h"
 
 namespace vk {

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-#include "ui/box.h"
-#include "ui/fonts.h"
-#include "ui/theme.h"
+#include "ui/base/box.h"
+#include "ui/base/fonts.h"
+#include "ui/base/theme.h"
 #include "ui/widgets/comp_graph.h"
 #include "ui/widgets/gate_graph.h"
 #include "ui/widgets/widget_style.h"

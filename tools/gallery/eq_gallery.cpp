@@ -6,9 +6,9 @@
 
 #include "model/filter_table.h"
 #include "model/translation.h"
-#include "ui/box.h"
-#include "ui/fonts.h"
-#include "ui/theme.h"
+#include "ui/base/box.h"
+#include "ui/base/fonts.h"
+#include "ui/base/theme.h"
 #include "ui/widgets/band_tab.h"
 #include "ui/widgets/eq_graph.h"
 #include "ui/widgets/text_list.h"

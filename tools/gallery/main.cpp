@@ -15,8 +15,8 @@
 #include "eq_gallery.h"
 #include "model/translation.h"
 #include "strip_gallery.h"
-#include "ui/fonts.h"
-#include "ui/ui_surface.h"
+#include "ui/base/fonts.h"
+#include "ui/base/ui_surface.h"
 #include "ui/widgets/eq_graph.h"
 #include "ui/widgets/fader.h"
 

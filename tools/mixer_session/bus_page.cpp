@@ -3,10 +3,10 @@
 #include "pages/mixer/chinfo_page.h"
 #include "pages/mixer/efx_page.h"
 #include "pages/mixer/output_page.h"
-#include "ui/overlay_switcher.h"
-#include "ui/page_services.h"
-#include "ui/switcher_lookup.h"
-#include "ui/navigation.h"
+#include "ui/kit/navigation.h"
+#include "ui/kit/overlay_switcher.h"
+#include "ui/kit/page_services.h"
+#include "ui/kit/switcher_lookup.h"
 
 namespace vk {
 

@@ -13,11 +13,11 @@
 #include "model/translation.h"
 #include "platform/surface_window.h"
 #include "sim_harness.h"
-#include "ui/device_list_page.h"
-#include "ui/fonts.h"
-#include "ui/loading_overlay.h"
-#include "ui/navigation.h"
-#include "ui/view_switcher.h"
+#include "ui/base/fonts.h"
+#include "ui/kit/navigation.h"
+#include "ui/kit/view_switcher.h"
+#include "ui/shell/device_list_page.h"
+#include "ui/shell/loading_overlay.h"
 
 namespace vk {
 

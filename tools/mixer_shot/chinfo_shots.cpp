@@ -7,11 +7,11 @@
 #include "model/param_vocab.h"
 #include "model/value_convert.h"
 #include "pages/mixer/bus_sends.h"
+#include "pages/mixer/kit/strip_tag.h"
 #include "tools/mixer_session/bus_page.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/shot_file.h"
-#include "ui/strip_tag.h"
-#include "ui/navigation.h"
+#include "ui/kit/navigation.h"
 
 namespace vk::shot {
 

@@ -9,8 +9,8 @@
 #include "model/value_convert.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/shot_file.h"
-#include "ui/health_panel.h"
-#include "ui/nav_bar.h"
+#include "ui/shell/health_panel.h"
+#include "ui/shell/nav_bar.h"
 
 namespace vk::shot {
 

@@ -11,7 +11,7 @@
 #include "pages/media/source_views.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/shot_file.h"
-#include "ui/nav_bar.h"
+#include "ui/shell/nav_bar.h"
 #include "ui/widgets/drop_down.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/text_list.h"

@@ -3,7 +3,7 @@
 #include "model/channel_model.h"
 #include "model/param_table.h"
 #include "model/value_convert.h"
-#include "ui/mixer_actions.h"
+#include "pages/mixer/kit/mixer_actions.h"
 
 namespace vk::shot {
 

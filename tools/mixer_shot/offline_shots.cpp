@@ -9,9 +9,9 @@
 #include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/shot_file.h"
-#include "ui/nav_bar.h"
-#include "ui/offline_layer.h"
-#include "ui/page_ids.h"
+#include "ui/kit/page_ids.h"
+#include "ui/shell/nav_bar.h"
+#include "ui/shell/offline_layer.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/label_button.h"
 

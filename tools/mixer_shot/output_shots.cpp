@@ -6,7 +6,7 @@
 #include "pages/mixer/output_page.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/shot_file.h"
-#include "ui/nav_bar.h"
+#include "ui/shell/nav_bar.h"
 #include "ui/widgets/band_tab.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/label_button.h"

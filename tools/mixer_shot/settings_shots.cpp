@@ -12,8 +12,8 @@
 #include "pages/settings/setting_page.h"
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/shot_file.h"
-#include "ui/nav_bar.h"
-#include "ui/switcher_lookup.h"
+#include "ui/kit/switcher_lookup.h"
+#include "ui/shell/nav_bar.h"
 #include "ui/widgets/label_button.h"
 
 namespace vk::shot {

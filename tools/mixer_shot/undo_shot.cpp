@@ -4,8 +4,8 @@
 
 #include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
-#include "ui/nav_bar.h"
-#include "ui/page_ids.h"
+#include "ui/kit/page_ids.h"
+#include "ui/shell/nav_bar.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
 

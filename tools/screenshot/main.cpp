@@ -24,12 +24,12 @@
 #include "model/translation.h"
 #include "platform/surface_window.h"
 #include "tools/screenshot/shell_scenes.h"
-#include "ui/busy_overlay.h"
-#include "ui/fonts.h"
-#include "ui/page_registry.h"
-#include "ui/text_entry.h"
-#include "ui/toast.h"
-#include "ui/ui_root.h"
+#include "ui/base/fonts.h"
+#include "ui/base/text_entry.h"
+#include "ui/base/toast.h"
+#include "ui/kit/page_registry.h"
+#include "ui/shell/busy_overlay.h"
+#include "ui/shell/ui_root.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "link/device_scan.h"
-#include "ui/device_list_page.h"
-#include "ui/nav_bar.h"
-#include "ui/obj_helpers.h"
+#include "ui/base/obj_helpers.h"
+#include "ui/shell/device_list_page.h"
+#include "ui/shell/nav_bar.h"
 
 namespace vk::shot {
 

@@ -1,8 +1,8 @@
 #include "ui/widgets/adjust_column.h"
 
-#include "ui/box.h"
-#include "ui/press_timing.h"
-#include "ui/theme.h"
+#include "ui/base/box.h"
+#include "ui/base/press_timing.h"
+#include "ui/base/theme.h"
 #include "ui/widgets/drag_strip.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/widget_style.h"

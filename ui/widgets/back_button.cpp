@@ -1,7 +1,7 @@
 #include "ui/widgets/back_button.h"
 
 #include "storage/resource_store.h"
-#include "ui/theme.h"
+#include "ui/base/theme.h"
 
 namespace vk {
 

@@ -4,16 +4,16 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "ui/accessibility.h"
-#include "ui/box.h"
-#include "ui/click.h"
-#include "ui/fonts.h"
-#include "ui/theme.h"
+#include "ui/base/box.h"
+#include "ui/base/click.h"
+#include "ui/base/fonts.h"
+#include "ui/base/palette.h"
+#include "ui/base/theme.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/level_meter.h"
 #include "ui/widgets/name_box.h"
-#include "ui/widgets/palette.h"
 #include "ui/widgets/pan_slider.h"
 #include "ui/widgets/widget_style.h"
 

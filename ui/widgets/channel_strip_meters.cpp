@@ -2,8 +2,8 @@
 // exactly the knob's travel.
 #include <cstdlib>
 
-#include "ui/box.h"
-#include "ui/theme.h"
+#include "ui/base/box.h"
+#include "ui/base/theme.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/level_meter.h"

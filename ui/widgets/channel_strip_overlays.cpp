@@ -3,13 +3,13 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ui/box.h"
-#include "ui/obj_helpers.h"
-#include "ui/theme.h"
+#include "ui/base/box.h"
+#include "ui/base/obj_helpers.h"
+#include "ui/base/palette.h"
+#include "ui/base/theme.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/level_meter.h"
-#include "ui/widgets/palette.h"
 #include "ui/widgets/pan_slider.h"
 #include "ui/widgets/routing_selector.h"
 #include "ui/widgets/widget_style.h"

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ui/colors.h"
-#include "ui/widgets/palette.h"
+#include "ui/base/colors.h"
+#include "ui/base/palette.h"
 
 namespace vk {
 

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "ui/colors.h"
+#include "ui/base/colors.h"
 
 namespace vk {
 

@@ -1,8 +1,8 @@
 #include "ui/widgets/choice_popup.h"
 
-#include "ui/box.h"
-#include "ui/fonts.h"
-#include "ui/theme.h"
+#include "ui/base/box.h"
+#include "ui/base/fonts.h"
+#include "ui/base/theme.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/widget_style.h"
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <functional>
 
-#include "ui/cover.h"
-#include "ui/radio_group.h"
+#include "ui/base/cover.h"
+#include "ui/base/radio_group.h"
 
 namespace vk {
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "ui/theme.h"
+#include "ui/base/theme.h"
 
 namespace vk {
 

@@ -6,11 +6,11 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "ui/colors.h"
-#include "ui/label_helpers.h"
-#include "ui/obj_helpers.h"
-#include "ui/toast.h"
-#include "ui/ui_surface.h"
+#include "ui/base/colors.h"
+#include "ui/base/label_helpers.h"
+#include "ui/base/obj_helpers.h"
+#include "ui/base/toast.h"
+#include "ui/base/ui_surface.h"
 
 namespace vk {
 

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/box.h"
-#include "ui/colors.h"
-#include "ui/fonts.h"
-#include "ui/widgets/palette.h"
+#include "ui/base/box.h"
+#include "ui/base/colors.h"
+#include "ui/base/fonts.h"
+#include "ui/base/palette.h"
 
 namespace vk {
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ui/box.h"
-#include "ui/colors.h"
-#include "ui/widgets/palette.h"
+#include "ui/base/box.h"
+#include "ui/base/colors.h"
+#include "ui/base/palette.h"
 
 namespace vk {
 

@@ -8,14 +8,14 @@
 #include <algorithm>
 
 #include "storage/resource_store.h"
-#include "ui/accessibility.h"
-#include "ui/box.h"
-#include "ui/colors.h"
-#include "ui/label_helpers.h"
-#include "ui/theme.h"
+#include "ui/base/box.h"
+#include "ui/base/colors.h"
+#include "ui/base/glow.h"
+#include "ui/base/label_helpers.h"
+#include "ui/base/palette.h"
+#include "ui/base/theme.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/fader_taper.h"
-#include "ui/widgets/glow.h"
-#include "ui/widgets/palette.h"
 
 namespace vk {
 

@@ -4,9 +4,9 @@
 #include <QFocusEvent>
 #include <QPainter>
 
-#include "ui/colors.h"
-#include "ui/obj_helpers.h"
-#include "ui/theme.h"
+#include "ui/base/colors.h"
+#include "ui/base/obj_helpers.h"
+#include "ui/base/theme.h"
 
 namespace vk {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "storage/resource_store.h"
-#include "ui/colors.h"
+#include "ui/base/colors.h"
 
 namespace vk {
 

@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/box.h"
-#include "ui/colors.h"
-#include "ui/widgets/palette.h"
+#include "ui/base/box.h"
+#include "ui/base/colors.h"
+#include "ui/base/palette.h"
 #include "ui/widgets/widget_style.h"
 
 namespace vk {

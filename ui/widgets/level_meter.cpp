@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/colors.h"
-#include "ui/offscreen_image.h"
+#include "ui/base/colors.h"
+#include "ui/base/offscreen_image.h"
 
 namespace vk {
 

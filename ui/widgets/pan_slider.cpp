@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/accessibility.h"
-#include "ui/colors.h"
-#include "ui/obj_helpers.h"
-#include "ui/widgets/palette.h"
+#include "ui/base/colors.h"
+#include "ui/base/obj_helpers.h"
+#include "ui/base/palette.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/shadow_behind.h"
 
 namespace vk {

@@ -5,9 +5,9 @@
 #include <QPainter>
 
 #include "model/channel_model.h"
-#include "ui/colors.h"
-#include "ui/fonts.h"
-#include "ui/widgets/palette.h"
+#include "ui/base/colors.h"
+#include "ui/base/fonts.h"
+#include "ui/base/palette.h"
 
 namespace vk {
 

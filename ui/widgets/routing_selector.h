@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/theme.h"
+#include "ui/base/theme.h"
 
 namespace vk {
 

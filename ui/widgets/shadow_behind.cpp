@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "ui/obj_helpers.h"
+#include "ui/base/obj_helpers.h"
 
 namespace vk {
 

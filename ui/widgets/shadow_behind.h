@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "ui/widgets/glow.h"
+#include "ui/base/glow.h"
 
 namespace vk {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "ui/box.h"
-#include "ui/click.h"
-#include "ui/text_entry.h"
-#include "ui/theme.h"
+#include "ui/base/box.h"
+#include "ui/base/click.h"
+#include "ui/base/text_entry.h"
+#include "ui/base/theme.h"
 #include "ui/widgets/widget_style.h"
 
 namespace vk {

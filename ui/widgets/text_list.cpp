@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "base/utf8_text.h"
-#include "ui/colors.h"
-#include "ui/label_helpers.h"
-#include "ui/widgets/palette.h"
+#include "ui/base/colors.h"
+#include "ui/base/label_helpers.h"
+#include "ui/base/palette.h"
 
 namespace vk {
 

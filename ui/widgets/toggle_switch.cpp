@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/colors.h"
+#include "ui/base/colors.h"
 
 namespace vk {
 

@@ -7,7 +7,7 @@
 #include <QAbstractButton>
 #include <cstdint>
 
-#include "ui/widgets/palette.h"
+#include "ui/base/palette.h"
 
 namespace vk {
 

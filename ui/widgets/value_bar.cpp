@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/colors.h"
+#include "ui/base/colors.h"
 
 namespace vk {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "base/utf8_text.h"
-#include "ui/colors.h"
-#include "ui/fonts.h"
-#include "ui/obj_helpers.h"
-#include "ui/widgets/palette.h"
+#include "ui/base/colors.h"
+#include "ui/base/fonts.h"
+#include "ui/base/obj_helpers.h"
+#include "ui/base/palette.h"
 #include "ui/widgets/tile_frame.h"
 
 namespace vk {

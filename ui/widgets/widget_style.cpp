@@ -1,6 +1,6 @@
 #include "ui/widgets/widget_style.h"
 
-#include "ui/colors.h"
+#include "ui/base/colors.h"
 
 namespace vk {
 

@@ -1,0 +1,109 @@
+#include "ui/base/edit_icon.h"
+
+#include <QPainter>
+#include <QPointer>
+
+#include "storage/resource_store.h"
+#include "ui/base/click.h"
+#include "ui/base/colors.h"
+#include "ui/base/obj_helpers.h"
+#include "ui/base/theme.h"
+#include "ui/base/toast.h"
+
+namespace vk {
+
+namespace {
+
+constexpr char icon_path[] = "res/common/img_edit.png";
+constexpr int icon_side = 32;
+
+// The icon image recoloured white; a missing image draws nothing.
+class icon_widget : public QWidget {
+public:
+    icon_widget() : image_(load()) {
+        setFixedSize(image_.isNull() ? QSize(icon_side, icon_side) : image_.size());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!image_.isNull()) QPainter(this).drawImage(0, 0, image_);
+    }
+
+private:
+    static QImage load() {
+        const QImage image = QImage::fromData(res_read(icon_path));
+        return image.isNull() ? image : image_recolored(image, theme::white);
+    }
+
+    QImage image_;
+};
+
+struct icon_state {
+    QPointer<icon_widget> icon;
+    edit_icon_tap on_tap;
+    QPointer<QWidget> target;
+    int key = 0;
+    uint16_t flags = 0;
+};
+
+icon_state& state() {
+    static icon_state s;
+    return s;
+}
+
+void tapped() {
+    icon_state& s = state();
+    if (s.on_tap && s.target != nullptr) s.on_tap(s.target, s.key, s.flags);
+}
+
+icon_widget* ensure_icon() {
+    icon_state& s = state();
+    if (s.icon == nullptr) {
+        s.icon = new icon_widget;
+        obj_set_ignore_layout(s.icon);
+        on_click(s.icon, tapped);
+    }
+    return s.icon;
+}
+
+// The area in the coordinates of `host`.
+QRect host_area(const QRect* area, bool on_screen, QWidget* parent) {
+    QWidget* surface = parent->window();
+    const QPoint parent_origin = parent->mapTo(surface, QPoint(0, 0));
+    if (area == nullptr) return on_screen ? QRect(parent_origin, parent->size()) : parent->rect();
+    return on_screen ? *area : area->translated(-parent_origin);
+}
+
+} // namespace
+
+void edit_icon_attach(edit_icon_tap on_tap, const QRect* area, bool on_screen, QWidget* parent,
+                      int key, uint16_t flags) {
+    if (parent == nullptr) return;
+    icon_widget* icon = ensure_icon();
+    QWidget* host = on_screen ? parent->window() : parent;
+    if (icon->parentWidget() != host) icon->setParent(host);
+    const QRect r = host_area(area, on_screen, parent);
+    const int inset = on_screen ? 0 : obj_get_border_width(parent) + 1;
+    icon->move(r.right() - icon->width() - inset, r.top());
+    icon->show();
+    ui_bring_to_front(icon);
+    icon_state& s = state();
+    s.on_tap = std::move(on_tap);
+    s.target = parent;
+    s.key = key;
+    s.flags = flags;
+}
+
+void edit_icon_detach() {
+    icon_state& s = state();
+    if (s.icon != nullptr) s.icon->hide();
+    s.target = nullptr;
+    s.key = 0;
+    s.flags = 0;
+}
+
+QWidget* edit_icon_widget() {
+    return state().icon;
+}
+
+} // namespace vk
