@@ -10,6 +10,7 @@
 #include "pages/mixer/kit/strip_tag.h"
 #include "tools/mixer_session/bus_page.h"
 #include "tools/mixer_session/mixer_session.h"
+#include "tools/mixer_shot/scene_commands.h"
 #include "tools/mixer_shot/shot_file.h"
 #include "ui/kit/navigation.h"
 
@@ -29,10 +30,6 @@ bool shaped(strip_tag s) {
     for (int n : shaped_inputs)
         if (s.kind == kind_input && s.n == n) return true;
     return false;
-}
-
-std::string set(uint16_t id, int value) {
-    return "set " + std::to_string(id) + " " + std::to_string(value);
 }
 
 // Every third send is taken before the fader; every fourth is switched off.
@@ -57,7 +54,7 @@ std::vector<std::string> chinfo_scene_commands() {
         for (strip_tag bus : buses)
             for (bool second : {false, true}) {
                 const uint16_t id = bus_send_id(channels, bus, source, second);
-                if (id != param_none) out.push_back(set(id, send_raw(i + k++)));
+                if (id != param_none) out.push_back(set_command(id, send_raw(i + k++)));
             }
     }
     return out;

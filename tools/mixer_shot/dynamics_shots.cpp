@@ -7,6 +7,7 @@
 #include "pages/mixer/input_page.h"
 #include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
+#include "tools/mixer_shot/scene_commands.h"
 #include "tools/mixer_shot/shot_file.h"
 #include "ui/kit/overlay_switcher.h"
 #include "ui/kit/view_switcher.h"
@@ -23,10 +24,6 @@ constexpr int page_settle_ms = 1200;
 constexpr int shown_input = 3;   // "4"
 constexpr int shown_output = 2;  // "3"
 constexpr int negative = 0x8000; // the sign of a threshold
-
-std::string set(int id, int value) {
-    return "set " + std::to_string(id) + " " + std::to_string(value);
-}
 
 int in(int f) {
     return param_id_of(kind_input, shown_input, f);
@@ -64,18 +61,18 @@ bool save(mixer_session& session, const std::string& dir, const char* name,
 } // namespace
 
 std::vector<std::string> dynamics_scene_commands() {
-    return {set(in(input_fn::gate_on), 1),
-            set(in(input_fn::gate_threshold), 54),
-            set(in(input_fn::limiter_on), 1),
-            set(in(input_fn::limiter_threshold), negative | 355),
-            set(in(input_fn::limiter_ratio), 80),
-            set(in(input_fn::limiter_attack), 10000),
-            set(in(input_fn::limiter_release), 50000),
-            set(out(output_fn::limiter_on), 0),
-            set(out(output_fn::limiter_threshold), negative | 800),
-            set(out(output_fn::limiter_ratio), 200),
-            set(out(output_fn::limiter_attack), 30),
-            set(out(output_fn::limiter_release), 100)};
+    return {set_command(in(input_fn::gate_on), 1),
+            set_command(in(input_fn::gate_threshold), 54),
+            set_command(in(input_fn::limiter_on), 1),
+            set_command(in(input_fn::limiter_threshold), negative | 355),
+            set_command(in(input_fn::limiter_ratio), 80),
+            set_command(in(input_fn::limiter_attack), 10000),
+            set_command(in(input_fn::limiter_release), 50000),
+            set_command(out(output_fn::limiter_on), 0),
+            set_command(out(output_fn::limiter_threshold), negative | 800),
+            set_command(out(output_fn::limiter_ratio), 200),
+            set_command(out(output_fn::limiter_attack), 30),
+            set_command(out(output_fn::limiter_release), 100)};
 }
 
 bool dynamics_shots(mixer_session& session, const std::string& dir, const std::string& lang) {

@@ -1,5 +1,6 @@
 #include "tools/mixer_shot/edge_scene.h"
 
+#include "tools/mixer_shot/scene_commands.h"
 #include <cstdint>
 
 #include "model/channel_model.h"
@@ -45,18 +46,14 @@ const channel_edge channels[] = {
 constexpr int widest_effect_first = 27;  // "VOCAL DOUBLER"
 constexpr int widest_effect_second = 12; // "PITCH CHANGE"
 
-std::string set(int id, int value) {
-    return "set " + std::to_string(id) + " " + std::to_string(value);
-}
-
 // The group's member words for a set of strips.
 void add_members(std::vector<std::string>& out, int group, const std::vector<int>& strips) {
     uint16_t words[3] = {};
     for (int s : strips)
         words[s / 16] = static_cast<uint16_t>(words[s / 16] | 1u << (s % 16));
     for (int w = 0; w < 3; ++w)
-        out.push_back(
-            set(param_id_of(kind_group, group, group_fn::member_words_first + w), words[w]));
+        out.push_back(set_command(param_id_of(kind_group, group, group_fn::member_words_first + w),
+                                  words[w]));
 }
 
 } // namespace
@@ -64,8 +61,8 @@ void add_members(std::vector<std::string>& out, int group, const std::vector<int
 std::vector<std::string> edge_scene_commands() {
     std::vector<std::string> out;
     for (const channel_edge& c : channels) {
-        out.push_back(set(param_id_of(c.kind, c.n, fader_function(c.kind)),
-                          value_to_raw(vt_fader, c.fader_db)));
+        out.push_back(set_command(param_id_of(c.kind, c.n, fader_function(c.kind)),
+                                  value_to_raw(vt_fader, c.fader_db)));
         if (c.name != nullptr)
             out.push_back("chname " + std::to_string(chan_strip(c.kind, c.n)) + " " + c.name);
     }
@@ -80,15 +77,17 @@ std::vector<std::string> edge_scene_commands() {
     add_members(out, 0, every);
     add_members(out, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 26, 28});
     // Every aux output follows the main level.
-    out.push_back(set(id_main_follow, 0x3F));
-    out.push_back(set(param_id_of(kind_effect, 0, effect_fn::effect_type), widest_effect_first));
-    out.push_back(set(param_id_of(kind_effect, 1, effect_fn::effect_type), widest_effect_second));
+    out.push_back(set_command(id_main_follow, 0x3F));
+    out.push_back(
+        set_command(param_id_of(kind_effect, 0, effect_fn::effect_type), widest_effect_first));
+    out.push_back(
+        set_command(param_id_of(kind_effect, 1, effect_fn::effect_type), widest_effect_second));
     // Inputs 1/2 and 11/12 (the last strip of layer 1 and of the overview's
     // first row), and aux outputs 1/2, are linked pairs.
-    out.push_back(set(id_input_links, (1 << 0) | (1 << 5)));
-    out.push_back(set(id_output_links, 1 << 0));
+    out.push_back(set_command(id_input_links, (1 << 0) | (1 << 5)));
+    out.push_back(set_command(id_output_links, 1 << 0));
     // Input 2's pan, to be selected for the wheel.
-    out.push_back(set(param_id_of(kind_input, 1, input_fn::balance), 100 - 73));
+    out.push_back(set_command(param_id_of(kind_input, 1, input_fn::balance), 100 - 73));
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "pages/mixer/efx_page.h"
 #include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
+#include "tools/mixer_shot/scene_commands.h"
 #include "tools/mixer_shot/shot_file.h"
 #include "ui/kit/navigation.h"
 #include "ui/shell/nav_bar.h"
@@ -21,14 +22,6 @@ namespace vk::shot {
 namespace {
 
 constexpr int page_settle_ms = 1200;
-constexpr int eq_gain_zero = 500; // raw of 0 dB
-constexpr int send_zero_db = 1200;
-
-struct band_setting {
-    int hz;
-    double db;
-    double q;
-};
 
 struct effect_setting {
     int n;
@@ -69,16 +62,8 @@ const effect_setting effects[] = {
      "efx_user.png"},
 };
 
-std::string set(int id, int value) {
-    return "set " + std::to_string(id) + " " + std::to_string(value);
-}
-
 int fx(int n, int f) {
     return param_id_of(kind_effect, n, f);
-}
-
-int send_raw(int db, bool pre_fader) {
-    return (send_zero_db + 10 * db) | (pre_fader ? level_bit15 : 0);
 }
 
 // Aux 2, taken before the fader, is switched off, its level kept.
@@ -90,24 +75,18 @@ int send_function(int index) {
 }
 
 void add_effect(std::vector<std::string>& out, const effect_setting& s) {
-    out.push_back(set(id_effect_program_first + s.n, s.program));
-    out.push_back(set(fx(s.n, effect_fn::effect_type), s.type));
-    out.push_back(set(fx(s.n, effect_fn::param1), s.param1));
-    out.push_back(set(fx(s.n, effect_fn::param2), s.param2));
-    out.push_back(set(fx(s.n, effect_fn::hpf_freq), s.hpf_hz));
-    out.push_back(set(fx(s.n, effect_fn::lpf_freq), s.lpf_hz));
-    for (int b = 0; b < effect_fn::bands; ++b) {
-        const band_setting& band = s.bands[b];
-        out.push_back(set(fx(s.n, eq_band_fn(effect_fn::band_first, b, band_freq)), band.hz));
-        out.push_back(set(fx(s.n, eq_band_fn(effect_fn::band_first, b, band_gain)),
-                          eq_gain_zero + static_cast<int>(band.db * 10)));
-        out.push_back(set(fx(s.n, eq_band_fn(effect_fn::band_first, b, band_q)),
-                          static_cast<int>(band.q * 100)));
-    }
-    out.push_back(set(fx(s.n, effect_fn::eq_on), 1));
+    out.push_back(set_command(id_effect_program_first + s.n, s.program));
+    out.push_back(set_command(fx(s.n, effect_fn::effect_type), s.type));
+    out.push_back(set_command(fx(s.n, effect_fn::param1), s.param1));
+    out.push_back(set_command(fx(s.n, effect_fn::param2), s.param2));
+    out.push_back(set_command(fx(s.n, effect_fn::hpf_freq), s.hpf_hz));
+    out.push_back(set_command(fx(s.n, effect_fn::lpf_freq), s.lpf_hz));
+    add_band_commands(out, kind_effect, s.n, s.bands);
+    out.push_back(set_command(fx(s.n, effect_fn::eq_on), 1));
     for (int i = 0; i < effect_fn::aux_sends + 2; ++i) {
         const int raw = send_raw(s.sends_db[i], i % 3 == 1);
-        out.push_back(set(fx(s.n, send_function(i)), i == off_send ? level_set_bit14(raw) : raw));
+        out.push_back(
+            set_command(fx(s.n, send_function(i)), i == off_send ? level_set_bit14(raw) : raw));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "pages/mixer/input_page.h"
 #include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
+#include "tools/mixer_shot/scene_commands.h"
 #include "tools/mixer_shot/shot_file.h"
 #include "ui/kit/navigation.h"
 #include "ui/shell/nav_bar.h"
@@ -20,14 +21,6 @@ namespace vk::shot {
 namespace {
 
 constexpr int page_settle_ms = 1200;
-constexpr int eq_gain_zero = 500; // raw of 0 dB
-constexpr int send_zero_db = 1200;
-
-struct band_setting {
-    int hz;
-    double db;
-    double q;
-};
 
 struct input_setting {
     int n;
@@ -80,47 +73,32 @@ const input_setting inputs[] = {
      0},
 };
 
-std::string set(int id, int value) {
-    return "set " + std::to_string(id) + " " + std::to_string(value);
-}
-
 int in(int n, int f) {
     return param_id_of(kind_input, n, f);
-}
-
-int send_raw(int db, bool pre_fader) {
-    return (send_zero_db + 10 * db) | (pre_fader ? level_bit15 : 0);
 }
 
 // Aux 3 is switched off, its level kept.
 constexpr int off_send = 2;
 
 void add_input(std::vector<std::string>& out, const input_setting& s) {
-    out.push_back(set(in(s.n, input_fn::hpf_type), s.hpf_type));
-    out.push_back(set(in(s.n, input_fn::hpf_freq), s.hpf_hz));
-    out.push_back(set(in(s.n, input_fn::lpf_type), s.lpf_type));
-    out.push_back(set(in(s.n, input_fn::lpf_freq), s.lpf_hz));
-    for (int b = 0; b < input_fn::bands; ++b) {
-        const band_setting& band = s.bands[b];
-        out.push_back(set(in(s.n, eq_band_fn(input_fn::band_first, b, band_freq)), band.hz));
-        out.push_back(set(in(s.n, eq_band_fn(input_fn::band_first, b, band_gain)),
-                          eq_gain_zero + static_cast<int>(band.db * 10)));
-        out.push_back(set(in(s.n, eq_band_fn(input_fn::band_first, b, band_q)),
-                          static_cast<int>(band.q * 100)));
-    }
-    out.push_back(set(in(s.n, input_fn::eq_on), 1));
-    out.push_back(set(in(s.n, input_fn::preamp_gain), s.preamp_gain));
-    out.push_back(set(in(s.n, input_fn::phase), s.phase));
+    out.push_back(set_command(in(s.n, input_fn::hpf_type), s.hpf_type));
+    out.push_back(set_command(in(s.n, input_fn::hpf_freq), s.hpf_hz));
+    out.push_back(set_command(in(s.n, input_fn::lpf_type), s.lpf_type));
+    out.push_back(set_command(in(s.n, input_fn::lpf_freq), s.lpf_hz));
+    add_band_commands(out, kind_input, s.n, s.bands);
+    out.push_back(set_command(in(s.n, input_fn::eq_on), 1));
+    out.push_back(set_command(in(s.n, input_fn::preamp_gain), s.preamp_gain));
+    out.push_back(set_command(in(s.n, input_fn::phase), s.phase));
     for (int i = 0; i < input_fn::aux_sends + input_fn::effect_sends; ++i) {
         const int f = i < input_fn::aux_sends
                           ? input_fn::aux_send_first + i
                           : input_fn::effect_send_first + i - input_fn::aux_sends;
         const int raw = send_raw(s.sends_db[i], i % 3 == 0);
-        out.push_back(set(in(s.n, f), i == off_send ? level_set_bit14(raw) : raw));
+        out.push_back(set_command(in(s.n, f), i == off_send ? level_set_bit14(raw) : raw));
     }
-    out.push_back(set(in(s.n, input_fn::main_send_left), send_raw(s.main_db, false)));
-    out.push_back(set(in(s.n + 1, input_fn::main_send_right), send_raw(s.main_db, false)));
-    out.push_back(set(in(s.n, input_fn::main_send_right), send_raw(s.main_db, false)));
+    out.push_back(set_command(in(s.n, input_fn::main_send_left), send_raw(s.main_db, false)));
+    out.push_back(set_command(in(s.n + 1, input_fn::main_send_right), send_raw(s.main_db, false)));
+    out.push_back(set_command(in(s.n, input_fn::main_send_right), send_raw(s.main_db, false)));
 }
 
 // Through the navigation bar to the strip's layer (scrolled to its end when

@@ -4,6 +4,7 @@
 #include "model/param_table.h"
 #include "model/value_convert.h"
 #include "pages/mixer/kit/mixer_actions.h"
+#include "tools/mixer_shot/scene_commands.h"
 
 namespace vk::shot {
 
@@ -39,18 +40,15 @@ const channel_setting mix[] = {
     {kind_group, 1, 2.0, false, false, nullptr},
 };
 
-std::string set(int id, int value) {
-    return "set " + std::to_string(id) + " " + std::to_string(value);
-}
-
 void add_channel(std::vector<std::string>& out, const channel_setting& c) {
-    out.push_back(
-        set(param_id_of(c.kind, c.n, fader_function(c.kind)), value_to_raw(vt_fader, c.fader_db)));
+    out.push_back(set_command(param_id_of(c.kind, c.n, fader_function(c.kind)),
+                              value_to_raw(vt_fader, c.fader_db)));
     // Groups: the switch is "on"; the others: 0 is muted.
     const bool on = c.kind == kind_group ? true : !c.muted;
-    out.push_back(set(param_id_of(c.kind, c.n, mute_function(c.kind)), on ? 1 : 0));
+    out.push_back(set_command(param_id_of(c.kind, c.n, mute_function(c.kind)), on ? 1 : 0));
     const int solo = c.kind == kind_input ? input_monitor_on : monitor_on_level;
-    out.push_back(set(param_id_of(c.kind, c.n, monitor_function(c.kind)), c.solo ? solo : 0));
+    out.push_back(
+        set_command(param_id_of(c.kind, c.n, monitor_function(c.kind)), c.solo ? solo : 0));
     if (c.name != nullptr)
         out.push_back("chname " + std::to_string(chan_strip(c.kind, c.n)) + " " + c.name);
 }
@@ -63,20 +61,21 @@ std::vector<std::string> mixer_scene_commands() {
         add_channel(out, c);
     // +48V on the vocal microphones and the overheads; pans of the pairs.
     for (int n : {2, 3, 5, 6})
-        out.push_back(set(param_id_of(kind_input, n, input_fn::phantom), 1));
+        out.push_back(set_command(param_id_of(kind_input, n, input_fn::phantom), 1));
     for (auto [n, percent] : {std::pair{2, -60}, {3, 60}, {12, -100}, {13, 100}, {8, 25}})
-        out.push_back(set(param_id_of(kind_input, n, input_fn::balance), 100 + percent));
+        out.push_back(set_command(param_id_of(kind_input, n, input_fn::balance), 100 + percent));
     // Inputs 2 and 3 (bit 1) and 12 and 13 (bit 6) are linked pairs.
-    out.push_back(set(id_input_links, (1 << 1) | (1 << 6)));
+    out.push_back(set_command(id_input_links, (1 << 1) | (1 << 6)));
     // Group 0: the drums (strips 0-3) and the stereo input 20/21; group 1:
     // the vocals (strips 5, 6) and aux output 1 (strip 29).
-    out.push_back(set(param_id_of(kind_group, 0, group_fn::member_words_first), 0x000F));
-    out.push_back(set(param_id_of(kind_group, 0, group_fn::member_words_first + 1), 0x0030));
-    out.push_back(set(param_id_of(kind_group, 1, group_fn::member_words_first), 0x0060));
+    out.push_back(set_command(param_id_of(kind_group, 0, group_fn::member_words_first), 0x000F));
     out.push_back(
-        set(param_id_of(kind_group, 1, group_fn::member_words_first + 1), 1 << (29 - 16)));
+        set_command(param_id_of(kind_group, 0, group_fn::member_words_first + 1), 0x0030));
+    out.push_back(set_command(param_id_of(kind_group, 1, group_fn::member_words_first), 0x0060));
+    out.push_back(
+        set_command(param_id_of(kind_group, 1, group_fn::member_words_first + 1), 1 << (29 - 16)));
     // Aux outputs 1 and 2 follow the main level.
-    out.push_back(set(id_main_follow, 0x0003));
+    out.push_back(set_command(id_main_follow, 0x0003));
     return out;
 }
 

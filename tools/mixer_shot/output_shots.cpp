@@ -5,6 +5,7 @@
 #include "model/param_vocab.h"
 #include "pages/mixer/output_page.h"
 #include "tools/mixer_session/mixer_session.h"
+#include "tools/mixer_shot/scene_commands.h"
 #include "tools/mixer_shot/shot_file.h"
 #include "ui/shell/nav_bar.h"
 #include "ui/widgets/band_tab.h"
@@ -16,16 +17,9 @@ namespace vk::shot {
 namespace {
 
 constexpr int page_settle_ms = 1200;
-constexpr int eq_gain_zero = 500; // raw of 0 dB
 constexpr int aux_output = 2;     // "辅助输出3"
 constexpr int grouped = 0b101;    // aux outputs 1 and 3 follow the main fader
 constexpr int selected_tab = 4;   // band 3
-
-struct band_setting {
-    int hz;
-    double db;
-    double q;
-};
 
 struct output_setting {
     int n;
@@ -68,29 +62,18 @@ const output_setting outputs[] = {
       {12000, 3.5, 0.7}}},
 };
 
-std::string set(int id, int value) {
-    return "set " + std::to_string(id) + " " + std::to_string(value);
-}
-
 int out(int n, int f) {
     return param_id_of(kind_output, n, f);
 }
 
 void add_output(std::vector<std::string>& cmds, const output_setting& s) {
-    cmds.push_back(set(out(s.n, output_fn::delay), s.delay_tenths));
-    cmds.push_back(set(out(s.n, output_fn::phase), s.phase));
-    cmds.push_back(set(out(s.n, output_fn::freq_shift), s.shift));
-    cmds.push_back(set(out(s.n, output_fn::hpf_freq), s.hpf_hz));
-    cmds.push_back(set(out(s.n, output_fn::lpf_freq), s.lpf_hz));
-    for (int b = 0; b < output_fn::bands; ++b) {
-        const band_setting& band = s.bands[b];
-        cmds.push_back(set(out(s.n, eq_band_fn(output_fn::band_first, b, band_freq)), band.hz));
-        cmds.push_back(set(out(s.n, eq_band_fn(output_fn::band_first, b, band_gain)),
-                           eq_gain_zero + static_cast<int>(band.db * 10)));
-        cmds.push_back(set(out(s.n, eq_band_fn(output_fn::band_first, b, band_q)),
-                           static_cast<int>(band.q * 100)));
-    }
-    cmds.push_back(set(out(s.n, output_fn::eq_on), 1));
+    cmds.push_back(set_command(out(s.n, output_fn::delay), s.delay_tenths));
+    cmds.push_back(set_command(out(s.n, output_fn::phase), s.phase));
+    cmds.push_back(set_command(out(s.n, output_fn::freq_shift), s.shift));
+    cmds.push_back(set_command(out(s.n, output_fn::hpf_freq), s.hpf_hz));
+    cmds.push_back(set_command(out(s.n, output_fn::lpf_freq), s.lpf_hz));
+    add_band_commands(cmds, kind_output, s.n, s.bands);
+    cmds.push_back(set_command(out(s.n, output_fn::eq_on), 1));
 }
 
 // Layer 3 (scrolled to its end for the main output), then the strip's ENTER.
@@ -110,7 +93,7 @@ std::vector<std::string> output_scene_commands() {
     std::vector<std::string> cmds;
     for (const output_setting& s : outputs)
         add_output(cmds, s);
-    cmds.push_back(set(id_main_follow, grouped));
+    cmds.push_back(set_command(id_main_follow, grouped));
     return cmds;
 }
 
