@@ -3,7 +3,6 @@
 #include "pages/mixer/channel_page.h"
 
 #include "model/channel_roles.h"
-#include "model/meter_slots.h"
 #include "model/param_table.h"
 #include "model/value_text.h"
 #include "pages/mixer/kit/strip_binding.h"
@@ -31,7 +30,7 @@ constexpr int send_min_width = 100;
 channel_page_view::channel_page_view(page_services& s, QWidget* host, int kind, int page)
     : page_view(s, host), roles_(channel_roles_of(kind)), page_(page),
       selection_(s.table, [this](QWidget* member) { return target_of(member); }),
-      eq_(s.table, selection_, roles_), meters_(meter_hooks()) {}
+      eq_(s.table, selection_, roles_), meters_(s) {}
 
 channel_page_view::~channel_page_view() = default;
 
@@ -158,53 +157,21 @@ void channel_page_view::channel_name(int strip, const char* text) {
 
 // ---- the meters ----
 
-meter_timers::hooks channel_page_view::meter_hooks() {
-    return {[this] { return meters_live(services()); },
-            [this] {
-                for (uint16_t meter : meter_ids_)
-                    services().table.param_request(meter);
-            },
-            [this] { return show_meters(); }, [this] { return meters_fall(meter_bindings_); },
-            [this] { return meters_answered(services().table, meter_ids_); }};
-}
-
-// One meter per channel, both at rest; the partner's reading is asked for
-// with the strip's own.
+// One meter per channel, both at rest; with a partner, the first meter shows
+// the louder of the two readings.
 void channel_page_view::bind_meters() {
     const int channels = meter_channels();
     channel_strip* s = frame_.strip;
     s->set_meter_layout(channels == 2 ? 1 : 0);
     s->set_meter_range(channel_strip::all_meters, 0, meter_max);
     s->set_meter(channel_strip::all_meters, 0);
-    meter_bindings_.clear();
-    const std::vector<meter_source> sources = strip_meter_sources(roles_.kind, n_, channels);
-    for (size_t i = 0; i < sources.size(); ++i)
-        meter_bindings_.push_back({s->meter_widget(static_cast<int>(i)), sources[i]});
-    meter_ids_ = meter_ids_of(meter_bindings_);
+    std::vector<level_meter*> meters;
+    for (int i = 0; i < channels; ++i)
+        meters.push_back(s->meter_widget(i));
+    meters_.clear();
+    meters_.add_strip(roles_.kind, n_, meters);
     const int partner = meter_partner();
-    if (partner >= 0)
-        for (const meter_source& m : strip_meter_sources(roles_.kind, partner, 1))
-            meter_ids_.push_back(m.id);
-}
-
-bool channel_page_view::show_meters() {
-    const int partner = meter_partner();
-    if (partner < 0 || meter_bindings_.empty())
-        return meters_show(services().table, meter_bindings_);
-    // The larger of the two readings, compared as signed bytes.
-    const param_table& table = services().table;
-    const auto reading = [&](int n) {
-        const meter_source s = strip_meter_sources(roles_.kind, n, 1).front();
-        return meter_reading(table.param_get(s.id), s.byte);
-    };
-    const uint8_t own = reading(n_);
-    const uint8_t other = reading(partner);
-    const uint8_t shown = static_cast<int8_t>(other) > static_cast<int8_t>(own) ? other : own;
-    level_meter* meter = meter_bindings_.front().meter;
-    const int next = meter_next_value(shown, meter->value());
-    const bool moved = next != meter->value();
-    meter->set_value(next);
-    return moved;
+    if (partner >= 0) meters_.add_louder(meters.front(), roles_.kind, partner);
 }
 
 } // namespace vk

@@ -15,8 +15,7 @@
 
 #include "pages/mixer/kit/channel_page_layout.h"
 #include "pages/mixer/kit/eq_editor.h"
-#include "pages/mixer/kit/meter_binding.h"
-#include "pages/mixer/kit/meter_timers.h"
+#include "pages/mixer/kit/meter_set.h"
 #include "pages/mixer/kit/select_adjust.h"
 #include "ui/kit/channel_return.h"
 #include "ui/kit/page_view.h"
@@ -66,7 +65,7 @@ public:
     channel_strip* strip() const { return frame_.strip; }
     select_adjust& selection() { return selection_; }
     overlay_switcher* overlay() const { return overlay_; }
-    meter_timers& meters() { return meters_; }
+    meter_set& meters() { return meters_; }
 
 protected:
     channel_page_view(page_services& s, QWidget* host, int kind, int page);
@@ -137,10 +136,8 @@ private:
     void reset_eq();
     void strip_event(int event);
 
-    // The meters: the one place that knows how the strip's meters are fed.
-    meter_timers::hooks meter_hooks();
+    // Binds the strip's meters to the channel shown.
     void bind_meters();
-    bool show_meters();
 
     const channel_roles& roles_;
     const int page_;
@@ -152,10 +149,7 @@ private:
     channel_page_frame frame_;
     std::vector<tile> tiles_;
     overlay_switcher* overlay_ = nullptr;
-    // The meters.
-    std::vector<meter_binding> meter_bindings_;
-    std::vector<uint16_t> meter_ids_;
-    meter_timers meters_;
+    meter_set meters_;
 };
 
 } // namespace vk
