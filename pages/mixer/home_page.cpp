@@ -9,6 +9,7 @@
 #include "ui/base/theme.h"
 #include "ui/kit/page_services.h"
 #include "ui/widgets/fader.h"
+#include "ui/widgets/meter_layer.h"
 
 namespace vk {
 
@@ -28,7 +29,9 @@ home_view::home_view(page_services& s, QWidget* host)
     : page_view(s, host), icons_(this), meters_(s), link_timer_([this] { place_link_icons(); }),
       badges_(this, [this] { refresh_badges(); }) {
     box(this).pad(page_pad).bg(theme::black).column(row_gap);
+    meter_layer_ = new meter_layer(this);
     build_rows();
+    meter_layer_->raise();
     for (int g = 0; g < group_count; ++g)
         for (int f = group_fn::member_words_first; f <= group_fn::member_words_last; ++f)
             bindings().bind(param_id_of(kind_group, g, f), [this](uint16_t) { badges_.queue(); });
@@ -51,7 +54,7 @@ mini_strip* home_view::make_strip(QWidget* row, int layer, int slot) {
     const strip_look look = strip_look_of(channel.kind, channel.n, strip_is_stereo(layer, slot));
     const int channels = strip_channel_count(look);
     const int meters = channel.kind == kind_group ? 0 : channels;
-    auto* s = new mini_strip(channel, look, meters, row);
+    auto* s = new mini_strip(channel, look, meters, *meter_layer_, row);
     meters_.add_strip(channel.kind, channel.n, s->meters());
     s->set_name(qs(services().table.channels().chan_name(channel.kind, channel.n)));
     on_click(s, [this, channel] { open_channel_page(services(), channel); });

@@ -15,6 +15,7 @@
 
 namespace vk {
 
+class meter_layer;
 class mini_strip;
 
 class home_view : public page_view {
@@ -53,6 +54,7 @@ private:
     void place_link_icons();
     void request_faders();
 
+    meter_layer* meter_layer_ = nullptr; // draws every strip's meters
     std::array<mini_strip*, strip_total> strips_{};
     link_icons icons_;
     meter_set meters_;

@@ -9,6 +9,7 @@
 #include "ui/base/theme.h"
 #include "ui/widgets/fader.h"
 #include "ui/widgets/level_meter.h"
+#include "ui/widgets/meter_layer.h"
 #include "ui/widgets/name_box.h"
 #include "ui/widgets/widget_style.h"
 
@@ -38,21 +39,22 @@ QLabel* make_label(QWidget* parent, const QString& text, uint16_t color, const Q
 
 } // namespace
 
-mini_strip::mini_strip(strip_tag channel, strip_look look, int meters, QWidget* parent)
+mini_strip::mini_strip(strip_tag channel, strip_look look, int meters, meter_layer& layer,
+                       QWidget* parent)
     : QWidget(parent), channel_(channel) {
     box(this)
         .size(grow(1), pct(100))
         .pad(strip_pad)
         .bg(background)
         .column(strip_gap, flex_align::start, flex_align::center);
-    build_upper(look, meters);
+    build_upper(look, meters, layer);
     name_ = new vk::name_box(this, font_22(), font_16());
     set_text_color(name_, theme::white);
     box(name_).size(pct(100), content).pad(name_pad).bg(strip_name_color(look));
     build_badges();
 }
 
-void mini_strip::build_upper(strip_look look, int meters) {
+void mini_strip::build_upper(strip_look look, int meters, meter_layer& layer) {
     upper_ = new QWidget(this);
     box(upper_).size(pct(100), grow(1)).row(0, flex_align::start, flex_align::center);
     fader_ = new fader(upper_);
@@ -67,10 +69,11 @@ void mini_strip::build_upper(strip_look look, int meters) {
     box(meter_box_)
         .size(pct(meter_box_pct), pct(100))
         .row(meter_gap, flex_align::center, flex_align::end);
+    // Each meter's place in the box; the layer draws the meter there.
     for (int i = 0; i < meters; ++i) {
-        auto* m = new level_meter(meter_box_);
-        box(m).size(meter_width, pct(meter_height_pct));
-        meters_.push_back(m);
+        auto* slot = new QWidget(meter_box_);
+        box(slot).size(meter_width, pct(meter_height_pct));
+        meters_.push_back(layer.add_meter(slot));
     }
     // Sized once for the widest level, so every level fits and the text
     // stays right-aligned in the corner.

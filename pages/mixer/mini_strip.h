@@ -17,6 +17,7 @@ namespace vk {
 
 class fader;
 class level_meter;
+class meter_layer;
 
 class mini_strip : public QWidget {
 public:
@@ -24,8 +25,9 @@ public:
     static constexpr uint16_t readout_color = 0xFF80;
     static constexpr uint16_t badge_color = 0xF42C;
 
-    // `meters`: one meter per audio channel (0 for none).
-    mini_strip(strip_tag channel, strip_look look, int meters, QWidget* parent);
+    // `meters`: one meter per audio channel (0 for none), drawn by `layer`
+    // over their places in the strip.
+    mini_strip(strip_tag channel, strip_look look, int meters, meter_layer& layer, QWidget* parent);
 
     strip_tag channel() const { return channel_; }
     fader* fader_control() const { return fader_; }
@@ -45,7 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void build_upper(strip_look look, int meters);
+    void build_upper(strip_look look, int meters, meter_layer& layer);
     void build_badges();
     void keep_travel_below_badges();
     void place_floating();

@@ -1,6 +1,7 @@
 // The level meter's zones, range rules and painting, and the ballistics.
 #include "ui/base/colors.h"
 #include "ui/widgets/level_meter.h"
+#include "ui/widgets/meter_layer.h"
 #include "widget_test_support.h"
 
 namespace vk {
@@ -94,6 +95,35 @@ TEST_F(level_meter_test, nothing_is_drawn_without_zones) {
     level_meter* m = make(8, 1);
     m->set_value(120);
     EXPECT_EQ(QColor(surface->grab(m->geometry()).toImage().pixel(0, 0)), QColor(0x12, 0x34, 0x56));
+}
+
+// A layer draws its meters over their slots, which lie deeper in the page,
+// follows them when the layout moves them, and paints nothing elsewhere.
+TEST_F(level_meter_test, a_layer_draws_each_meter_over_its_slot) {
+    auto* page = new QWidget(surface.get());
+    page->setGeometry(0, 0, 200, 200);
+    QPalette blue;
+    blue.setColor(QPalette::Window, Qt::blue);
+    page->setPalette(blue);
+    page->setAutoFillBackground(true);
+    auto* row = new QWidget(page);
+    row->setGeometry(20, 30, 100, 150);
+    auto* slot = new QWidget(row);
+    slot->setGeometry(10, 5, 8, 120);
+    auto* layer = new meter_layer(page);
+    level_meter* m = layer->add_meter(slot);
+    page->show();
+    test::settle();
+    m->set_value(60); // rows 0-59 dark, 60-119 lit
+    for (QPoint at : {QPoint(30, 35), QPoint(40, 35)}) {
+        const QImage img = test::rendered(page);
+        EXPECT_EQ(QColor(img.pixel(at + QPoint(0, 59))), color565(level_meter::unlit_color));
+        EXPECT_EQ(QColor(img.pixel(at + QPoint(0, 60))), color565(level_meter::green_color));
+        EXPECT_EQ(QColor(img.pixel(at + QPoint(-1, 60))), QColor(Qt::blue));
+        EXPECT_EQ(QColor(img.pixel(at + QPoint(8, 59))), QColor(Qt::blue));
+        row->move(30, 30); // the slot moves with its row
+        test::settle();
+    }
 }
 
 TEST(meter_ballistics, rises_at_once_and_falls_five_per_refresh) {

@@ -31,7 +31,14 @@ void level_meter::set_range(int min, int max) {
     value_ = std::clamp(value_, min_, max_);
     images_valid_ = false;
     refresh_opacity();
-    update();
+    repaint_rows(0, height());
+}
+
+void level_meter::repaint_rows(int top, int rows) {
+    if (!drawn_by_parent_)
+        update(0, top, width(), rows);
+    else if (parentWidget() != nullptr)
+        parentWidget()->update(x(), y() + top, width(), rows);
 }
 
 void level_meter::set_value(int value) {
@@ -40,7 +47,7 @@ void level_meter::set_value(int value) {
     const int old_y = level_y();
     value_ = v;
     const int new_y = level_y();
-    update(0, std::min(old_y, new_y), width(), std::abs(new_y - old_y));
+    repaint_rows(std::min(old_y, new_y), std::abs(new_y - old_y));
 }
 
 int level_meter::level_y() const {
@@ -79,11 +86,14 @@ void level_meter::resizeEvent(QResizeEvent* e) {
     refresh_opacity();
 }
 
-// Both images are made at the device-pixel ratio the meter is shown at.
+// Both images are made at the device-pixel ratio the meter is shown at. A
+// meter drawn by its parent is hidden and gets no resize events: its size is
+// checked here.
 void level_meter::ensure_images(qreal dpr) {
-    if (images_valid_ && dpr == images_dpr_) return;
+    if (images_valid_ && dpr == images_dpr_ && images_size_ == size()) return;
     images_valid_ = true;
     images_dpr_ = dpr;
+    images_size_ = size();
     unlit_ = lit_ = QImage();
     const zones z = zone_rows();
     if (z.red <= 0) return;
@@ -108,13 +118,16 @@ void level_meter::paintEvent(QPaintEvent* e) {
     // The ratio of the buffer the paint lands in: read there, it costs no
     // walk up to the window and its screen on every paint.
     const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-    ensure_images(target != nullptr ? target->devicePixelRatioF() : devicePixelRatioF());
+    draw(p, e->rect(), target != nullptr ? target->devicePixelRatioF() : devicePixelRatioF());
+}
+
+void level_meter::draw(QPainter& p, const QRect& dirty, qreal dpr) {
+    if (width() <= 0 || height() <= 0) return;
+    ensure_images(dpr);
     if (lit_.isNull()) return;
     const int y = level_y();
-    const QRect dirty = e->rect();
     const QRect dark = QRect(0, 0, width(), y).intersected(dirty);
     const QRect lit = QRect(0, y, width(), height() - y).intersected(dirty);
-    const qreal dpr = images_dpr_;
     auto source = [dpr](const QRect& r) {
         return QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
     };

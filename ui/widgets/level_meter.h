@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 namespace vk {
 
 // The meter ballistics of the pages: a meter of 0 ... 120 rises at once to a
@@ -37,6 +39,13 @@ public:
     // The first lit row for the current value (the meter's height when dark).
     int level_y() const;
 
+    // Drawn by its parent (a meter_layer) instead of by itself: the meter
+    // stays hidden and asks the parent to repaint the rows that change.
+    void set_drawn_by_parent(bool on) { drawn_by_parent_ = on; }
+    // Draws the part `dirty` (in the meter's coordinates) with `p`, whose
+    // origin is the meter's top left, at device-pixel ratio `dpr`.
+    void draw(QPainter& p, const QRect& dirty, qreal dpr);
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -48,6 +57,7 @@ private:
     zones zone_rows() const;
     void refresh_opacity();
     void ensure_images(qreal dpr);
+    void repaint_rows(int top, int rows);
 
     int min_ = 0;
     int max_ = 120;
@@ -56,6 +66,8 @@ private:
     QImage lit_;
     bool images_valid_ = false;
     qreal images_dpr_ = 1;
+    QSize images_size_;
+    bool drawn_by_parent_ = false;
 };
 
 } // namespace vk
