@@ -2,8 +2,6 @@
 #include "ui/accessibility.h"
 #include "ui/widgets/focus_frame.h"
 
-#include <QPointer>
-
 #include "ui/box.h"
 #include "ui/busy_overlay.h"
 #include "ui/fonts.h"
@@ -11,6 +9,7 @@
 #include "ui/obj_helpers.h"
 #include "ui/page_registry.h"
 #include "ui/page_view.h"
+#include "ui/shell_context.h"
 #include "ui/theme.h"
 #include "ui/ui_surface.h"
 
@@ -21,9 +20,9 @@ namespace {
 const std::vector<int> root_page_ids = {page_home, page_home_layer, page_input,  page_output,
                                         page_efx,  page_dca,        page_player, page_setting};
 
-QPointer<view_switcher>& root_slot() {
-    static QPointer<view_switcher> root;
-    return root;
+view_switcher* root_slot() {
+    shell_context* shell = shell_current();
+    return shell != nullptr ? shell->root.data() : nullptr;
 }
 
 void paint_surface_black(QWidget* surface) {
@@ -56,7 +55,7 @@ QWidget* ui_root_create(QWidget* surface, bool nav_bar_enabled, const nav_bar_fa
     if (nav_bar_enabled && make_nav_bar) make_nav_bar(root);
     auto* switcher = view_switcher_create(root, root_page_ids, registry);
     box(switcher).width(pct(100)).height(grow(1)).pad(0).bg(theme::black, 0).radius(0).border(0);
-    root_slot() = switcher;
+    if (shell_context* shell = shell_current()) shell->root = switcher;
     root->show();
     ui_show_page(page_home, 0);
     return root;

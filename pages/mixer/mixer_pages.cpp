@@ -1,7 +1,5 @@
 #include "pages/mixer/mixer_pages.h"
 
-#include <QPointer>
-
 #include "model/param_table.h"
 #include "model/param_vocab.h"
 #include "model/protocol_engine.h"
@@ -19,6 +17,7 @@
 #include "ui/headphone_popup.h"
 #include "ui/page_registry.h"
 #include "ui/page_services.h"
+#include "ui/shell_context.h"
 #include "ui/switcher_lookup.h"
 #include "ui/ui_root.h"
 #include "ui/ui_surface.h"
@@ -26,10 +25,6 @@
 namespace vk {
 
 namespace {
-
-QPointer<headphone_popup> headphone_;
-// The popup shows every headphone level the mixer pushes, from registration on.
-scoped_connection headphone_follow_;
 
 void show_headphone_level(const param_table& table) {
     if (headphone_popup* popup = mixer_headphone_popup())
@@ -78,14 +73,19 @@ void mixer_pages_register(page_registry& registry, page_services& s) {
     registry.add<output_view>(s);
     registry.add<outlink_view>(s);
     s.return_to_bus = [](const channel_return& bus) { return return_to_bus(bus); };
-    headphone_follow_ = s.engine.events().headphone_level.connect(
-        [&table = s.table] { show_headphone_level(table); });
+    // The popup shows every headphone level the mixer pushes, from now on.
+    if (s.shell != nullptr)
+        s.shell->headphone_follow = s.engine.events().headphone_level.connect(
+            [&table = s.table] { show_headphone_level(table); });
 }
 
 headphone_popup* mixer_headphone_popup() {
+    shell_context* shell = shell_current();
     QWidget* surface = ui_surface();
-    if (headphone_ == nullptr && surface != nullptr) headphone_ = new headphone_popup(surface);
-    return headphone_;
+    if (shell == nullptr) return nullptr;
+    if (shell->headphone == nullptr && surface != nullptr)
+        shell->headphone = new headphone_popup(surface);
+    return shell->headphone;
 }
 
 } // namespace vk

@@ -29,6 +29,8 @@ TEST(fonts, sizes_outside_the_cache_give_the_surface_font) {
     QFont surface_font = surface.font();
     surface_font.setPixelSize(20);
     surface.setFont(surface_font);
+    shell_context shell;
+    shell_scope shell_in_use(shell);
     ui_set_surface(&surface);
     font_cache cache;
     for (int size : {0, -3, 65, 1000}) {

@@ -27,6 +27,7 @@
 #include "ui/busy_overlay.h"
 #include "ui/fonts.h"
 #include "ui/page_registry.h"
+#include "ui/shell_context.h"
 #include "ui/text_entry.h"
 #include "ui/toast.h"
 #include "ui/ui_root.h"
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
 
     vk::tr_init(vk::language_pack);
     vk::tr_set_locale(option(options, "-lang", "en").c_str());
+    vk::shell_context shell;
+    vk::shell_scope shell_in_use(shell);
     vk::surface_window window;
     vk::page_registry pages;
     vk::program_pages_register(pages, nullptr);
