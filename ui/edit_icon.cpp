@@ -38,7 +38,7 @@ private:
     QImage image_;
 };
 
-using icon_state = shell_context::edit_icon_part;
+using icon_state = shell_context::edit_icon_state;
 
 // The icon of the current shell context, or null without one.
 icon_state* state() {
@@ -72,9 +72,9 @@ QRect host_area(const QRect* area, bool on_screen, QWidget* parent) {
 
 void edit_icon_attach(edit_icon_tap on_tap, const QRect* area, bool on_screen, QWidget* parent,
                       int key, uint16_t flags) {
-    icon_state* part = state();
-    if (part == nullptr || parent == nullptr) return;
-    icon_state& s = *part;
+    icon_state* found = state();
+    if (found == nullptr || parent == nullptr) return;
+    icon_state& s = *found;
     QWidget* icon = ensure_icon(s);
     QWidget* host = on_screen ? parent->window() : parent;
     if (icon->parentWidget() != host) icon->setParent(host);

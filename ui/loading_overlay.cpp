@@ -22,7 +22,7 @@ constexpr uint16_t label_color = rgb565_of(0xFF9800); // the palette's orange
 constexpr uint32_t fail_toast_ms = 2000;
 
 // The overlay of the current shell context, or null without one.
-shell_context::loading_part* state() {
+shell_context::loading_state* state() {
     shell_context* shell = shell_current();
     return shell != nullptr ? &shell->loading : nullptr;
 }
@@ -38,9 +38,9 @@ QWidget* make_cover(QWidget* surface) {
 } // namespace
 
 void loading_overlay_show() {
-    shell_context::loading_part* part = state();
-    if (part == nullptr) return;
-    shell_context::loading_part& s = *part;
+    shell_context::loading_state* found = state();
+    if (found == nullptr) return;
+    shell_context::loading_state& s = *found;
     if (s.cover == nullptr) {
         QWidget* surface = ui_surface();
         if (surface == nullptr) return;
@@ -66,12 +66,12 @@ void loading_overlay_expire() {
 }
 
 QWidget* loading_overlay() {
-    const shell_context::loading_part* s = state();
+    const shell_context::loading_state* s = state();
     return s != nullptr ? s->cover.data() : nullptr;
 }
 
 const QTimer* loading_overlay_timer() {
-    const shell_context::loading_part* s = state();
+    const shell_context::loading_state* s = state();
     return s != nullptr ? s->timer.data() : nullptr;
 }
 

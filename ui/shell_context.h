@@ -4,6 +4,8 @@
 // The owner (the application, a tool, a test fixture) keeps one and makes it
 // the current context with a shell_scope; the free functions of ui/ read
 // that one. Without a current context they do nothing and find nothing.
+// The font cache (ui/fonts.h) and the accessibility factory, which Qt keeps
+// for the process, are not shell state and stay process-wide.
 #pragma once
 
 #include <QPointer>
@@ -34,7 +36,7 @@ class view_switcher;
 
 struct shell_context {
     // The open text entry (ui/text_entry.h).
-    struct text_entry_part {
+    struct text_entry_state {
         QPointer<QWidget> layer;
         QPointer<QLineEdit> box;
         text_entry_done done;
@@ -44,7 +46,7 @@ struct shell_context {
         bool open = false;
     };
     // The floating edit icon and what a tap on it opens (ui/edit_icon.h).
-    struct edit_icon_part {
+    struct edit_icon_state {
         QPointer<QWidget> icon;
         edit_icon_tap on_tap;
         QPointer<QWidget> target;
@@ -62,7 +64,7 @@ struct shell_context {
         QPointer<QWidget> cover;
         QPointer<QLabel> label;
     };
-    struct loading_part {
+    struct loading_state {
         QPointer<QWidget> cover;
         QPointer<QTimer> timer;
     };
@@ -85,9 +87,9 @@ struct shell_context {
     scoped_connection headphone_follow;
     labelled_cover busy;
     labelled_cover identity;
-    loading_part loading;
-    text_entry_part entry;
-    edit_icon_part edit_icon;
+    loading_state loading;
+    text_entry_state entry;
+    edit_icon_state edit_icon;
     std::vector<input_layer> input_layers;
     // True while the mixer is locked: no input reaches the pages.
     std::function<bool()> input_lock;

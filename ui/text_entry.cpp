@@ -41,7 +41,7 @@ protected:
     }
 };
 
-using entry_state = shell_context::text_entry_part;
+using entry_state = shell_context::text_entry_state;
 
 // The entry of the current shell context, or null without one.
 entry_state* state() {

@@ -44,7 +44,7 @@ TEST(fonts, sizes_outside_the_cache_give_the_surface_font) {
 
 // What one context holds is not seen through another, and the one before is
 // current again when a nested scope ends; without a context nothing is held.
-TEST(shell_context, each_context_keeps_its_own_shell_parts) {
+TEST(shell_context, each_context_keeps_its_own_shell_state) {
     QWidget surface;
     surface.resize(400, 300);
     shell_context first;
