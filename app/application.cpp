@@ -27,6 +27,7 @@ application::application() {
     settings_.read_recall_preview = [] { return settings_read_recall_preview(); };
     settings_.write_recall_preview = [](bool on) { return settings_write_recall_preview(on); };
     services_.history = &undo_.history();
+    services_.shell = &shell_;
     host_.set_step_hook([this] { offline_.engine_stepped(); });
 }
 
@@ -75,7 +76,7 @@ void application::setup(surface_window& window, bool supervise) {
     // While the mixer is locked no input reaches the pages, whatever shows.
     input_gate_set_lock([this] { return host_.table().panel_locked(); });
     connect(&window, &surface_window::encoder_step, this, &application::on_encoder_step);
-    auto* bar = dynamic_cast<nav_bar*>(nav_bar_get());
+    nav_bar* bar = shell_.bar;
     undo_.attach(&window, bar != nullptr ? bar->tools() : nullptr);
     if (bar != nullptr) bar->set_on_link_details([this] { show_health_panel(); });
     connect(&window, &surface_window::ui_key, this, &application::on_surface_key);
@@ -119,7 +120,7 @@ void application::show_loading_overlay() {
 }
 
 void application::set_link_online(bool online) {
-    nav_bar_set_online(nav_bar_get(), online);
+    nav_bar_set_online(shell_.bar, online);
     if (!online && vk::device_list_shown()) return; // the user closed the link
     if (online)
         offline_.link_back();
@@ -134,7 +135,7 @@ void application::full_read_started() {
 void application::device_list_opened() {
     offline_.forget();
     host_.link_release();
-    nav_bar_set_online(nav_bar_get(), false);
+    nav_bar_set_online(shell_.bar, false);
 }
 
 bool application::device_list_scan(device_scan_done done) {

@@ -18,6 +18,7 @@
 #include "pages/settings/settings_env.h"
 #include "pages/settings/settings_state.h"
 #include "platform/scene_file_dialogs.h"
+#include "ui/base/shell_context.h"
 #include "ui/kit/page_registry.h"
 #include "ui/kit/page_services.h"
 #include "ui/shell/device_list_page.h"
@@ -39,6 +40,7 @@ public:
     protocol_engine& engine() { return host_.engine(); }
     dev_link& link() { return host_.link(); }
     page_services& services() { return services_; }
+    shell_context& shell() { return shell_; }
     undo_controller& undo() { return undo_; }
     offline_marking& offline() { return offline_; }
     // What the settings pages use besides the services: a test may put its
@@ -90,6 +92,10 @@ private:
     bool device_list_scan(device_scan_done done) override;
     void device_list_connect(const discovered_device& device) override;
 
+    // What the shell shows (the surface, the root switcher, the overlays):
+    // current while the application lives, and gone last.
+    shell_context shell_;
+    shell_scope shell_in_use_{shell_};
     // What the shown page hears from the engine.
     ui_observer shown_page_;
     engine_host host_{shown_page_, this};

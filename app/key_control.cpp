@@ -3,11 +3,12 @@
 #include <QKeyEvent>
 
 #include "pages/mixer/layer_page.h"
-#include "ui/kit/navigation.h"
+#include "ui/base/shell_context.h"
 #include "ui/kit/page_services.h"
 #include "ui/shell/key_gate.h"
 #include "ui/shell/key_map_overlay.h"
 #include "ui/shell/nav_bar.h"
+#include "ui/shell/ui_root.h"
 
 namespace vk {
 
@@ -15,6 +16,11 @@ namespace {
 
 layer_view* shown_layer_page() {
     return dynamic_cast<layer_view*>(ui_current_page());
+}
+
+// The navigation bar of the shell the pages show in, or null.
+nav_bar* shown_bar(const page_services& s) {
+    return s.shell != nullptr ? s.shell->bar.data() : nullptr;
 }
 
 } // namespace
@@ -91,7 +97,7 @@ bool key_control::run_on_layer(layer_view& layers, key_action action) {
 
 // As a click on the navigation bar's tab, so the bar shows where the user is.
 void key_control::choose_tab(int tab) {
-    if (auto* bar = dynamic_cast<nav_bar*>(nav_bar_get())) {
+    if (nav_bar* bar = shown_bar(services_)) {
         bar->choose(tab);
         return;
     }
@@ -99,7 +105,7 @@ void key_control::choose_tab(int tab) {
 }
 
 void key_control::show_layer(int layer) {
-    if (nav_bar_get() != nullptr) {
+    if (shown_bar(services_) != nullptr) {
         choose_tab(nav_tab_layer1 + layer);
         return;
     }

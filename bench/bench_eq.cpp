@@ -11,6 +11,7 @@
 #include "model/eq_response.h"
 #include "ui/base/box.h"
 #include "ui/base/fonts.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/ui_surface.h"
 #include "ui/widgets/eq_graph.h"
 
@@ -23,6 +24,8 @@ void settle() {
 
 // A 900 x 300 graph with the channel pages' filters and four bands.
 struct graph_page {
+    vk::shell_context shell;
+    vk::shell_scope shell_in_use{shell};
     std::unique_ptr<QWidget> surface = std::make_unique<QWidget>();
     vk::eq_graph* graph = nullptr;
 

@@ -16,6 +16,7 @@
 #include "model/meter_slots.h"
 #include "ui/base/box.h"
 #include "ui/base/fonts.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/ui_surface.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/fader.h"
@@ -29,6 +30,8 @@ constexpr int strip_width = 116;
 constexpr int strip_height = 720;
 
 struct surface_page {
+    vk::shell_context shell;
+    vk::shell_scope shell_in_use{shell};
     std::unique_ptr<QWidget> surface = std::make_unique<QWidget>();
     std::vector<vk::channel_strip*> strips;
 

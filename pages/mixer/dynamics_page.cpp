@@ -1,10 +1,9 @@
 #include "pages/mixer/dynamics_page.h"
 
-#include <QEvent>
 #include <QLabel>
 
+#include "pages/mixer/kit/channel_page_layout.h"
 #include "ui/base/box.h"
-#include "ui/base/colors.h"
 #include "ui/base/theme.h"
 #include "ui/base/ui_tr.h"
 #include "ui/kit/overlay_panel.h"
@@ -13,7 +12,6 @@
 #include "ui/widgets/comp_graph.h"
 #include "ui/widgets/gate_graph.h"
 #include "ui/widgets/label_button.h"
-#include "ui/widgets/shadow_behind.h"
 #include "ui/widgets/toggle_switch.h"
 #include "ui/widgets/value_cell.h"
 #include "ui/widgets/widget_style.h"
@@ -26,7 +24,6 @@ constexpr int panel_share = 80; // percent of the page, both ways
 constexpr int panel_pad = 12;
 constexpr int panel_gap = 4;
 constexpr int panel_radius = 12;
-constexpr int shadow_width = 20;
 constexpr int separator_share = 80;
 constexpr int column_gap = 8;
 constexpr int limiter_only_share = 80;
@@ -34,8 +31,6 @@ constexpr int limiter_only_top = 24;
 constexpr int tile_height = 80;
 constexpr int adjust_width = 100;
 constexpr int adjust_share = 70;
-constexpr int title_px = 20;
-constexpr int value_px = 24;
 
 // Gate levels: -120 ... 0 dB, unlabelled at -120.
 constexpr dyn_grid_entry gate_levels[] = {{-120, ""},   {-100, "-100"}, {-80, "-80"}, {-60, "-60"},
@@ -116,25 +111,13 @@ dynamics_view::dynamics_view(page_services& s, QWidget* host, const dynamics_cha
     set_texts();
 }
 
-// The black panel with its green shadow, a row of the columns.
+// The overlay's black panel with its green shadow, a row of the columns.
 QWidget* dynamics_view::build_panel() {
-    panel_ = new QWidget(this);
-    box(panel_)
+    QWidget* panel = overlay_panel_build(this, panel_pad, panel_radius);
+    box(panel)
         .size(pct(panel_share), pct(panel_share))
-        .pad(panel_pad)
-        .bg(theme::black)
-        .radius(panel_radius)
         .row(panel_gap, flex_align::start, flex_align::center);
-    shadow_ = new shadow_behind(panel_, {color565(theme::green), shadow_width, 0});
-    shadow_->set_on(true);
-    panel_->installEventFilter(this);
-    return panel_;
-}
-
-bool dynamics_view::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == panel_ && e->type() == QEvent::Resize)
-        shadow_->set_shape(QRectF(panel_->rect()), panel_radius);
-    return page_view::eventFilter(watched, e);
+    return panel;
 }
 
 // Round, floating at the panel's top left, red while pressed.
@@ -202,11 +185,7 @@ void dynamics_view::build_adjust(QWidget* panel) {
 }
 
 value_cell* dynamics_view::make_tile(QWidget* row, int function, const char* first_text) {
-    auto* cell = new value_cell(row);
-    box(cell).size(grow(), pct(100));
-    cell->setFont(font_get(title_px));
-    cell->set_value_font(font_get(value_px));
-    cell->set_value(first_text);
+    value_cell* cell = channel_tile(row, first_text);
     selection_.add(cell);
     tiles_.push_back({cell, function});
     return cell;

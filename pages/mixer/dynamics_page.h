@@ -23,7 +23,6 @@ class adjust_column;
 class comp_graph;
 class gate_graph;
 class label_button;
-class shadow_behind;
 class toggle_switch;
 class value_cell;
 
@@ -67,9 +66,6 @@ public:
     adjust_column* adjuster() const { return adjust_; }
     select_adjust& selection() { return selection_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     struct tile {
         value_cell* cell;
@@ -100,8 +96,6 @@ private:
     const dynamics_channel& channel_;
     int n_ = 0;
     select_adjust selection_;
-    QWidget* panel_ = nullptr;
-    shadow_behind* shadow_ = nullptr;
     label_button* close_ = nullptr;
     QLabel* gate_title_ = nullptr;
     QLabel* limiter_title_ = nullptr;

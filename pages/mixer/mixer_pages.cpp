@@ -1,7 +1,5 @@
 #include "pages/mixer/mixer_pages.h"
 
-#include <QPointer>
-
 #include "model/param_table.h"
 #include "model/param_vocab.h"
 #include "model/protocol_engine.h"
@@ -16,20 +14,17 @@
 #include "pages/mixer/layer_page.h"
 #include "pages/mixer/outlink_page.h"
 #include "pages/mixer/output_page.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/ui_surface.h"
-#include "ui/kit/navigation.h"
 #include "ui/kit/page_registry.h"
 #include "ui/kit/page_services.h"
 #include "ui/kit/switcher_lookup.h"
 #include "ui/shell/headphone_popup.h"
+#include "ui/shell/ui_root.h"
 
 namespace vk {
 
 namespace {
-
-QPointer<headphone_popup> headphone_;
-// The popup shows every headphone level the mixer pushes, from registration on.
-scoped_connection headphone_follow_;
 
 void show_headphone_level(const param_table& table) {
     if (headphone_popup* popup = mixer_headphone_popup())
@@ -78,14 +73,19 @@ void mixer_pages_register(page_registry& registry, page_services& s) {
     registry.add<output_view>(s);
     registry.add<outlink_view>(s);
     s.return_to_bus = [](const channel_return& bus) { return return_to_bus(bus); };
-    headphone_follow_ = s.engine.events().headphone_level.connect(
-        [&table = s.table] { show_headphone_level(table); });
+    // The popup shows every headphone level the mixer pushes, from now on.
+    if (s.shell != nullptr)
+        s.shell->headphone_follow = s.engine.events().headphone_level.connect(
+            [&table = s.table] { show_headphone_level(table); });
 }
 
 headphone_popup* mixer_headphone_popup() {
+    shell_context* shell = shell_current();
     QWidget* surface = ui_surface();
-    if (headphone_ == nullptr && surface != nullptr) headphone_ = new headphone_popup(surface);
-    return headphone_;
+    if (shell == nullptr) return nullptr;
+    if (shell->headphone == nullptr && surface != nullptr)
+        shell->headphone = new headphone_popup(surface);
+    return shell->headphone;
 }
 
 } // namespace vk

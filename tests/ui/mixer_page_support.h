@@ -67,6 +67,7 @@ protected:
         link.attach(std::move(p));
         defaults_load(table);
         observer.listen(engine.events());
+        mixer.shell = &shell;
         program_pages_register(registry, &mixer);
         root = ui_root_create(surface.get(), false, {}, registry);
         settle();

@@ -4,8 +4,10 @@
 #include "storage/font_store.h"
 #include "ui/base/call_later.h"
 #include "ui/base/fonts.h"
+#include "ui/base/input_gate.h"
 #include "ui/base/label_helpers.h"
 #include "ui/base/offscreen_image.h"
+#include "ui/base/toast.h"
 #include "ui_test_support.h"
 
 namespace vk {
@@ -29,6 +31,8 @@ TEST(fonts, sizes_outside_the_cache_give_the_surface_font) {
     QFont surface_font = surface.font();
     surface_font.setPixelSize(20);
     surface.setFont(surface_font);
+    shell_context shell;
+    shell_scope shell_in_use(shell);
     ui_set_surface(&surface);
     font_cache cache;
     for (int size : {0, -3, 65, 1000}) {
@@ -36,6 +40,39 @@ TEST(fonts, sizes_outside_the_cache_give_the_surface_font) {
         EXPECT_FALSE(cache.cached(size, false));
     }
     ui_set_surface(nullptr);
+}
+
+// What one context holds is not seen through another, and the one before is
+// current again when a nested scope ends; without a context nothing is held.
+TEST(shell_context, each_context_keeps_its_own_shell_state) {
+    QWidget surface;
+    surface.resize(400, 300);
+    shell_context first;
+    {
+        shell_scope in_use(first);
+        ui_set_surface(&surface);
+        auto* layer = new QWidget(&surface);
+        input_layer_add(layer);
+        surface.show();
+        toast_layer* toast = toast_show(QStringLiteral("first"), 0xFFFF, 1000, nullptr, false);
+        ASSERT_NE(toast, nullptr);
+        ASSERT_EQ(input_layer_top(), layer);
+        {
+            shell_context second;
+            shell_scope nested(second);
+            EXPECT_EQ(ui_surface(), nullptr);
+            EXPECT_EQ(input_layer_top(), nullptr);
+            EXPECT_EQ(toast_layer_get(), nullptr);
+        }
+        EXPECT_EQ(shell_current(), &first);
+        EXPECT_EQ(toast_layer_get(), toast);
+        EXPECT_EQ(input_layer_top(), layer);
+    }
+    EXPECT_EQ(shell_current(), nullptr);
+    EXPECT_EQ(ui_surface(), nullptr);
+    EXPECT_EQ(input_layer_top(), nullptr);
+    input_gate_set_lock([] { return true; });
+    EXPECT_FALSE(input_gate_locked());
 }
 
 TEST(label_helpers, one_line_is_centred_truncating_toward_zero) {

@@ -1,6 +1,6 @@
-// Shared helpers of the widget tests: a fresh 1280 x 800 surface per test and
-// mouse clicks delivered through the window, so hit testing, overlays and
-// mouse grabs behave as for a user.
+// Shared helpers of the widget tests: a fresh shell and 1280 x 800 surface per
+// test and mouse clicks delivered through the window, so hit testing, overlays
+// and mouse grabs behave as for a user.
 #pragma once
 
 #define QTEST_QPA_MOUSE_HANDLING
@@ -16,6 +16,7 @@
 #include "tools/mixer_session/mixer_session.h"
 #include "ui/base/cover.h"
 #include "ui/base/edit_icon.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/text_entry.h"
 #include "ui/base/ui_surface.h"
 
@@ -88,6 +89,9 @@ protected:
         surface.reset();
     }
 
+    // A fresh shell per test: nothing one test shows reaches the next.
+    shell_context shell;
+    shell_scope shell_in_use{shell};
     std::unique_ptr<QWidget> surface;
 };
 

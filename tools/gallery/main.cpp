@@ -16,6 +16,7 @@
 #include "model/translation.h"
 #include "strip_gallery.h"
 #include "ui/base/fonts.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/ui_surface.h"
 #include "ui/widgets/eq_graph.h"
 #include "ui/widgets/fader.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
     vk::tr_init(vk::language_pack);
     vk::tr_set_locale(o.lang.c_str());
 
+    vk::shell_context shell;
+    vk::shell_scope shell_in_use(shell);
     QWidget surface;
     surface.resize(1280, 800);
     vk::ui_set_surface(&surface);

@@ -25,6 +25,7 @@
 #include "platform/surface_window.h"
 #include "tools/screenshot/shell_scenes.h"
 #include "ui/base/fonts.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/text_entry.h"
 #include "ui/base/toast.h"
 #include "ui/kit/page_registry.h"
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
 
     vk::tr_init(vk::language_pack);
     vk::tr_set_locale(option(options, "-lang", "en").c_str());
+    vk::shell_context shell;
+    vk::shell_scope shell_in_use(shell);
     vk::surface_window window;
     vk::page_registry pages;
     vk::program_pages_register(pages, nullptr);

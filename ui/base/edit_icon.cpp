@@ -1,12 +1,12 @@
 #include "ui/base/edit_icon.h"
 
 #include <QPainter>
-#include <QPointer>
 
 #include "storage/resource_store.h"
 #include "ui/base/click.h"
 #include "ui/base/colors.h"
 #include "ui/base/obj_helpers.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/theme.h"
 #include "ui/base/toast.h"
 
@@ -38,26 +38,20 @@ private:
     QImage image_;
 };
 
-struct icon_state {
-    QPointer<icon_widget> icon;
-    edit_icon_tap on_tap;
-    QPointer<QWidget> target;
-    int key = 0;
-    uint16_t flags = 0;
-};
+using icon_state = shell_context::edit_icon_state;
 
-icon_state& state() {
-    static icon_state s;
-    return s;
+// The icon of the current shell context, or null without one.
+icon_state* state() {
+    shell_context* shell = shell_current();
+    return shell != nullptr ? &shell->edit_icon : nullptr;
 }
 
 void tapped() {
-    icon_state& s = state();
-    if (s.on_tap && s.target != nullptr) s.on_tap(s.target, s.key, s.flags);
+    const icon_state* s = state();
+    if (s != nullptr && s->on_tap && s->target != nullptr) s->on_tap(s->target, s->key, s->flags);
 }
 
-icon_widget* ensure_icon() {
-    icon_state& s = state();
+QWidget* ensure_icon(icon_state& s) {
     if (s.icon == nullptr) {
         s.icon = new icon_widget;
         obj_set_ignore_layout(s.icon);
@@ -78,8 +72,10 @@ QRect host_area(const QRect* area, bool on_screen, QWidget* parent) {
 
 void edit_icon_attach(edit_icon_tap on_tap, const QRect* area, bool on_screen, QWidget* parent,
                       int key, uint16_t flags) {
-    if (parent == nullptr) return;
-    icon_widget* icon = ensure_icon();
+    icon_state* found = state();
+    if (found == nullptr || parent == nullptr) return;
+    icon_state& s = *found;
+    QWidget* icon = ensure_icon(s);
     QWidget* host = on_screen ? parent->window() : parent;
     if (icon->parentWidget() != host) icon->setParent(host);
     const QRect r = host_area(area, on_screen, parent);
@@ -87,7 +83,6 @@ void edit_icon_attach(edit_icon_tap on_tap, const QRect* area, bool on_screen, Q
     icon->move(r.right() - icon->width() - inset, r.top());
     icon->show();
     ui_bring_to_front(icon);
-    icon_state& s = state();
     s.on_tap = std::move(on_tap);
     s.target = parent;
     s.key = key;
@@ -95,15 +90,17 @@ void edit_icon_attach(edit_icon_tap on_tap, const QRect* area, bool on_screen, Q
 }
 
 void edit_icon_detach() {
-    icon_state& s = state();
-    if (s.icon != nullptr) s.icon->hide();
-    s.target = nullptr;
-    s.key = 0;
-    s.flags = 0;
+    icon_state* s = state();
+    if (s == nullptr) return;
+    if (s->icon != nullptr) s->icon->hide();
+    s->target = nullptr;
+    s->key = 0;
+    s->flags = 0;
 }
 
 QWidget* edit_icon_widget() {
-    return state().icon;
+    const icon_state* s = state();
+    return s != nullptr ? s->icon.data() : nullptr;
 }
 
 } // namespace vk

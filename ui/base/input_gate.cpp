@@ -1,31 +1,23 @@
 #include "ui/base/input_gate.h"
 
-#include <QPointer>
 #include <algorithm>
 #include <vector>
+
+#include "ui/base/shell_context.h"
 
 namespace vk {
 
 namespace {
 
-struct layer_entry {
-    QPointer<QWidget> widget;
-    std::function<void()> escape;
-    std::function<bool(int)> own_key;
-};
+using layer_entry = shell_context::input_layer;
 
-std::vector<layer_entry>& layers() {
-    static std::vector<layer_entry> all;
-    return all;
+// The layers of the current shell context; none without one.
+std::vector<layer_entry>* layers() {
+    shell_context* shell = shell_current();
+    return shell != nullptr ? &shell->input_layers : nullptr;
 }
 
-std::function<bool()>& lock_probe() {
-    static std::function<bool()> probe;
-    return probe;
-}
-
-void forget_gone_layers() {
-    auto& all = layers();
+void forget_gone_layers(std::vector<layer_entry>& all) {
     all.erase(std::remove_if(all.begin(), all.end(),
                              [](const layer_entry& e) { return e.widget == nullptr; }),
               all.end());
@@ -44,7 +36,9 @@ std::vector<int> stacking_path(const QWidget* w) {
 }
 
 const layer_entry* entry_of(const QWidget* layer) {
-    for (const layer_entry& e : layers())
+    const std::vector<layer_entry>* all = layers();
+    if (all == nullptr) return nullptr;
+    for (const layer_entry& e : *all)
         if (e.widget == layer) return &e;
     return nullptr;
 }
@@ -53,8 +47,10 @@ const layer_entry* entry_of(const QWidget* layer) {
 
 void input_layer_add(QWidget* layer, std::function<void()> escape,
                      std::function<bool(int key)> own_key) {
-    forget_gone_layers();
-    auto& all = layers();
+    std::vector<layer_entry>* layered = layers();
+    if (layered == nullptr) return;
+    std::vector<layer_entry>& all = *layered;
+    forget_gone_layers(all);
     auto it = std::find_if(all.begin(), all.end(),
                            [layer](const layer_entry& e) { return e.widget == layer; });
     if (it == all.end()) it = all.insert(all.end(), layer_entry{layer, {}, {}});
@@ -63,10 +59,12 @@ void input_layer_add(QWidget* layer, std::function<void()> escape,
 }
 
 QWidget* input_layer_top() {
-    forget_gone_layers();
+    std::vector<layer_entry>* all = layers();
+    if (all == nullptr) return nullptr;
+    forget_gone_layers(*all);
     QWidget* top = nullptr;
     std::vector<int> top_path;
-    for (const layer_entry& e : layers()) {
+    for (const layer_entry& e : *all) {
         if (!e.widget->isVisible()) continue;
         std::vector<int> path = stacking_path(e.widget);
         if (top == nullptr || top_path < path) {
@@ -91,12 +89,12 @@ bool input_layer_own_key(QWidget* layer, int key) {
 }
 
 void input_gate_set_lock(std::function<bool()> locked) {
-    lock_probe() = std::move(locked);
+    if (shell_context* shell = shell_current()) shell->input_lock = std::move(locked);
 }
 
 bool input_gate_locked() {
-    const std::function<bool()>& probe = lock_probe();
-    return probe && probe();
+    const shell_context* shell = shell_current();
+    return shell != nullptr && shell->input_lock && shell->input_lock();
 }
 
 bool input_reaches_page() {

@@ -9,6 +9,7 @@
 #include "ui/base/fonts.h"
 #include "ui/base/input_gate.h"
 #include "ui/base/obj_helpers.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/toast.h"
 #include "ui/base/ui_surface.h"
 
@@ -40,23 +41,17 @@ protected:
     }
 };
 
-struct entry_state {
-    QPointer<QWidget> layer;
-    QPointer<QLineEdit> box;
-    text_entry_done done;
-    QPointer<QWidget> target;
-    int key = 0;
-    uint16_t flags = 0;
-    bool open = false;
-};
+using entry_state = shell_context::text_entry_state;
 
-entry_state& state() {
-    static entry_state s;
-    return s;
+// The entry of the current shell context, or null without one.
+entry_state* state() {
+    shell_context* shell = shell_current();
+    return shell != nullptr ? &shell->entry : nullptr;
 }
 
 void outside_click() {
-    if (state().flags & text_entry_outside_commits)
+    const entry_state* s = state();
+    if (s != nullptr && (s->flags & text_entry_outside_commits) != 0)
         text_entry_commit();
     else
         text_entry_cancel();
@@ -85,8 +80,7 @@ QWidget* make_layer(QWidget* surface) {
 }
 
 // The layer and box live on `surface`; a different surface gets new ones.
-void ensure_widgets(QWidget* surface) {
-    entry_state& s = state();
+void ensure_widgets(entry_state& s, QWidget* surface) {
     if (s.box != nullptr && s.box->parentWidget() == surface) return;
     // Deferred: this may run inside the old box's own key handling.
     for (QWidget* old : {static_cast<QWidget*>(s.layer), static_cast<QWidget*>(s.box)}) {
@@ -98,8 +92,7 @@ void ensure_widgets(QWidget* surface) {
     s.box = make_box(surface);
 }
 
-void close_entry() {
-    entry_state& s = state();
+void close_entry(entry_state& s) {
     const bool had_focus = s.box != nullptr && s.box->hasFocus();
     if (s.box != nullptr) {
         s.box->hide();
@@ -135,9 +128,10 @@ std::string text_entry_clip(const std::string& utf8) {
 void text_entry_open(text_entry_done done, const QRect* area, QWidget* target, int key,
                      uint16_t flags, const char* initial_text) {
     QWidget* surface = target != nullptr ? target->window() : ui_surface();
-    if (surface == nullptr || (area == nullptr && target == nullptr)) return;
-    ensure_widgets(surface);
-    entry_state& s = state();
+    entry_state* open = state();
+    if (open == nullptr || surface == nullptr || (area == nullptr && target == nullptr)) return;
+    entry_state& s = *open;
+    ensure_widgets(s, surface);
     s.layer->show();
     ui_bring_to_front(s.layer);
     s.box->setGeometry(area != nullptr ? *area : target_rect(surface, target));
@@ -156,30 +150,34 @@ void text_entry_open(text_entry_done done, const QRect* area, QWidget* target, i
 }
 
 void text_entry_commit() {
-    entry_state& s = state();
-    if (!s.open || s.box == nullptr) return close_entry();
+    entry_state* open = state();
+    if (open == nullptr) return;
+    entry_state& s = *open;
+    if (!s.open || s.box == nullptr) return close_entry(s);
     const std::string text = text_entry_clip(s.box->text().toStdString());
     const text_entry_done done = s.done;
     QWidget* target = s.target;
     const int key = s.key;
     const uint16_t flags = s.flags;
     // Close first so the callback may open a new entry.
-    close_entry();
+    close_entry(s);
     const bool deliver = !text.empty() || (flags & text_entry_deliver_empty);
     if (done && target != nullptr && deliver)
         done(target, key, static_cast<uint8_t>(flags & 0xFF), text.c_str());
 }
 
 void text_entry_cancel() {
-    if (state().open) close_entry();
+    if (entry_state* s = state(); s != nullptr && s->open) close_entry(*s);
 }
 
 bool text_entry_is_open() {
-    return state().open;
+    const entry_state* s = state();
+    return s != nullptr && s->open;
 }
 
 QLineEdit* text_entry_box() {
-    return state().box;
+    const entry_state* s = state();
+    return s != nullptr ? s->box.data() : nullptr;
 }
 
 } // namespace vk

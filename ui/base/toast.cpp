@@ -7,6 +7,7 @@
 #include "ui/base/colors.h"
 #include "ui/base/fonts.h"
 #include "ui/base/obj_helpers.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/theme.h"
 #include "ui/base/ui_clock.h"
 #include "ui/base/ui_surface.h"
@@ -19,9 +20,9 @@ constexpr int toast_radius = 12;
 constexpr int toast_pad_x = 48;
 constexpr int toast_pad_y = 16;
 
-QPointer<toast_layer>& toast_slot() {
-    static QPointer<toast_layer> layer;
-    return layer;
+toast_layer* toast_slot() {
+    shell_context* shell = shell_current();
+    return shell != nullptr ? shell->toast.data() : nullptr;
 }
 
 } // namespace
@@ -75,7 +76,9 @@ void toast_layer::tick() {
 
 toast_layer* toast_layer_get() {
     QWidget* surface = ui_surface();
-    QPointer<toast_layer>& layer = toast_slot();
+    shell_context* shell = shell_current();
+    if (shell == nullptr) return nullptr;
+    QPointer<toast_layer>& layer = shell->toast;
     if (layer != nullptr && layer->parentWidget() != surface) delete layer.data();
     if (layer == nullptr && surface != nullptr) layer = new toast_layer(surface);
     return layer;

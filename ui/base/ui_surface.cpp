@@ -1,24 +1,16 @@
 #include "ui/base/ui_surface.h"
 
-#include <QPointer>
+#include "ui/base/shell_context.h"
 
 namespace vk {
 
-namespace {
-
-QPointer<QWidget>& surface_slot() {
-    static QPointer<QWidget> surface;
-    return surface;
-}
-
-} // namespace
-
 QWidget* ui_surface() {
-    return surface_slot().data();
+    shell_context* shell = shell_current();
+    return shell != nullptr ? shell->surface.data() : nullptr;
 }
 
 void ui_set_surface(QWidget* surface) {
-    surface_slot() = surface;
+    if (shell_context* shell = shell_current()) shell->surface = surface;
 }
 
 } // namespace vk

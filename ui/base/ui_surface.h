@@ -6,8 +6,9 @@
 
 namespace vk {
 
-// Set when the root column is built; null before that or once the surface is
-// gone.
+// The current shell context's surface (ui/base/shell_context.h): set when the root
+// column is built; null before that, once the surface is gone or without a
+// context.
 QWidget* ui_surface();
 void ui_set_surface(QWidget* surface);
 

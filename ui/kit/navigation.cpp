@@ -1,22 +1,21 @@
 #include "ui/kit/navigation.h"
 
-#include <QPointer>
-
+#include "ui/base/shell_context.h"
 #include "ui/kit/page_view.h"
 
 namespace vk {
 
 namespace {
 
-QPointer<view_switcher>& root_slot() {
-    static QPointer<view_switcher> root;
-    return root;
+view_switcher* root_slot() {
+    shell_context* shell = shell_current();
+    return shell != nullptr ? shell->root.data() : nullptr;
 }
 
 } // namespace
 
 void ui_set_root_switcher(view_switcher* switcher) {
-    root_slot() = switcher;
+    if (shell_context* shell = shell_current()) shell->root = switcher;
 }
 
 view_switcher* ui_root_switcher() {

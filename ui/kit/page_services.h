@@ -1,8 +1,8 @@
 // What pages work with: the parameter table, the link state, the protocol
 // engine (read state, panel lights, names, events) and the custom channel
-// names, plus the layer the navigation bar's layer buttons chose last and the
-// meters' shared display timer. The shell builds one record and hands it to
-// every page it registers; tests build their own.
+// names, plus the layer the navigation bar's layer buttons chose last, the
+// meters' shared display timer and the shell the pages are shown in. The shell builds one record
+// and hands it to every page it registers; tests build their own.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,7 @@ class name_slots;
 class param_table;
 class protocol_engine;
 class undo_history;
+struct shell_context;
 struct app_state;
 
 struct page_services {
@@ -43,6 +44,9 @@ struct page_services {
     std::function<bool(const channel_return&)> return_to_bus;
     // The display timer every meter of the window shares (pages/mixer/kit/meter_set.h).
     meter_clock meter_display;
+    // The shell the pages are shown in (ui/base/shell_context.h); null in tests
+    // that build pages without one.
+    shell_context* shell = nullptr;
 };
 
 // Meters run only while the mixer is connected and the table has been read.

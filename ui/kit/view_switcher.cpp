@@ -12,11 +12,10 @@ namespace vk {
 
 namespace {
 
-page_registry& enclosing_registry(QWidget* parent) {
+page_registry* enclosing_registry(QWidget* parent) {
     for (QWidget* w = parent; w != nullptr; w = w->parentWidget())
-        if (auto* outer = dynamic_cast<view_switcher*>(w)) return outer->registry;
-    static page_registry none;
-    return none;
+        if (auto* outer = dynamic_cast<view_switcher*>(w)) return &outer->registry;
+    return nullptr;
 }
 
 void create_page(view_switcher* switcher, view_switcher::entry& e,
@@ -56,8 +55,13 @@ view_switcher::view_switcher(QWidget* parent, const std::vector<int>& ids, page_
     box(this).size(pct(100), pct(100));
 }
 
+view_switcher::view_switcher(QWidget* parent, const std::vector<int>& ids)
+    : view_switcher(parent, ids, no_pages_) {}
+
 view_switcher* view_switcher_create(QWidget* parent, const std::vector<int>& ids) {
-    return new view_switcher(parent, ids, enclosing_registry(parent));
+    page_registry* outer = enclosing_registry(parent);
+    return outer != nullptr ? new view_switcher(parent, ids, *outer)
+                            : new view_switcher(parent, ids);
 }
 
 view_switcher* view_switcher_create(QWidget* parent, const std::vector<int>& ids,

@@ -16,6 +16,9 @@ namespace vk {
 class page_view;
 
 class view_switcher : public QWidget {
+    // The registry of a switcher outside any other and given none: empty.
+    page_registry no_pages_;
+
 public:
     struct entry {
         int id;
@@ -24,6 +27,8 @@ public:
     };
 
     view_switcher(QWidget* parent, const std::vector<int>& ids, page_registry& registry);
+    // Without a registry: no page shows.
+    view_switcher(QWidget* parent, const std::vector<int>& ids);
 
     std::vector<entry> entries;
     QPointer<QWidget> current_page;

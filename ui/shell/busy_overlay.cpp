@@ -1,10 +1,9 @@
 #include "ui/shell/busy_overlay.h"
 
-#include <QPointer>
-
 #include "ui/base/box.h"
 #include "ui/base/colors.h"
 #include "ui/base/obj_helpers.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/spinner.h"
 #include "ui/base/theme.h"
 #include "ui/base/toast.h"
@@ -16,14 +15,10 @@ namespace {
 
 constexpr int label_gap = 24;
 
-struct busy_state {
-    QPointer<QWidget> overlay;
-    QPointer<QLabel> label;
-};
-
-busy_state& state() {
-    static busy_state s;
-    return s;
+// The busy overlay of the current shell context, or null without one.
+shell_context::labelled_cover* state() {
+    shell_context* shell = shell_current();
+    return shell != nullptr ? &shell->busy : nullptr;
 }
 
 QLabel* make_label(QWidget* overlay) {
@@ -39,31 +34,34 @@ QLabel* make_label(QWidget* overlay) {
 
 void busy_overlay_create() {
     QWidget* surface = ui_surface();
-    if (surface == nullptr) return;
-    delete state().overlay.data();
+    shell_context::labelled_cover* s = state();
+    if (surface == nullptr || s == nullptr) return;
+    delete s->cover.data();
     QWidget* overlay = spinner_cover_create(surface, label_gap);
-    state().label = make_label(overlay);
+    s->label = make_label(overlay);
     obj_set_hidden(overlay, true);
-    state().overlay = overlay;
+    s->cover = overlay;
 }
 
 QWidget* busy_overlay() {
-    return state().overlay;
+    const shell_context::labelled_cover* s = state();
+    return s != nullptr ? s->cover.data() : nullptr;
 }
 
 QLabel* busy_label() {
-    return state().label;
+    const shell_context::labelled_cover* s = state();
+    return s != nullptr ? s->label.data() : nullptr;
 }
 
 void busy_overlay_show() {
-    if (QWidget* overlay = state().overlay) {
+    if (QWidget* overlay = busy_overlay()) {
         obj_set_hidden(overlay, false);
         ui_bring_to_front(overlay);
     }
 }
 
 void busy_overlay_hide() {
-    if (QWidget* overlay = state().overlay) obj_set_hidden(overlay, true);
+    if (QWidget* overlay = busy_overlay()) obj_set_hidden(overlay, true);
 }
 
 } // namespace vk

@@ -16,6 +16,7 @@
 #include "ui/base/input_gate.h"
 #include "ui/base/obj_helpers.h"
 #include "ui/base/palette.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/theme.h"
 #include "ui/base/toast.h"
 #include "ui/base/ui_surface.h"
@@ -39,14 +40,14 @@ constexpr uint16_t button_pressed_color = rgb565_of(0x1A78C2);
 constexpr int caption_margin = 4;
 constexpr int min_caption_px = 12;
 
-QPointer<device_list_page>& page_slot() {
-    static QPointer<device_list_page> page;
-    return page;
+device_list_page* page_slot() {
+    shell_context* shell = shell_current();
+    return shell != nullptr ? shell->device_list.data() : nullptr;
 }
 
-device_list_hooks*& hooks_slot() {
-    static device_list_hooks* hooks = nullptr;
-    return hooks;
+device_list_hooks* hooks_slot() {
+    shell_context* shell = shell_current();
+    return shell != nullptr ? shell->device_hooks : nullptr;
 }
 
 // A caption wider than its button gets a smaller font, down to a floor, so
@@ -195,13 +196,14 @@ void device_list_page::connect_clicked() {
 
 void device_list_page::close_page() {
     // Gone for the program at once; the widget follows from the event loop.
-    if (page_slot() == this) page_slot() = nullptr;
+    shell_context* shell = shell_current();
+    if (shell != nullptr && shell->device_list == this) shell->device_list = nullptr;
     hide();
     deleteLater();
 }
 
 void device_list_set_hooks(device_list_hooks* hooks) {
-    hooks_slot() = hooks;
+    if (shell_context* shell = shell_current()) shell->device_hooks = hooks;
 }
 
 void device_list_open() {
@@ -211,9 +213,10 @@ void device_list_open() {
         return;
     }
     QWidget* surface = ui_surface();
-    if (surface == nullptr) return;
+    shell_context* shell = shell_current();
+    if (surface == nullptr || shell == nullptr) return;
     auto* page = new device_list_page(surface);
-    page_slot() = page;
+    shell->device_list = page;
     page->show();
     ui_bring_to_front(page);
     QPointer<device_list_page> opened(page);

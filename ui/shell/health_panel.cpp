@@ -5,6 +5,7 @@
 
 #include "ui/base/box.h"
 #include "ui/base/fonts.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/theme.h"
 #include "ui/base/ui_surface.h"
 #include "ui/base/ui_tr.h"
@@ -22,11 +23,6 @@ constexpr int name_width = 330;
 constexpr int close_width = 120;
 constexpr int close_height = 48;
 constexpr uint8_t cover_opa = 160;
-
-QPointer<health_panel>& open_panel() {
-    static QPointer<health_panel> panel;
-    return panel;
-}
 
 QString fill(const char* templ, std::initializer_list<std::pair<const char*, QString>> values) {
     QString text = ui_tr(templ);
@@ -178,8 +174,9 @@ QString health_panel::errors_text() const {
 
 health_panel* health_panel_show(health_source source, const QString& log_path) {
     QWidget* surface = ui_surface();
-    if (surface == nullptr) return nullptr;
-    QPointer<health_panel>& panel = open_panel();
+    shell_context* shell = shell_current();
+    if (surface == nullptr || shell == nullptr) return nullptr;
+    QPointer<health_panel>& panel = shell->health;
     if (panel == nullptr) panel = new health_panel(surface, std::move(source), log_path);
     panel->refresh();
     panel->show_in_front();
@@ -188,7 +185,8 @@ health_panel* health_panel_show(health_source source, const QString& log_path) {
 }
 
 health_panel* health_panel_open() {
-    return open_panel();
+    shell_context* shell = shell_current();
+    return shell != nullptr ? shell->health.data() : nullptr;
 }
 
 } // namespace vk

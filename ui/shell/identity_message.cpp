@@ -1,12 +1,12 @@
 #include "ui/shell/identity_message.h"
 
 #include <QEvent>
-#include <QPointer>
 
 #include "ui/base/box.h"
 #include "ui/base/fonts.h"
 #include "ui/base/input_gate.h"
 #include "ui/base/obj_helpers.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/theme.h"
 #include "ui/base/toast.h"
 #include "ui/base/ui_surface.h"
@@ -35,17 +35,13 @@ private:
     QWidget* cover_;
 };
 
-struct identity_state {
-    QPointer<QWidget> cover;
-    QPointer<QLabel> label;
-};
-
-identity_state& state() {
-    static identity_state s;
-    return s;
+// The message of the current shell context, or null without one.
+shell_context::labelled_cover* state() {
+    shell_context* shell = shell_current();
+    return shell != nullptr ? &shell->identity : nullptr;
 }
 
-void build(QWidget* surface) {
+void build(shell_context::labelled_cover& s, QWidget* surface) {
     auto* cover = new QWidget(surface);
     obj_set_ignore_layout(cover);
     box(cover)
@@ -65,30 +61,34 @@ void build(QWidget* surface) {
         .border(1, theme::control);
     if (toast_layer* toast = toast_layer_get()) toast->installEventFilter(new stay_in_front(cover));
     input_layer_add(cover); // stays for the rest of the run: nothing behind it acts
-    state().cover = cover;
-    state().label = label;
+    s.cover = cover;
+    s.label = label;
 }
 
 } // namespace
 
 void identity_message_show(const char* text) {
-    if (state().cover == nullptr) {
+    shell_context::labelled_cover* s = state();
+    if (s == nullptr) return;
+    if (s->cover == nullptr) {
         QWidget* surface = ui_surface();
         if (surface == nullptr) return;
-        build(surface);
+        build(*s, surface);
     }
-    state().label->setText(QString::fromUtf8(text));
-    state().label->adjustSize();
-    state().cover->show();
-    state().cover->raise();
+    s->label->setText(QString::fromUtf8(text));
+    s->label->adjustSize();
+    s->cover->show();
+    s->cover->raise();
 }
 
 QWidget* identity_message() {
-    return state().cover;
+    const shell_context::labelled_cover* s = state();
+    return s != nullptr ? s->cover.data() : nullptr;
 }
 
 QLabel* identity_message_label() {
-    return state().label;
+    const shell_context::labelled_cover* s = state();
+    return s != nullptr ? s->label.data() : nullptr;
 }
 
 } // namespace vk

@@ -1,11 +1,11 @@
 #include "ui/shell/key_map_overlay.h"
 
 #include <QLabel>
-#include <QPointer>
 
 #include "ui/base/box.h"
 #include "ui/base/input_gate.h"
 #include "ui/base/obj_helpers.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/theme.h"
 #include "ui/base/ui_surface.h"
 #include "ui/base/ui_tr.h"
@@ -21,11 +21,6 @@ constexpr int panel_pad = 32;
 constexpr int panel_radius = 12;
 constexpr int row_gap = 6;
 constexpr int keys_width = 180;
-
-QPointer<key_map_overlay>& overlay_slot() {
-    static QPointer<key_map_overlay> overlay;
-    return overlay;
-}
 
 QLabel* make_text(QWidget* parent, const QString& text, const QFont& font, uint16_t color) {
     auto* label = new QLabel(text, parent);
@@ -81,24 +76,28 @@ void key_map_overlay_toggle() {
         return;
     }
     QWidget* surface = ui_surface();
-    if (surface == nullptr) return;
+    shell_context* shell = shell_current();
+    if (surface == nullptr || shell == nullptr) return;
     auto* overlay = new key_map_overlay(surface);
-    overlay_slot() = overlay;
+    shell->key_map = overlay;
     overlay->show();
     overlay->raise();
 }
 
 // Deleted later: this may run inside the overlay's own event handling.
 void key_map_overlay_close() {
-    key_map_overlay* overlay = overlay_slot().data();
-    overlay_slot() = nullptr;
+    shell_context* shell = shell_current();
+    if (shell == nullptr) return;
+    key_map_overlay* overlay = shell->key_map.data();
+    shell->key_map = nullptr;
     if (overlay == nullptr) return;
     overlay->hide();
     overlay->deleteLater();
 }
 
 key_map_overlay* key_map_overlay_shown() {
-    return overlay_slot().data();
+    shell_context* shell = shell_current();
+    return shell != nullptr ? shell->key_map.data() : nullptr;
 }
 
 } // namespace vk

@@ -1,12 +1,12 @@
 #include "ui/shell/loading_overlay.h"
 
 #include <QLabel>
-#include <QPointer>
 
 #include "model/translation.h"
 #include "ui/base/fonts.h"
 #include "ui/base/obj_helpers.h"
 #include "ui/base/palette.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/spinner.h"
 #include "ui/base/theme.h"
 #include "ui/base/toast.h"
@@ -21,14 +21,10 @@ constexpr int cover_gap = 16;
 constexpr uint16_t label_color = rgb565_of(0xFF9800); // the palette's orange
 constexpr uint32_t fail_toast_ms = 2000;
 
-struct loading_state {
-    QPointer<QWidget> cover;
-    QPointer<QTimer> timer;
-};
-
-loading_state& state() {
-    static loading_state s;
-    return s;
+// The overlay of the current shell context, or null without one.
+shell_context::loading_state* state() {
+    shell_context* shell = shell_current();
+    return shell != nullptr ? &shell->loading : nullptr;
 }
 
 QWidget* make_cover(QWidget* surface) {
@@ -42,7 +38,9 @@ QWidget* make_cover(QWidget* surface) {
 } // namespace
 
 void loading_overlay_show() {
-    loading_state& s = state();
+    shell_context::loading_state* found = state();
+    if (found == nullptr) return;
+    shell_context::loading_state& s = *found;
     if (s.cover == nullptr) {
         QWidget* surface = ui_surface();
         if (surface == nullptr) return;
@@ -58,7 +56,7 @@ void loading_overlay_show() {
 
 void loading_overlay_close() {
     // The timer is the cover's child and goes with it.
-    delete state().cover.data();
+    delete loading_overlay();
 }
 
 void loading_overlay_expire() {
@@ -68,11 +66,13 @@ void loading_overlay_expire() {
 }
 
 QWidget* loading_overlay() {
-    return state().cover;
+    const shell_context::loading_state* s = state();
+    return s != nullptr ? s->cover.data() : nullptr;
 }
 
 const QTimer* loading_overlay_timer() {
-    return state().timer;
+    const shell_context::loading_state* s = state();
+    return s != nullptr ? s->timer.data() : nullptr;
 }
 
 } // namespace vk

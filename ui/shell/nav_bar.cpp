@@ -1,7 +1,5 @@
 #include "ui/shell/nav_bar.h"
 
-#include <QPointer>
-
 #include "model/param_vocab.h"
 #include "model/step_tables.h"
 #include "model/translation.h"
@@ -10,10 +8,11 @@
 #include "ui/base/click.h"
 #include "ui/base/fonts.h"
 #include "ui/base/palette.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/theme.h"
-#include "ui/kit/navigation.h"
 #include "ui/kit/page_ids.h"
 #include "ui/shell/device_list_page.h"
+#include "ui/shell/ui_root.h"
 #include "ui/widgets/widget_style.h"
 
 namespace vk {
@@ -34,14 +33,9 @@ constexpr char settings_icon[] = "res/setting/png_icon_setting.png";
 constexpr char online_icon[] = "res/common/img_online.png";
 constexpr char offline_icon[] = "res/common/img_offline.png";
 
-QPointer<nav_bar>& bar_slot() {
-    static QPointer<nav_bar> bar;
-    return bar;
-}
-
-std::function<void(int)>& layer_memory() {
-    static std::function<void(int)> remember;
-    return remember;
+nav_bar* bar_slot() {
+    shell_context* shell = shell_current();
+    return shell != nullptr ? shell->bar.data() : nullptr;
 }
 
 nav_bar* as_bar(QWidget* bar) {
@@ -158,7 +152,8 @@ void nav_bar::tab_clicked(QWidget* tab) {
         for (int layer = 0; layer < nav_layers; ++layer) {
             if (tab != tabs_[static_cast<size_t>(nav_tab_layer1 + layer)]) continue;
             ui_show_page(page_home_layer, layer);
-            if (layer_memory()) layer_memory()(layer);
+            shell_context* shell = shell_current();
+            if (shell != nullptr && shell->layer_memory) shell->layer_memory(layer);
         }
     }
 }
@@ -192,7 +187,7 @@ void nav_bar::retranslate() {
 
 QWidget* nav_bar_create(QWidget* parent) {
     auto* bar = new nav_bar(parent);
-    bar_slot() = bar;
+    if (shell_context* shell = shell_current()) shell->bar = bar;
     return bar;
 }
 
@@ -213,7 +208,7 @@ void nav_bar_retranslate() {
 }
 
 void nav_bar_set_layer_memory(std::function<void(int)> remember) {
-    layer_memory() = std::move(remember);
+    if (shell_context* shell = shell_current()) shell->layer_memory = std::move(remember);
 }
 
 } // namespace vk

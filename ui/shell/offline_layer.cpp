@@ -6,10 +6,11 @@
 #include "ui/base/colors.h"
 #include "ui/base/fonts.h"
 #include "ui/base/obj_helpers.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/theme.h"
 #include "ui/base/toast.h"
 #include "ui/base/ui_surface.h"
-#include "ui/kit/navigation.h"
+#include "ui/shell/ui_root.h"
 
 namespace vk {
 
@@ -21,11 +22,6 @@ constexpr int badge_pad_x = 32;
 constexpr int badge_height = 56;
 constexpr int badge_radius = 10;
 constexpr int badge_border = 2;
-
-QPointer<offline_layer>& layer_slot() {
-    static QPointer<offline_layer> layer;
-    return layer;
-}
 
 } // namespace
 
@@ -79,7 +75,9 @@ void offline_layer::follow_page_area() {
 }
 
 offline_layer* offline_layer_show(const QString& text, uint16_t border_color) {
-    QPointer<offline_layer>& slot = layer_slot();
+    shell_context* shell = shell_current();
+    if (shell == nullptr) return nullptr;
+    QPointer<offline_layer>& slot = shell->offline;
     if (slot == nullptr) {
         QWidget* surface = ui_surface();
         if (surface == nullptr) return nullptr;
@@ -92,11 +90,12 @@ offline_layer* offline_layer_show(const QString& text, uint16_t border_color) {
 }
 
 void offline_layer_hide() {
-    delete layer_slot().data();
+    delete offline_layer_get();
 }
 
 offline_layer* offline_layer_get() {
-    return layer_slot();
+    shell_context* shell = shell_current();
+    return shell != nullptr ? shell->offline.data() : nullptr;
 }
 
 } // namespace vk

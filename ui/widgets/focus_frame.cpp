@@ -6,6 +6,7 @@
 
 #include "ui/base/colors.h"
 #include "ui/base/obj_helpers.h"
+#include "ui/base/shell_context.h"
 #include "ui/base/theme.h"
 
 namespace vk {
@@ -61,8 +62,7 @@ void focus_frame::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 4, 4);
 }
 
-namespace {
-
+// Named outside this file only by the shell context, which holds it.
 class keyboard_focus_tracker : public QObject {
 public:
     explicit keyboard_focus_tracker(QWidget* surface) : QObject(surface), surface_(surface) {
@@ -97,20 +97,16 @@ private:
     QPointer<QWidget> last_; // the widget that had the focus before
 };
 
-QPointer<keyboard_focus_tracker>& tracker_slot() {
-    static QPointer<keyboard_focus_tracker> tracker;
-    return tracker;
-}
-
-} // namespace
-
 void focus_frame_track_keyboard(QWidget* surface) {
-    delete tracker_slot().data();
-    tracker_slot() = new keyboard_focus_tracker(surface);
+    shell_context* shell = shell_current();
+    if (shell == nullptr) return;
+    delete shell->focus_tracker.data();
+    shell->focus_tracker = new keyboard_focus_tracker(surface);
 }
 
 focus_frame* keyboard_focus_frame() {
-    keyboard_focus_tracker* t = tracker_slot().data();
+    const shell_context* shell = shell_current();
+    keyboard_focus_tracker* t = shell != nullptr ? shell->focus_tracker.data() : nullptr;
     return t != nullptr ? t->frame() : nullptr;
 }
 
