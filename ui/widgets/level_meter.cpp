@@ -1,12 +1,10 @@
 #include "ui/widgets/level_meter.h"
 
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
 #include "ui/base/colors.h"
-#include "ui/base/offscreen_image.h"
 
 namespace vk {
 
@@ -29,7 +27,6 @@ void level_meter::set_range(int min, int max) {
     min_ = min;
     max_ = max;
     value_ = std::clamp(value_, min_, max_);
-    images_valid_ = false;
     refresh_opacity();
     repaint_rows(0, height());
 }
@@ -82,57 +79,32 @@ int level_meter::green_rows() const {
 
 void level_meter::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    images_valid_ = false;
     refresh_opacity();
-}
-
-// Both images are made at the device-pixel ratio the meter is shown at. A
-// meter drawn by its parent is hidden and gets no resize events: its size is
-// checked here.
-void level_meter::ensure_images(qreal dpr) {
-    if (images_valid_ && dpr == images_dpr_ && images_size_ == size()) return;
-    images_valid_ = true;
-    images_dpr_ = dpr;
-    images_size_ = size();
-    unlit_ = lit_ = QImage();
-    const zones z = zone_rows();
-    if (z.red <= 0) return;
-    const QSize px = size() * dpr;
-    unlit_ = offscreen_image_create(px.width(), px.height(), false);
-    unlit_.fill(color565(unlit_color));
-    unlit_.setDevicePixelRatio(dpr);
-    lit_ = offscreen_image_create(px.width(), px.height(), false);
-    lit_.setDevicePixelRatio(dpr);
-    auto p = offscreen_begin(lit_);
-    p->setRenderHint(QPainter::Antialiasing, false);
-    const int w = width();
-    p->fillRect(0, 0, w, z.red, color565(red_color));
-    p->fillRect(0, z.red, w, z.yellow, color565(yellow_color));
-    p->fillRect(0, z.red + z.yellow, w, z.green, color565(green_color));
-    offscreen_end(std::move(p));
 }
 
 void level_meter::paintEvent(QPaintEvent* e) {
     if (width() <= 0 || height() <= 0) return;
     QPainter p(this);
-    // The ratio of the buffer the paint lands in: read there, it costs no
-    // walk up to the window and its screen on every paint.
-    const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-    draw(p, e->rect(), target != nullptr ? target->devicePixelRatioF() : devicePixelRatioF());
+    draw(p, e->rect());
 }
 
-void level_meter::draw(QPainter& p, const QRect& dirty, qreal dpr) {
-    if (width() <= 0 || height() <= 0) return;
-    ensure_images(dpr);
-    if (lit_.isNull()) return;
+// The dark rows above the level, then the lit part of each zone below it.
+void level_meter::draw(QPainter& p, const QRect& dirty) const {
+    const zones z = zone_rows();
+    if (z.red <= 0) return;
+    const int w = width();
     const int y = level_y();
-    const QRect dark = QRect(0, 0, width(), y).intersected(dirty);
-    const QRect lit = QRect(0, y, width(), height() - y).intersected(dirty);
-    auto source = [dpr](const QRect& r) {
-        return QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
+    auto fill = [&](int top, int bottom, uint16_t color) {
+        if (bottom <= top) return; // QRect would flip a negative height
+        const QRect r = QRect(0, top, w, bottom - top).intersected(dirty);
+        if (!r.isEmpty()) p.fillRect(r, color565(color));
     };
-    if (!dark.isEmpty()) p.drawImage(QRectF(dark), unlit_, source(dark));
-    if (!lit.isEmpty()) p.drawImage(QRectF(lit), lit_, source(lit));
+    fill(0, y, unlit_color);
+    const int yellow_top = z.red;
+    const int green_top = z.red + z.yellow;
+    fill(std::max(y, 0), yellow_top, red_color);
+    fill(std::max(y, yellow_top), green_top, yellow_color);
+    fill(std::max(y, green_top), height(), green_color);
 }
 
 } // namespace vk

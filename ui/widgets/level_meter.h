@@ -1,9 +1,8 @@
 // The level meter: a thin vertical bar lit green, yellow and red from the
-// bottom up. Its zones are rendered once per size into two images (all
-// black, and fully lit); a paint only copies two row ranges of them.
+// bottom up. A paint fills the rows it is asked for with the zones' flat
+// colours: no images, nothing to convert to the window's pixel format.
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 
 class QPainter;
@@ -32,7 +31,7 @@ public:
     int min() const { return min_; }
     int max() const { return max_; }
 
-    // Rows of each zone in the lit image (0 when no images can be built).
+    // Rows of each zone, top down (0 when the meter is too small for zones).
     int red_rows() const;
     int yellow_rows() const;
     int green_rows() const;
@@ -43,8 +42,8 @@ public:
     // stays hidden and asks the parent to repaint the rows that change.
     void set_drawn_by_parent(bool on) { drawn_by_parent_ = on; }
     // Draws the part `dirty` (in the meter's coordinates) with `p`, whose
-    // origin is the meter's top left, at device-pixel ratio `dpr`.
-    void draw(QPainter& p, const QRect& dirty, qreal dpr);
+    // origin is the meter's top left.
+    void draw(QPainter& p, const QRect& dirty) const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -56,17 +55,11 @@ private:
     };
     zones zone_rows() const;
     void refresh_opacity();
-    void ensure_images(qreal dpr);
     void repaint_rows(int top, int rows);
 
     int min_ = 0;
     int max_ = 120;
     int value_ = 0;
-    QImage unlit_;
-    QImage lit_;
-    bool images_valid_ = false;
-    qreal images_dpr_ = 1;
-    QSize images_size_;
     bool drawn_by_parent_ = false;
 };
 

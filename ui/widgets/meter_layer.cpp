@@ -1,7 +1,6 @@
 #include "ui/widgets/meter_layer.h"
 
 #include <QEvent>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -74,8 +73,6 @@ void meter_layer::place() {
 
 void meter_layer::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-    const qreal dpr = target != nullptr ? target->devicePixelRatioF() : devicePixelRatioF();
     const QRegion& dirty = e->region();
     for (const placed& m : meters_) {
         const QRect r = m.meter->geometry();
@@ -84,7 +81,7 @@ void meter_layer::paintEvent(QPaintEvent* e) {
             part |= d & r;
         if (part.isEmpty()) continue;
         p.translate(r.topLeft());
-        m.meter->draw(p, part.translated(-r.topLeft()), dpr);
+        m.meter->draw(p, part.translated(-r.topLeft()));
         p.translate(-r.topLeft());
     }
 }
