@@ -242,6 +242,18 @@ TEST_F(meter_display_test, a_request_and_its_answer_leave_still_meters_resting) 
     EXPECT_EQ(meter.value(), 120);
 }
 
+// Still meters show a reading at once even just after a pass (the second
+// part of an answer): no wake-up of its own for a pass that paints nothing new.
+TEST_F(meter_display_test, resting_meters_show_a_reading_just_after_a_pass) {
+    receive(vk_test::pairs_frame(6, {{2, 0}}));
+    for (int pass = 0; pass < 40 && !display.resting(); ++pass)
+        display.pass();
+    ASSERT_TRUE(display.resting());
+    receive(vk_test::pairs_frame(6, {{2, 20}}));
+    run_once();
+    EXPECT_EQ(meter.value(), 120);
+}
+
 TEST_F(meter_page_test, a_meter_can_show_the_louder_of_two_channels) {
     go_live();
     level_meter meter;

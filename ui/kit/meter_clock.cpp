@@ -44,7 +44,10 @@ void meter_clock::wake() {
 void meter_clock::about_to_block() {
     if (sets_.empty() || table_.meter_serial() == seen_serial_) return;
     const qint64 since = since_pass();
-    if (since >= meter_display_ms - meter_frame_slack_ms)
+    // While the meters rest a pass costs no paint: show a late part of an
+    // answer at once rather than wake again for it.
+    const bool resting = !timer_.isActive() && still_passes_ >= meter_display_rest_after;
+    if (resting || since >= meter_display_ms - meter_frame_slack_ms)
         pass();
     else if (!timer_.isActive())
         arm(meter_display_ms - since);

@@ -1,11 +1,12 @@
 // The display timer that every meter of a window shares. A pass sets the
 // meters of every running meter set from the table, at most every 20 ms
 // while a meter moves. Readings that arrive from the mixer are shown by a
-// pass before the program sleeps again, once that pass is about due: meters
-// fed at the display rate take one pass per frame and no timer wake-up of
-// their own, and the timer runs only the passes between frames (falling
-// meters, readings that come slower). After a few passes in a row that move
-// nothing the timer rests; a request, a reading or a new set wakes it.
+// pass before the program sleeps again, once that pass is about due (at
+// once while the meters rest): meters fed at the display rate take one pass
+// per frame and no timer wake-up of their own, and the timer runs only the
+// passes between frames (falling meters, readings that come slower). After
+// a few passes in a row that move nothing the timer rests; a request, a
+// reading or a new set wakes it.
 #pragma once
 
 #include <QElapsedTimer>
