@@ -1,9 +1,15 @@
 // Text that must read: colours against what they are drawn on (the contrast
-// ratio from relative luminance).
+// ratio from relative luminance), and signs drawn at a size that matches
+// their neighbours and their button.
 #include <gtest/gtest.h>
+
+#include <QFontMetrics>
 
 #include "ui/base/colors.h"
 #include "ui/base/theme.h"
+#include "ui/kit/overlay_panel.h"
+#include "ui/widgets/adjust_column.h"
+#include "ui/widgets/label_button.h"
 
 namespace vk {
 namespace {
@@ -30,6 +36,20 @@ TEST(contrast_ratio, small_text_reads_at_four_and_a_half_to_one) {
     };
     for (const pair& p : pairs)
         EXPECT_GE(contrast_ratio(p.text, p.background), 4.5) << p.where;
+}
+
+// The width of the ink of a button's text in the font it is drawn with.
+int ink_width(const label_button* b) {
+    return QFontMetrics(b->label()->font()).tightBoundingRect(b->label()->text()).width();
+}
+
+TEST(signs, minus_is_as_wide_as_plus_and_the_close_cross_fills_its_circle) {
+    adjust_column column;
+    EXPECT_NEAR(ink_width(column.minus()), ink_width(column.plus()), 2);
+    QWidget panel;
+    const label_button* close = overlay_close_button(&panel, 0);
+    // At least two fifths of the circle.
+    EXPECT_GE(ink_width(close) * 5, close->width() * 2);
 }
 
 } // namespace

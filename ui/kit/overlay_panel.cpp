@@ -17,7 +17,7 @@ namespace {
 
 constexpr int shadow_width = 20;
 constexpr int close_side = 48;
-constexpr int close_font_px = 24;
+constexpr int close_font_px = 48;
 constexpr uint16_t close_color = 0xC618;
 
 // Keeps the shadow's shape on the panel's rounded box.
