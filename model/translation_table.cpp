@@ -243,6 +243,13 @@ const phrase phrases_en[] = {
     {"打开通道页, 或输入所选数值", "Open the channel page, or type the selected value"},
     {"返回上一页, 或关闭上层的面板", "Go back, or close the panel on top"},
     {"显示或关闭快捷键表", "Show or close this map"},
+    // Titles and captions of overlays and dialogs.
+    {"发送到 %1", "Sends to %1"},
+    {"选中的辅助输出推子跟随主输出推子", "Checked AUX faders follow the MAIN fader"},
+    {"选择效果程序", "Choose an effect program"},
+    {"选择用户程序的效果类型", "Choose the effect type of the user program"},
+    {"锁定调音台", "Lock the mixer"},
+    {"调音台已锁定, 输入密码解锁", "The mixer is locked: enter the password to unlock it"},
     {"撤销上一步操作", "Undo the last change"},
     {"重做撤销的操作", "Redo what was undone"},
     {"键盘焦点移到下一个控件", "Move the keyboard focus to the next control"},

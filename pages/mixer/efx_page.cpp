@@ -147,7 +147,9 @@ void efx_view::set_texts() {
         programs << QStringLiteral("%1. %2").arg(i).arg(type);
         types << type;
     }
+    program_popup_->set_title(ui_tr("选择效果程序"));
     program_popup_->set_texts(programs, ui_tr("取消"), ui_tr("确认"));
+    type_popup_->set_title(ui_tr("选择用户程序的效果类型"));
     type_popup_->set_texts(types, ui_tr("取消"), ui_tr("确认"));
 }
 
