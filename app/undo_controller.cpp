@@ -13,6 +13,7 @@
 #include "ui/base/theme.h"
 #include "ui/base/toast.h"
 #include "ui/shell/busy_overlay.h"
+#include "ui/shell/key_map.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/widget_style.h"
 
@@ -56,14 +57,14 @@ undo_controller::~undo_controller() {
 
 void undo_controller::attach(QWidget* window, QWidget* nav) {
     surface_application::set_input_observer(this);
-    auto key = [&](const QKeySequence& seq, void (undo_controller::*act)()) {
-        auto* s = new QShortcut(seq, window);
+    // The keys come from the key map, so the map shown with F1 lists them.
+    for (const key_binding& b : key_map()) {
+        if (b.action != key_action::undo && b.action != key_action::redo) continue;
+        auto* s = new QShortcut(QKeySequence(QKeyCombination(b.modifiers, Qt::Key(b.key))), window);
         s->setContext(Qt::ApplicationShortcut);
-        connect(s, &QShortcut::activated, this, act);
-    };
-    key(QKeySequence(Qt::CTRL | Qt::Key_Z), &undo_controller::undo);
-    key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &undo_controller::redo);
-    key(QKeySequence(Qt::CTRL | Qt::Key_Y), &undo_controller::redo);
+        connect(s, &QShortcut::activated, this,
+                b.action == key_action::undo ? &undo_controller::undo : &undo_controller::redo);
+    }
     if (nav == nullptr) return;
     button_ = new label_button(nav);
     button_->set_colors(theme::toggle, theme::control_pressed, theme::toggle);

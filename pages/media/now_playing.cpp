@@ -59,12 +59,22 @@ void now_playing::build_disc_block() {
     disc_ = new disc_widget(block);
     const QSize side = disc_widget::body_size() + disc_margin;
     box(disc_).size(side.width(), side.height());
-    track_ = make_label(block, QStringLiteral("0"), font_20());
-    box(new QWidget(block)).size(track_line_width, 1).bg(theme::white);
-    total_ = make_label(block, QStringLiteral("0"), font_20());
-    format_ = make_label(block, QStringLiteral("MP3"), font_20());
+    track_ = make_label(block, QString(), font_20());
+    track_line_ = new QWidget(block);
+    box(track_line_).size(track_line_width, 1).bg(theme::white);
+    total_ = make_label(block, QString(), font_20());
+    format_ = make_label(block, QString(), font_20());
     format_->setContentsMargins(badge_pad_x, badge_pad_y, badge_pad_x, badge_pad_y);
     box(format_).size(content, content).bg(theme::panel).radius(100);
+    show_counts(false);
+    obj_set_hidden(format_, true);
+}
+
+// The number over the total, with the line between them, only while a track
+// is counted: with nothing loaded the block shows no numbers at all.
+void now_playing::show_counts(bool shown) {
+    for (QWidget* w : {static_cast<QWidget*>(track_), track_line_, static_cast<QWidget*>(total_)})
+        obj_set_hidden(w, !shown);
 }
 
 void now_playing::build_time_block() {
@@ -97,6 +107,7 @@ void now_playing::show_track(const media_track_status& t, bool counting) {
         }
         track_->setText(QString::number(t.current));
         total_->setText(QString::number(t.total));
+        show_counts(t.total > 0);
     }
     elapsed_min_ = t.minutes;
     elapsed_->setText(time_text(elapsed_min_, t.seconds));
@@ -106,6 +117,7 @@ void now_playing::show_track(const media_track_status& t, bool counting) {
 void now_playing::show_format(uint8_t format) {
     const bool known = format < sizeof format_names / sizeof format_names[0];
     format_->setText(QString::fromLatin1(known ? format_names[format] : ""));
+    obj_set_hidden(format_, format_->text().isEmpty());
     last_format_ = format;
 }
 
@@ -131,8 +143,9 @@ bool now_playing::set_playing(bool playing) {
 }
 
 void now_playing::reset() {
-    track_->setText(QStringLiteral("0"));
-    total_->setText(QStringLiteral("0"));
+    track_->clear();
+    total_->clear();
+    show_counts(false);
     elapsed_->setText(time_text(0, 0));
     duration_->setText(time_text(0, 0));
     progress_->set_value(0);

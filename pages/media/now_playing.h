@@ -1,5 +1,6 @@
 // The right column of the player's browser: the turning disc with the track
-// number over the track total and the format badge, the elapsed and total
+// number over the track total and the format badge (none of them while no
+// track is loaded), the elapsed and total
 // time over the progress bar, and the transport row (previous, play/pause,
 // next). It shows what the player reports; the buttons only report clicks.
 #pragma once
@@ -32,7 +33,7 @@ public:
     // Play/pause image and disc; false when `playing` was shown already.
     bool set_playing(bool playing);
     bool playing() const { return playing_; }
-    // Track number and total "0", times "00:00", progress 0.
+    // No track number, total or format, times "00:00", progress 0.
     void reset();
 
     int elapsed_minutes() const { return elapsed_min_; }
@@ -53,9 +54,11 @@ private:
     void build_time_block();
     void build_transport_row();
     void show_format(uint8_t format);
+    void show_counts(bool shown);
 
     disc_widget* disc_ = nullptr;
     QLabel* track_ = nullptr;
+    QWidget* track_line_ = nullptr;
     QLabel* total_ = nullptr;
     QLabel* format_ = nullptr;
     QLabel* elapsed_ = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/level_meter.h"
+#include "ui/widgets/name_box.h"
 #include "ui/widgets/strip_look.h"
 #include "ui/widgets/value_cell.h"
 
@@ -117,6 +118,7 @@ void channel_page_view::update(int argument) {
     const channel_model& channels = services().table.channels();
     channel_strip* s = frame_.strip;
     s->set_corner_text(QString::fromStdString(channels.chan_name(roles_.kind, n_)));
+    show_title();
     strip_show_name(s, QString::fromStdString(strip_display_name(services(), roles_.kind, n_)));
     set_texts();
     request_channel();
@@ -126,6 +128,13 @@ void channel_page_view::update(int argument) {
     overlay_->close();
     selection_.clear();
     shown();
+}
+
+// The page's title: the channel's own name ("CH5"), and under it the name the
+// user gave it, as the strips show it.
+void channel_page_view::show_title() {
+    frame_.title->set_name(
+        QString::fromStdString(channel_title(services(), roles_.kind, n_, '\n')));
 }
 
 void channel_page_view::show_keeping_return(int n) {
@@ -150,8 +159,10 @@ void channel_page_view::param_changed(uint16_t id, uint16_t value, bool pushed) 
 }
 
 void channel_page_view::channel_name(int strip, const char* text) {
-    if (strip == chan_strip(roles_.kind, n_))
+    if (strip == chan_strip(roles_.kind, n_)) {
         strip_show_channel_name(services(), frame_.strip, roles_.kind, n_, text);
+        show_title();
+    }
     overlay_->forward([=](page_view& v) { v.channel_name(strip, text); });
 }
 

@@ -28,6 +28,7 @@ class channel_strip;
 class eq_graph;
 class image_button;
 class label_button;
+class name_box;
 class overlay_switcher;
 class value_cell;
 struct channel_roles;
@@ -57,6 +58,7 @@ public:
     const channel_return& return_target() const { return return_; }
 
     image_button* back_button() const { return frame_.back; }
+    name_box* title() const { return frame_.title; }
     label_button* reset_button() const { return frame_.reset; }
     label_button* bypass_button() const { return frame_.bypass; }
     eq_graph* graph() const { return eq_.graph(); }
@@ -132,6 +134,7 @@ private:
     };
 
     void request_channel();
+    void show_title();
     void go_back();
     void reset_eq();
     void strip_event(int event);

@@ -12,13 +12,13 @@
 #include "ui/base/click.h"
 #include "ui/base/cover.h"
 #include "ui/base/theme.h"
+#include "ui/base/ui_tr.h"
 #include "ui/kit/navigation.h"
 #include "ui/kit/overlay_switcher.h"
 #include "ui/kit/page_services.h"
 #include "ui/kit/switcher_lookup.h"
-#include "ui/widgets/back_button.h"
 #include "ui/widgets/chinfo_strip.h"
-#include "ui/widgets/image_button.h"
+#include "ui/widgets/label_button.h"
 
 namespace vk {
 
@@ -42,11 +42,9 @@ void show_send_level(chinfo_strip* c, bool second, uint16_t raw) {
 }
 
 // Grid places: inputs 0-20 fill rows 0 and 1 and start row 2; PC/MP3 and the
-// two effects follow in row 2; the back image sits in the last corner.
+// two effects follow in row 2.
 constexpr int pc_cell_column = 3;
 constexpr int source_row = 2;
-constexpr int back_column = 8;
-constexpr int back_row = 3;
 
 QPoint cell_place(int index) {
     if (index < bus_source_inputs) return {index % grid_columns, index / grid_columns};
@@ -68,12 +66,17 @@ chinfo_view::chinfo_view(page_services& s, QWidget* host) : page_view(s, host), 
         .size(pct(panel_share), pct(panel_share))
         .pad(panel_pad)
         .bg(theme::black)
-        .radius(panel_radius);
+        .radius(panel_radius)
+        .column(cell_gap);
     panel->setAttribute(Qt::WA_NoMousePropagation);
     backdrop->set_glow(panel, theme::green, panel_radius);
-    // Esc closes the overlay, as its host page's close would.
-    backdrop->set_on_escape([backdrop] { overlay_close(backdrop); });
-    build_cells(panel);
+    // Esc closes the overlay, as its close button does.
+    backdrop->set_on_escape([this] { close(); });
+    head_ = overlay_head_build(panel);
+    QObject::connect(head_.close, &label_button::clicked, this, [this] { close(); });
+    auto* grid_box = new QWidget(panel);
+    box(grid_box).size(pct(100), grow());
+    build_cells(grid_box);
     backdrop->show_in_front();
     bind_meters();
     timer_.setInterval(tick_ms);
@@ -99,9 +102,6 @@ void chinfo_view::build_cells(QWidget* panel) {
         on_click(cell, [this, i] { open_source(i); });
         cells_[static_cast<size_t>(i)] = cell;
     }
-    back_ = back_button_create(panel);
-    grid->addWidget(back_, back_row, back_column, Qt::AlignCenter);
-    QObject::connect(back_, &image_button::clicked, this, [this] { close(); });
 }
 
 // Meter 1 reads the source's own byte, meter 2 (stereo sources) its partner's.
@@ -120,6 +120,7 @@ void chinfo_view::leave() {
 }
 
 void chinfo_view::update(int) {
+    show_title();
     show_names();
     if (!timer_.isActive()) timer_.start();
     for (int i = 0; i < bus_source_count; ++i)
@@ -149,12 +150,20 @@ void chinfo_view::show_names() {
     }
 }
 
+// "Sends to AUX1 Monitors": the bus as its page's title names it.
+void chinfo_view::show_title() {
+    head_.title->setText(
+        ui_tr("发送到 %1")
+            .arg(QString::fromStdString(channel_title(services(), bus_.kind, bus_.n))));
+}
+
 void chinfo_view::param_changed(uint16_t id, uint16_t, bool) {
     const int type = param_type(id);
     if (type == vt_fader || type == vt_send) stale_ = true;
 }
 
 void chinfo_view::channel_name(int strip, const char*) {
+    if (strip == chan_strip(bus_.kind, bus_.n)) show_title();
     for (int i = 0; i < bus_source_count; ++i) {
         const strip_tag source = bus_source(i);
         if (chan_strip(source.kind, source.n) == strip)
@@ -165,6 +174,7 @@ void chinfo_view::channel_name(int strip, const char*) {
 
 void chinfo_view::set_bus(int kind, int n) {
     bus_ = {kind, n};
+    show_title();
     for (chinfo_strip* c : cells_)
         c->set_stereo(bus_is_stereo(bus_));
     recompute();

@@ -2,8 +2,9 @@
 // (an aux output, the main output or an effect), shown in the inner switcher
 // of that bus's page. Each source is a cell with its name, its send level as
 // text and bar (two for the main output), a "P" badge when the send is taken
-// before the fader, and its live meter. A tap on a cell opens that source's
-// page, whose back image returns to the bus page with this overlay again.
+// before the fader, and its live meter, under a title naming the bus and the
+// round close button. A tap on a cell opens that source's page, whose back
+// image returns to the bus page with this overlay again.
 //
 // The host page passes leave, param_changed (every id: any source's send or
 // fader may change) and channel_name on to the overlay while it holds it.
@@ -16,12 +17,13 @@
 #include "model/param_desc.h"
 #include "pages/mixer/kit/meter_set.h"
 #include "pages/mixer/kit/strip_tag.h"
+#include "ui/kit/overlay_panel.h"
 #include "ui/kit/page_view.h"
 
 namespace vk {
 
 class chinfo_strip;
-class image_button;
+class label_button;
 class overlay_switcher;
 
 class chinfo_view : public page_view {
@@ -49,7 +51,8 @@ public:
 
     // Cell i shows bus_source(i) (pages/mixer/kit/strip_tag.h).
     chinfo_strip* cell(int index) const { return cells_[static_cast<size_t>(index)]; }
-    image_button* back_button() const { return back_; }
+    label_button* close_button() const { return head_.close; }
+    const overlay_head& head() const { return head_; }
     bool timer_running() const { return timer_.isActive(); }
     bool sends_stale() const { return stale_; }
     // How many times the sends were recomputed since the page was made.
@@ -59,7 +62,8 @@ public:
     void tick();
 
 private:
-    void build_cells(QWidget* panel);
+    void build_cells(QWidget* grid_box);
+    void show_title();
     void bind_meters();
     void show_names();
     void recompute();
@@ -69,7 +73,7 @@ private:
 
     strip_tag bus_{kind_output, 0};
     std::array<chinfo_strip*, bus_source_count> cells_{};
-    image_button* back_ = nullptr;
+    overlay_head head_{};
     // The cells' meters, run by this page's one 50 ms timer: they show at
     // 50 ms here, not on the shared 20 ms display.
     meter_set meters_;

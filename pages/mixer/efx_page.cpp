@@ -81,12 +81,13 @@ void efx_view::build_effect_tiles(QWidget* row) {
     build_effect_overlays();
 }
 
-// "选择效果" at the tile's top left opens the program popup; the edit image
-// at its top right, shown for user programs only, the type popup.
+// "选择效果" at the tile's top left, looking like a button, opens the program
+// popup; the edit image at its top right, shown for user programs only, the
+// type popup.
 void efx_view::build_effect_overlays() {
     choose_ = new QLabel(effect_);
-    choose_->setFont(font_20());
-    set_text_color(choose_, palette::light_blue);
+    choose_->setFont(font_16());
+    pressable_look(choose_);
     choose_->move(choose_pos);
     on_click(choose_, [this] { open_program_popup(); });
     edit_ = new image_button(res_path(edit_image_path), effect_);
@@ -146,7 +147,9 @@ void efx_view::set_texts() {
         programs << QStringLiteral("%1. %2").arg(i).arg(type);
         types << type;
     }
+    program_popup_->set_title(ui_tr("选择效果程序"));
     program_popup_->set_texts(programs, ui_tr("取消"), ui_tr("确认"));
+    type_popup_->set_title(ui_tr("选择用户程序的效果类型"));
     type_popup_->set_texts(types, ui_tr("取消"), ui_tr("确认"));
 }
 

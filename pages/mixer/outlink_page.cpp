@@ -7,6 +7,7 @@
 #include "ui/base/fonts.h"
 #include "ui/base/palette.h"
 #include "ui/base/theme.h"
+#include "ui/base/ui_tr.h"
 #include "ui/kit/overlay_panel.h"
 #include "ui/kit/overlay_switcher.h"
 #include "ui/kit/page_services.h"
@@ -26,6 +27,7 @@ constexpr QSize button_size{256, 80};
 constexpr int button_radius = 4;
 constexpr int button_gap = 12;
 constexpr uint16_t button_bg = 0x4208;
+constexpr int head_gap = 8;
 
 } // namespace
 
@@ -34,10 +36,15 @@ outlink_view::outlink_view(page_services& s, QWidget* host) : page_view(s, host)
     QWidget* panel = overlay_panel_build(this, panel_pad, panel_radius);
     box(panel)
         .size(pct(panel_share), pct(panel_share))
-        .column(0, flex_align::center, flex_align::center);
-    build_buttons(panel);
-    close_ = overlay_close_button(panel, panel_pad);
+        .column(head_gap, flex_align::start, flex_align::center);
+    head_ = overlay_head_build(panel);
+    close_ = head_.close;
     QObject::connect(close_, &label_button::clicked, this, [this] { overlay_close(this); });
+    // The buttons in the middle of the room under the head.
+    box(new QWidget(panel)).size(1, grow());
+    build_buttons(panel);
+    box(new QWidget(panel)).size(1, grow());
+    set_texts();
     bindings().bind(id_main_follow, [this](uint16_t mask) { show_mask(mask); });
 }
 
@@ -61,7 +68,13 @@ void outlink_view::build_buttons(QWidget* panel) {
     }
 }
 
+void outlink_view::set_texts() {
+    head_.title->setText(ui_tr("辅助输出群组"));
+    overlay_head_caption(head_, ui_tr("选中的辅助输出推子跟随主输出推子"));
+}
+
 void outlink_view::update(int) {
+    set_texts();
     show_names();
     param_refresh(services(), id_main_follow);
 }

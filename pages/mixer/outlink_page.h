@@ -1,5 +1,6 @@
 // The aux output group popup (page 18, "outlink"), shown over the main
-// output's page: six checkable buttons for the aux outputs 1-6. A checked
+// output's page: a title with a one-line caption saying what the group does,
+// and six checkable buttons for the aux outputs 1-6. A checked
 // output is grouped with the main output: its fader follows the main fader
 // (bit k of the main-follow word for aux output k + 1).
 #pragma once
@@ -7,6 +8,7 @@
 #include <array>
 
 #include "model/param_vocab.h"
+#include "ui/kit/overlay_panel.h"
 #include "ui/kit/page_view.h"
 
 namespace vk {
@@ -27,14 +29,17 @@ public:
 
     label_button* output_button(int k) const { return buttons_[static_cast<size_t>(k)]; }
     label_button* close_button() const { return close_; }
+    const overlay_head& head() const { return head_; }
 
 private:
     void build_buttons(QWidget* panel);
+    void set_texts();
     void show_names();
     void show_mask(uint16_t mask);
     void write_mask();
 
     std::array<label_button*, output_fn::aux_count> buttons_{};
+    overlay_head head_{};
     label_button* close_ = nullptr;
 };
 

@@ -66,7 +66,10 @@ label_button* dialog_button(QWidget* row, const char* text) {
 
 dialog_buttons dialog_button_row(QWidget* parent, const char* action, int button_width) {
     QWidget* row = dialog_row(parent, buttons_pad, buttons_gap);
-    dialog_buttons b{row, dialog_button(row, action), dialog_button(row, "取消")};
+    const decision_buttons d = decision_buttons_add(row, [action](QWidget* r, bool cancel) {
+        return dialog_button(r, cancel ? "取消" : action);
+    });
+    dialog_buttons b{row, d.action, d.cancel};
     for (label_button* button : {b.action, b.cancel})
         box(button).size(button_width, button_height);
     escape_cancels(parent, b.cancel);

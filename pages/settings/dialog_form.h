@@ -22,7 +22,8 @@ QWidget* dialog_row(QWidget* parent, int pad, int gap);
 QLabel* dialog_caption(QWidget* row, const char* text, int width);
 label_button* dialog_button(QWidget* row, const char* text);
 
-// The row at the foot of a dialog: its action button and "取消", 48 high and
+// The row at the foot of a dialog: "取消" and its action button (in the order
+// of decision_buttons_add), 48 high and
 // `button_width` wide (grow() to share the row), padding 8, gap 24. Esc on the
 // dialog's cover presses "取消" while it shows.
 struct dialog_buttons {

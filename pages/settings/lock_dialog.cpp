@@ -6,6 +6,7 @@
 #include "model/protocol_engine.h"
 #include "pages/settings/dialog_form.h"
 #include "ui/base/box.h"
+#include "ui/base/fonts.h"
 #include "ui/base/text_entry.h"
 #include "ui/base/ui_surface.h"
 #include "ui/base/ui_tr.h"
@@ -25,6 +26,8 @@ constexpr int button_width = 160;
 void lock_dialog::build(QWidget* surface) {
     delete cover_.data();
     cover_ = dialog_cover(surface, column_gap);
+    title_ = dialog_caption(cover_, "锁定调音台", 0);
+    title_->setFont(font_24());
     QWidget* field_row = dialog_row(cover_, 0, field_gap);
     box(field_row).width(content);
     dialog_caption(field_row, "密码:", 0);
@@ -47,6 +50,7 @@ void lock_dialog::open(bool lock_mode) {
     unlock_mode_ = !lock_mode;
     obj_set_hidden(cancel_, unlock_mode_);
     action_->set_text(ui_tr(lock_mode ? "锁定" : "解锁"));
+    title_->setText(ui_tr(lock_mode ? "锁定调音台" : "调音台已锁定, 输入密码解锁"));
     cover_->show_in_front();
 }
 

@@ -1,4 +1,5 @@
-// The lock dialog: one password field and an action button. In lock mode
+// The lock dialog: a title saying what it does, one password field and an
+// action button. In lock mode
 // (the system view's "锁定") it has a cancel button and locks the mixer; when
 // the mixer reports itself locked the dialog turns into the unlock form,
 // which covers the whole surface, has no cancel and stays until the mixer
@@ -6,6 +7,7 @@
 // it only while the dialog shows it (masked).
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
 #include <string>
 
@@ -37,6 +39,7 @@ public:
     void lock_state_changed(bool locked);
 
     cover* layer() const { return cover_; }
+    QLabel* title() const { return title_; }
     text_field* password() const { return password_; }
     label_button* action_button() const { return action_; }
     label_button* cancel_button() const { return cancel_; }
@@ -48,6 +51,7 @@ private:
 
     page_services& services_;
     QPointer<cover> cover_;
+    QLabel* title_ = nullptr;
     text_field* password_ = nullptr;
     label_button* action_ = nullptr;
     label_button* cancel_ = nullptr;

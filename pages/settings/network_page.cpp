@@ -120,6 +120,7 @@ void network_view::build_mode_row(QWidget* panel) {
     box(new QWidget(row)).size(grow(), 1);
     wifi_state_ = new QWidget(row);
     box(wifi_state_).size(content, content).row();
+    pressable_look(wifi_state_);
     wifi_state_->setContentsMargins(icon_box_pad_x, icon_box_pad, icon_box_pad_x, icon_box_pad);
     wifi_icon_ = new image_icon(wifi_state_, icon_down, theme::red);
     on_click(wifi_state_, [this] { picker_->open(); });

@@ -94,8 +94,11 @@ void ssid_picker::build_list() {
 
 void ssid_picker::build_buttons() {
     QWidget* row = plain_row(panel_, flex_align::space_evenly);
-    cancel_ = sized_button(row, "取消", button_min_width);
-    confirm_ = sized_button(row, "确认", button_min_width);
+    const decision_buttons d = decision_buttons_add(row, [](QWidget* r, bool cancel) {
+        return sized_button(r, cancel ? "取消" : "确认", button_min_width);
+    });
+    cancel_ = d.cancel;
+    confirm_ = d.action;
     QObject::connect(cancel_, &label_button::clicked, [this] { close(); });
     QObject::connect(confirm_, &label_button::clicked, [this] { confirmed(); });
 }

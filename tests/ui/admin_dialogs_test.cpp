@@ -135,6 +135,7 @@ TEST_F(admin_dialogs_test, dialogs_open_empty_and_close_on_entering_the_system_v
 TEST_F(admin_dialogs_test, lock_and_unlock_follow_the_mixers_lock_state) {
     dialogs()->lock_open();
     ASSERT_TRUE(lock().is_open());
+    EXPECT_EQ(lock().title()->text(), QString("Lock the mixer"));
     EXPECT_TRUE(lock().cancel_button()->isVisible());
     EXPECT_EQ(lock().action_button()->label()->text(), QString("Lock"));
     enter_text(lock().password(), "1234");
@@ -148,6 +149,8 @@ TEST_F(admin_dialogs_test, lock_and_unlock_follow_the_mixers_lock_state) {
     EXPECT_TRUE(lock().unlock_mode());
     EXPECT_FALSE(lock().cancel_button()->isVisible());
     EXPECT_EQ(lock().action_button()->label()->text(), QString("Unlock"));
+    EXPECT_EQ(lock().title()->text(),
+              QString("The mixer is locked: enter the password to unlock it"));
     EXPECT_EQ(lock().password()->value(), "");
     EXPECT_TRUE(table.panel_locked());
 
@@ -164,6 +167,25 @@ TEST_F(admin_dialogs_test, lock_and_unlock_follow_the_mixers_lock_state) {
     EXPECT_FALSE(lock().is_open());
     EXPECT_FALSE(table.panel_locked());
     EXPECT_EQ(lock().password()->value(), "");
+}
+
+// Each dialog puts "Cancel" on the left and its action on the right.
+TEST_F(admin_dialogs_test, cancel_sits_left_of_the_action_in_every_dialog) {
+    const auto left_of = [](const QWidget* a, const QWidget* b) {
+        return a->mapTo(a->window(), QPoint(a->width(), 0)).x() <=
+               b->mapTo(b->window(), QPoint()).x();
+    };
+    dialogs()->change_password_open();
+    settle();
+    EXPECT_TRUE(left_of(password().cancel_button(), password().change_button()));
+    password().close();
+    dialogs()->lock_open();
+    settle();
+    EXPECT_TRUE(left_of(lock().cancel_button(), lock().action_button()));
+    lock().close();
+    dialogs()->factory_reset_open();
+    settle();
+    EXPECT_TRUE(left_of(reset().cancel_button(), reset().confirm_button()));
 }
 
 TEST_F(admin_dialogs_test, the_lock_password_takes_at_most_11_characters) {

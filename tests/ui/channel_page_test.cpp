@@ -10,6 +10,7 @@
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/label_button.h"
+#include "ui/widgets/name_box.h"
 
 namespace vk {
 namespace {
@@ -90,6 +91,21 @@ TEST_P(channel_page_contract, reset_writes_the_equaliser_range_with_its_defaults
             EXPECT_EQ(table.param_get(id(f)), table.param_default(id(f)) ^ 1) << f;
         }
     }
+}
+
+// The title names the channel as its strip does, with the user's name under
+// it, and stays clear of the back image above it.
+TEST_P(channel_page_contract, the_title_names_the_channel_and_the_users_name) {
+    show();
+    const QString own = QString::fromStdString(table.channels().chan_name(c.kind, c.n));
+    name_box* title = view()->title();
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->shown_lines(), QStringList{own});
+    const int strip = chan_strip(c.kind, c.n);
+    names.set_chan_custom_name(strip, "Bass");
+    ui_notify_channel_name(strip, "Bass");
+    EXPECT_EQ(title->shown_lines(), (QStringList{own, "Bass"}));
+    EXPECT_FALSE(title->geometry().intersects(view()->back_button()->geometry()));
 }
 
 TEST_P(channel_page_contract, bypass_writes_the_equaliser_switch_from_its_state) {

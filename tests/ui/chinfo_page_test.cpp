@@ -13,6 +13,7 @@
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/chinfo_strip.h"
 #include "ui/widgets/image_button.h"
+#include "ui/widgets/label_button.h"
 #include "ui/widgets/level_meter.h"
 #include "ui/widgets/value_bar.h"
 
@@ -256,9 +257,14 @@ TEST_F(chinfo_page_test, a_tap_opens_the_source_and_its_back_image_returns_to_th
     EXPECT_FALSE(mixer.return_target.is_bus());
 }
 
-TEST_F(chinfo_page_test, the_back_image_closes_the_overlay_and_stops_the_timer) {
+TEST_F(chinfo_page_test, the_title_names_the_bus_and_the_close_button_closes_the_overlay) {
+    names.set_chan_custom_name(chan_strip(kind_effect, 1), "Plate");
     chinfo_view* v = open(kind_effect, 1);
-    test::click(v->back_button());
+    const QString title = v->head().title->text();
+    EXPECT_TRUE(title.contains(QString::fromStdString(table.channels().chan_name(kind_effect, 1))))
+        << title.toStdString();
+    EXPECT_TRUE(title.contains("Plate")) << title.toStdString();
+    test::click(v->close_button());
     EXPECT_FALSE(v->isVisible());
     EXPECT_FALSE(v->timer_running());
     EXPECT_EQ(ui_current_page_id(), page_efx); // the bus page stays

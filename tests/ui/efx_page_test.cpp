@@ -83,6 +83,8 @@ TEST_F(efx_page_test, cancel_and_the_backdrop_close_a_popup_without_writing) {
          {static_cast<QWidget*>(programs->cancel_button()), static_cast<QWidget*>(programs)}) {
         test::click(efx()->choose_label());
         ASSERT_TRUE(programs->isVisible());
+        EXPECT_FALSE(programs->title()->text().isEmpty());
+        EXPECT_LT(programs->cancel_button()->x(), programs->confirm_button()->x());
         EXPECT_EQ(programs->checked(), choice_popup::none); // a user program checks nothing
         test::click(programs->entry(2));
         if (closer == programs)

@@ -143,6 +143,10 @@ TEST(key_map_table, looks_keys_up_with_their_modifiers) {
         {Qt::Key_Enter, Qt::KeypadModifier, key_action::open_channel},
         {Qt::Key_M, Qt::ShiftModifier, std::nullopt},
         {Qt::Key_F1, Qt::NoModifier, key_action::show_map},
+        {Qt::Key_Z, Qt::ControlModifier, key_action::undo},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, key_action::redo},
+        {Qt::Key_Y, Qt::ControlModifier, key_action::redo},
+        {Qt::Key_Backtab, Qt::ShiftModifier, key_action::focus_previous},
     };
     for (const key_case& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << c.key << " modifiers " << c.modifiers);

@@ -217,10 +217,15 @@ TEST_F(player_page, the_minute_carries_on_the_position_frame_and_the_label_waits
 
 TEST_F(player_page, track_status_shows_number_total_format_and_repeat_mode) {
     open();
+    // Nothing loaded: no number, no total, no format badge.
+    for (QWidget* w : {now()->track_label(), now()->total_label(), now()->format_badge()})
+        EXPECT_TRUE(obj_has_hidden(w));
     status(disk_in, media_sources::udisk, media_player_playing, 12, 3, 2, 5, 0x28);
     EXPECT_EQ(text(now()->track_label()), "3");
     EXPECT_EQ(text(now()->total_label()), "12");
     EXPECT_EQ(text(now()->format_badge()), "WAV");
+    for (QWidget* w : {now()->track_label(), now()->total_label(), now()->format_badge()})
+        EXPECT_FALSE(obj_has_hidden(w));
     EXPECT_EQ(text(now()->elapsed_label()), "02:05");
     EXPECT_EQ(view()->browser()->repeat_button()->image_path(), browser_view::repeat_one_image);
     // Idle: the counters keep what they showed.

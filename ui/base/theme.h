@@ -16,7 +16,10 @@ constexpr uint16_t red = 0xF800;    // failures, lit mute, the offline link
 constexpr uint16_t green = 0x07E0;  // success, the online link, glows
 constexpr uint16_t yellow = 0xFFE0; // notices, level readouts
 constexpr uint16_t grey = 0x8410;   // secondary text, grey name boxes
-constexpr uint16_t focus = 0x24BE;  // the keyboard focus and the strip the keys act on
+// Secondary text on panels (captions beside values): lighter than grey, so it
+// still reads at 4.5:1 on `panel`.
+constexpr uint16_t caption = 0xB5B6;
+constexpr uint16_t focus = 0x24BE; // the keyboard focus and the strip the keys act on
 
 // Surfaces, darkest to lightest.
 constexpr uint16_t strip_bg = 0x3186; // layer strips, list entries, the group page
@@ -34,5 +37,10 @@ constexpr uint16_t channel_page_bg = 0x2966;
 constexpr uint16_t channel_control = 0x39E8;
 constexpr uint16_t channel_control_border = 0x52CB;
 constexpr uint16_t accent = 0xFA08; // pressed or checked on channel pages
+
+// A control that is only a word or an icon: a raised box with a light-blue
+// outline, so it reads as something to press.
+constexpr uint16_t chip = 0x4A69;
+constexpr uint16_t chip_border = palette::light_blue;
 
 } // namespace vk::theme

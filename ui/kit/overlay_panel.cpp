@@ -17,7 +17,8 @@ namespace {
 
 constexpr int shadow_width = 20;
 constexpr int close_side = 48;
-constexpr int close_font_px = 24;
+constexpr int close_font_px = 48;
+constexpr int caption_font_px = 20;
 constexpr uint16_t close_color = 0xC618;
 
 // Keeps the shadow's shape on the panel's rounded box.
@@ -52,9 +53,10 @@ QWidget* overlay_panel_build(QWidget* page, int pad, int radius) {
     return panel;
 }
 
-label_button* overlay_close_button(QWidget* panel, int inset) {
-    auto* close = new label_button(panel);
-    obj_set_ignore_layout(close);
+namespace {
+
+label_button* close_button(QWidget* parent) {
+    auto* close = new label_button(parent);
     close->set_text(QStringLiteral("\u00D7"));
     close->label()->setFont(font_get(close_font_px));
     close->set_colors(theme::black, theme::red, theme::black);
@@ -62,8 +64,46 @@ label_button* overlay_close_button(QWidget* panel, int inset) {
     close->set_radius(close_side / 2);
     set_text_color(close, close_color);
     close->setFixedSize(close_side, close_side);
+    return close;
+}
+
+QLabel* head_label(QWidget* parent, const QFont& font, uint16_t color) {
+    auto* label = new QLabel(parent);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    set_text_color(label, color);
+    return label;
+}
+
+} // namespace
+
+label_button* overlay_close_button(QWidget* panel, int inset) {
+    label_button* close = close_button(panel);
+    obj_set_ignore_layout(close);
     close->move(inset, inset);
     return close;
+}
+
+// The title spans the whole row and the button floats over its left end, so
+// the title stays centred over the panel.
+overlay_head overlay_head_build(QWidget* panel) {
+    auto* row = new QWidget(panel);
+    box(row).size(pct(100), close_side).row(0, flex_align::center, flex_align::center);
+    overlay_head head{row, nullptr, nullptr, nullptr};
+    head.title = head_label(row, font_24(), theme::white);
+    box(head.title).size(grow(), pct(100));
+    head.close = close_button(row);
+    obj_set_ignore_layout(head.close);
+    head.close->move(0, 0);
+    head.caption = head_label(panel, font_get(caption_font_px), theme::caption);
+    box(head.caption).size(pct(100), content);
+    obj_set_hidden(head.caption, true);
+    return head;
+}
+
+void overlay_head_caption(const overlay_head& head, const QString& text) {
+    head.caption->setText(text);
+    obj_set_hidden(head.caption, text.isEmpty());
 }
 
 } // namespace vk

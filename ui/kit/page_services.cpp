@@ -16,6 +16,12 @@ std::string strip_display_name(const page_services& m, int kind, int n) {
     return custom.empty() ? m.table.channels().chan_name(kind, n) : custom;
 }
 
+std::string channel_title(const page_services& m, int kind, int n, char between) {
+    const std::string own = m.table.channels().chan_name(kind, n);
+    const std::string& custom = m.names.chan_custom_name(chan_strip(kind, n));
+    return custom.empty() || custom == own ? own : own + between + custom;
+}
+
 void param_refresh(page_services& m, uint16_t id) {
     m.table.param_request(id);
     m.table.param_notify(id);

@@ -54,6 +54,9 @@ bool meters_live(const page_services& s);
 
 // The strip's name: the custom channel name, or the channel's own name.
 std::string strip_display_name(const page_services& s, int kind, int n);
+// A channel named as a page title: its own name, and the custom name after it
+// (`between` the two) when the user gave one ("CH5 Bass", "AUX1", "MAIN").
+std::string channel_title(const page_services& s, int kind, int n, char between = ' ');
 
 // Asks the mixer for `id` and redraws what shows it from the table now.
 void param_refresh(page_services& s, uint16_t id);

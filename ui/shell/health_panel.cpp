@@ -115,7 +115,7 @@ health_panel::health_panel(QWidget* surface, health_source source, const QString
 
     auto* separator = new QWidget(panel);
     box(separator).size(pct(100), 1).bg(theme::control);
-    make_label(panel, ui_tr("最近错误"), font_20(), theme::grey);
+    make_label(panel, ui_tr("最近错误"), font_20(), theme::caption);
     errors_ = make_label(panel, QString(), font_16(), theme::yellow);
     errors_->setObjectName("health_errors");
     box(errors_).size(pct(100), content);
@@ -123,8 +123,8 @@ health_panel::health_panel(QWidget* surface, health_source source, const QString
 
     auto* log_row = new QWidget(panel);
     box(log_row).size(pct(100), content).row(12, flex_align::start, flex_align::center);
-    make_label(log_row, ui_tr("日志文件"), font_16(), theme::grey);
-    auto* path = make_label(log_row, log_path, font_16(), theme::grey);
+    make_label(log_row, ui_tr("日志文件"), font_16(), theme::caption);
+    auto* path = make_label(log_row, log_path, font_16(), theme::caption);
     path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box(path).width(grow(1));
 
@@ -137,7 +137,7 @@ health_panel::health_panel(QWidget* surface, health_source source, const QString
 QWidget* health_panel::make_row(QWidget* parent, const char* name, int row) {
     auto* line = new QWidget(parent);
     box(line).size(pct(100), content).row(12, flex_align::start, flex_align::center);
-    auto* label = make_label(line, ui_tr(name), font_20(), theme::grey);
+    auto* label = make_label(line, ui_tr(name), font_20(), theme::caption);
     box(label).width(name_width);
     auto* value = make_label(line, QString(), font_20(), theme::white);
     box(value).width(grow(1));

@@ -26,6 +26,12 @@ const std::array<key_binding, key_binding_count> bindings = {{
     {Qt::Key_Return, none, key_action::open_channel, "Enter", "打开通道页, 或输入所选数值"},
     {Qt::Key_Escape, none, key_action::back, "Esc", "返回上一页, 或关闭上层的面板"},
     {Qt::Key_F1, none, key_action::show_map, "F1", "显示或关闭快捷键表"},
+    {Qt::Key_Z, ctrl, key_action::undo, "Ctrl+Z", "撤销上一步操作"},
+    {Qt::Key_Y, ctrl, key_action::redo, "Ctrl+Y", "重做撤销的操作"},
+    {Qt::Key_Z, ctrl | shift, key_action::redo, "Ctrl+Shift+Z", "重做撤销的操作"},
+    {Qt::Key_Tab, none, key_action::focus_next, "Tab", "键盘焦点移到下一个控件"},
+    {Qt::Key_Backtab, shift, key_action::focus_previous, "Shift+Tab", "键盘焦点移到上一个控件"},
+    {Qt::Key_Space, none, key_action::press_focused, "Space", "按下有焦点框的按钮"},
 }};
 
 } // namespace

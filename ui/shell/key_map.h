@@ -27,6 +27,11 @@ enum class key_action {
     open_channel,
     back,
     show_map,
+    undo, // the undo controller takes these two bindings for its shortcuts
+    redo,
+    focus_next,     // these three are Qt's own (the key gate keeps Tab on the top
+    focus_previous, // layer): listed so the map shows every key
+    press_focused,
 };
 
 struct key_binding {
@@ -37,7 +42,7 @@ struct key_binding {
     const char* what; // what they do: a UI literal, shown through tr
 };
 
-constexpr int key_binding_count = 17;
+constexpr int key_binding_count = 23;
 
 // Every binding, in the order the map lists them.
 const std::array<key_binding, key_binding_count>& key_map();
@@ -45,7 +50,7 @@ const std::array<key_binding, key_binding_count>& key_map();
 // The action of a key press; Enter on the keypad counts as Return.
 std::optional<key_action> key_action_of(int key, Qt::KeyboardModifiers modifiers);
 
-// The binding of an action (every action has exactly one).
+// The first binding of an action (redo has two).
 const key_binding& key_binding_of(key_action action);
 
 } // namespace vk

@@ -20,7 +20,9 @@ constexpr uint8_t dim_opacity = 178;
 constexpr int panel_pad = 32;
 constexpr int panel_radius = 12;
 constexpr int row_gap = 6;
-constexpr int keys_width = 180;
+constexpr int keys_width = 150;
+constexpr int what_width = 400;
+constexpr int column_gap = 48;
 
 QLabel* make_text(QWidget* parent, const QString& text, const QFont& font, uint16_t color) {
     auto* label = new QLabel(text, parent);
@@ -47,9 +49,20 @@ key_map_overlay::key_map_overlay(QWidget* surface) : QWidget(surface) {
         .border(1, theme::white)
         .column(row_gap);
     make_text(panel_, ui_tr("键盘快捷键"), font_32(), theme::white);
-    for (const key_binding& b : key_map())
-        add_row(panel_, b.keys, b.what);
-    make_text(panel_, ui_tr("按F1或Esc关闭"), font_20(), theme::grey);
+    // Two columns side by side, so every binding fits the screen's height.
+    auto* columns = new QWidget(panel_);
+    box(columns).size(content, content).row(column_gap);
+    const int per_column = (key_binding_count + 1) / 2;
+    QWidget* column = nullptr;
+    for (int i = 0; i < key_binding_count; ++i) {
+        if (i % per_column == 0) {
+            column = new QWidget(columns);
+            box(column).size(content, content).column(row_gap);
+        }
+        const key_binding& b = key_map()[static_cast<size_t>(i)];
+        add_row(column, b.keys, b.what);
+    }
+    make_text(panel_, ui_tr("按F1或Esc关闭"), font_20(), theme::caption);
     setGeometry(surface->rect());
     input_layer_add(this, key_map_overlay_close, [](int key) {
         if (key != key_binding_of(key_action::show_map).key) return false;
@@ -61,9 +74,11 @@ key_map_overlay::key_map_overlay(QWidget* surface) : QWidget(surface) {
 void key_map_overlay::add_row(QWidget* parent, const char* keys, const char* what) {
     auto* row = new QWidget(parent);
     box(row).size(content, content).row(16, flex_align::start, flex_align::center);
-    QLabel* k = make_text(row, QString::fromUtf8(keys), font_22(), theme::yellow);
+    QLabel* k = make_text(row, QString::fromUtf8(keys), font_20(), theme::yellow);
     box(k).width(keys_width);
-    make_text(row, ui_tr(what), font_22(), theme::white);
+    QLabel* w = make_text(row, ui_tr(what), font_20(), theme::white);
+    w->setWordWrap(true);
+    box(w).width(what_width);
 }
 
 void key_map_overlay::mousePressEvent(QMouseEvent*) {

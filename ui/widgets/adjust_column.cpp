@@ -15,13 +15,14 @@ adjust_column::adjust_column(QWidget* parent) : QWidget(parent) {
     strip_ = new drag_strip(this);
     box(strip_).size(pct(100), grow());
     connect(strip_, &drag_strip::stepped, this, &adjust_column::stepped);
-    minus_ = make_button("-", -1);
+    // The minus sign, not the hyphen: as wide as the plus beside it.
+    minus_ = make_button("\u2212", -1);
 }
 
 // A short click steps once, and a held button steps on every repeat.
 label_button* adjust_column::make_button(const char* sign, int delta) {
     auto* b = new label_button(this);
-    b->set_text(QString::fromLatin1(sign));
+    b->set_text(QString::fromUtf8(sign));
     b->label()->setFont(font_get(sign_font_px));
     b->set_colors(theme::channel_control, theme::accent, theme::channel_control);
     b->set_border(2, theme::channel_control_border);

@@ -37,6 +37,11 @@ choice_popup::choice_popup(QWidget* surface) : cover(surface, theme::black, back
         .radius(panel_radius)
         .column(panel_gap);
     set_glow(panel_, glow_color, panel_radius);
+    title_ = new QLabel(panel_);
+    title_->setFont(font_24());
+    title_->setAlignment(Qt::AlignCenter);
+    box(title_).size(pct(100), content);
+    set_text_color(title_, theme::white);
     build_grid();
     build_buttons();
     set_on_click([this] { close(); });
@@ -66,8 +71,10 @@ void choice_popup::build_buttons() {
     box(line).size(pct(100), 1).bg(palette::grey);
     auto* row = new QWidget(panel_);
     box(row).size(pct(100), entry_height).row(0, flex_align::space_evenly);
-    cancel_ = popup_button(row);
-    confirm_ = popup_button(row);
+    const decision_buttons d =
+        decision_buttons_add(row, [](QWidget* r, bool) { return popup_button(r); });
+    cancel_ = d.cancel;
+    confirm_ = d.action;
     QObject::connect(cancel_, &label_button::clicked, this, [this] { close(); });
     QObject::connect(confirm_, &label_button::clicked, this, [this] { confirm(); });
 }

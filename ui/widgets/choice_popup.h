@@ -1,9 +1,10 @@
 // The choice popup: a dimmed full-screen backdrop holding a centred panel
-// with a 4 x 4 grid of checkable entries (at most one checked) and, under a
-// line, "取消" and "确认". "确认" reports the checked entry (or none) and
-// closes the popup; "取消" and a click on the backdrop only close it.
+// with a title saying what is chosen, a 4 x 4 grid of checkable entries (at most one checked) and,
+// under a line, "取消" and "确认". "确认" reports the checked entry (or none) and closes the popup;
+// "取消" and a click on the backdrop only close it.
 #pragma once
 
+#include <QLabel>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -33,6 +34,9 @@ public:
 
     // The entries' texts (the first 16) and the two buttons' captions.
     void set_texts(const QStringList& entries, const QString& cancel, const QString& confirm);
+    // The title over the entries (already translated).
+    void set_title(const QString& title) { title_->setText(title); }
+    QLabel* title() const { return title_; }
     // Checks entry `index` (0 ... 15), or none.
     void check(int index);
     int checked() const;
@@ -53,6 +57,7 @@ private:
     void confirm();
 
     QWidget* panel_ = nullptr;
+    QLabel* title_ = nullptr;
     std::array<label_button*, entry_count> entries_{};
     radio_group group_;
     label_button* cancel_ = nullptr;

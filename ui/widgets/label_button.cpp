@@ -96,4 +96,11 @@ label_button* label_button_default(QWidget* parent, const QString& text) {
     return b;
 }
 
+decision_buttons decision_buttons_add(QWidget* row,
+                                      const std::function<label_button*(QWidget*, bool)>& make) {
+    label_button* cancel = make(row, true);
+    label_button* action = make(row, false);
+    return {cancel, action};
+}
+
 } // namespace vk

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <cstdint>
+#include <functional>
 
 namespace vk {
 
@@ -48,5 +49,15 @@ void label_button_set_text(label_button* button, const QString& text);
 
 // A button in the UI's default look: blue, darker while pressed, white text.
 label_button* label_button_default(QWidget* parent, const QString& text);
+
+// The two buttons of a decision in the one order every dialog and popup
+// uses: cancel on the left, the action on the right. `make` builds each in
+// `row` (cancel true for the cancel button); the row's layout places them.
+struct decision_buttons {
+    label_button* cancel;
+    label_button* action;
+};
+decision_buttons decision_buttons_add(QWidget* row,
+                                      const std::function<label_button*(QWidget*, bool)>& make);
 
 } // namespace vk

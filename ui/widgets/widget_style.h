@@ -14,4 +14,8 @@ void set_text_color(QWidget* w, uint16_t rgb565);
 void set_transparent(QWidget* w, bool transparent);
 bool is_transparent(const QWidget* w);
 
+// Gives a word or an icon that acts on a click the look of a button: the chip
+// box with its outline and rounded corners, and white text.
+void pressable_look(QWidget* w);
+
 } // namespace vk

@@ -15,6 +15,7 @@
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/eq_graph.h"
 #include "ui/widgets/label_button.h"
+#include "ui/widgets/name_box.h"
 #include "ui/widgets/value_cell.h"
 #include "ui/widgets/widget_style.h"
 
@@ -34,6 +35,8 @@ constexpr int strip_pad = 8;
 constexpr int gap = 8;
 constexpr int button_radius = 6;
 constexpr int title_px = 20;
+constexpr int page_title_px = 24;
+constexpr int page_title_small_px = 20;
 constexpr int value_px = 24;
 
 // A framed button of the side column ("复位", "直通").
@@ -46,7 +49,8 @@ label_button* side_button(QWidget* parent) {
     return b;
 }
 
-// The back image floats at the top left; the two buttons sit in the middle.
+// The back image floats at the top left; the title and the two buttons sit
+// in the middle.
 void build_side(QWidget* upper, channel_page_frame& f) {
     auto* side = new QWidget(upper);
     box(side)
@@ -56,6 +60,9 @@ void build_side(QWidget* upper, channel_page_frame& f) {
     f.back = back_button_create(side);
     obj_set_ignore_layout(f.back);
     f.back->move(0, 0);
+    f.title = new name_box(side, font_get(page_title_px), font_get(page_title_small_px));
+    box(f.title).size(pct(100), content);
+    set_text_color(f.title, theme::white);
     f.reset = side_button(side);
     f.bypass = side_button(side);
     f.bypass->setCheckable(true);

@@ -1,6 +1,7 @@
 // The frame shared by the channel pages (input, effects, output): a main
 // column and the channel strip at the right. The main column holds the upper
-// region (a side column with the back image, "复位" and "直通", then the
+// region (a side column with the back image, the page's title naming the
+// channel, "复位" and "直通", then the
 // equaliser graph) and the lower region (the band tabs over a row the page
 // fills with its own controls, and the "+" / drag strip / "-" column).
 #pragma once
@@ -17,11 +18,13 @@ class channel_strip;
 class eq_editor;
 class image_button;
 class label_button;
+class name_box;
 class param_table;
 class value_cell;
 
 struct channel_page_frame {
     image_button* back = nullptr;
+    name_box* title = nullptr; // the channel: its own name over the user's
     label_button* reset = nullptr;
     label_button* bypass = nullptr; // checkable
     QWidget* controls = nullptr;    // the lower middle row, laid out as a row
