@@ -10,6 +10,7 @@
 #include "ui/base/panel_stack.h"
 #include "ui/base/radio_group.h"
 #include "ui/base/theme.h"
+#include "ui/kit/arrow_scroll_row.h"
 #include "ui/kit/page_services.h"
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/focus_frame.h"
@@ -93,6 +94,7 @@ void layer_view::build_arrows() {
     right_ = new image_button(res_path(right_arrow_image), this);
     for (image_button* arrow : {left_, right_}) {
         arrow->set_opacity(arrow_opacity, 255);
+        mark_arrow(arrow);
         arrow->show();
     }
     QObject::connect(left_, &image_button::clicked, this,
@@ -107,8 +109,8 @@ int layer_view::free_row_y(const channel_strip* s) {
     return s->pan_label()->geometry().center().y();
 }
 
-// The arrows sit at both ends of the layer, in front, in the row that holds
-// nothing at the strips' edges.
+// The arrows sit in their gutters at both ends of the layer, at the height
+// of the strips' pan row.
 void layer_view::place_arrows() {
     if (left_ == nullptr) return;
     const channel_strip* first = current().strips.front();
@@ -122,7 +124,7 @@ void layer_view::place_arrows() {
 
 void layer_view::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    stack_->setGeometry(rect());
+    stack_->setGeometry(between_arrows(rect(), left_, right_));
     place_arrows();
 }
 

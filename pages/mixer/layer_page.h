@@ -1,8 +1,8 @@
 // The layer page (page 1, "home_layer"): one of three layers of 11 full
-// channel strips, each layer a horizontally scrolling row, with arrows that
-// scroll to either end. Strips write their controls to the table; every
-// change of a shown channel's parameter redraws its control. The panel
-// encoder steps the pan selected by a tap on a pan slider.
+// channel strips, each layer a horizontally scrolling row, with arrows in
+// gutters of their own at its ends that scroll to either end. Strips write their controls to the
+// table; every change of a shown channel's parameter redraws its control. The panel encoder steps
+// the pan selected by a tap on a pan slider.
 #pragma once
 
 #include <QWidget>

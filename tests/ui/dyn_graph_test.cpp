@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <cmath>
 
+#include "layout_check.h"
 #include "ui/base/box.h"
 #include "ui/base/colors.h"
 #include "ui/base/palette.h"
@@ -79,6 +80,30 @@ TEST_F(comp_graph_test, ratio_handle_drags_give_the_clamped_slope) {
         EXPECT_DOUBLE_EQ(g->ratio(), c.ratio);
         EXPECT_EQ(changed.count(), 1); // one move, also when nothing changed
         EXPECT_EQ(g->drag_mode(), 0);
+    }
+}
+
+// At the ends of the axis the knee's marker lies on the corner labels' side
+// and, from about +7 dB on, where the ratio handle is: the labels keep clear
+// of the markers, and the two markers of each other, so both can be grabbed.
+TEST_F(comp_graph_test, markers_cover_no_label_and_each_other_at_every_threshold) {
+    for (const double threshold : {-80.0, -20.0, 8.0, 15.0, 20.0}) {
+        SCOPED_TRACE(threshold);
+        g->set_threshold(threshold);
+        g->set_ratio(2);
+        test::settle();
+        const std::vector<std::string> overlaps = test::layout_overlaps(g->window());
+        EXPECT_TRUE(overlaps.empty()) << overlaps.front();
+        const struct {
+            QPoint at;
+            int mode;
+        } grabs[] = {{g->knee_marker(), comp_graph::mode_threshold},
+                     {g->ratio_marker(), comp_graph::mode_ratio}};
+        for (const auto& grab : grabs) {
+            test::press(g, grab.at);
+            EXPECT_EQ(g->drag_mode(), grab.mode);
+            test::release(g, grab.at);
+        }
     }
 }
 

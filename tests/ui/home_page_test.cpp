@@ -109,7 +109,7 @@ TEST_P(home_link_test, linked_input_pair_shows_one_icon_until_the_bit_clears) {
     ASSERT_EQ(home()->icons().shown_count(), 1);
     const mini_strip* s = home()->strip_of(kind_input, 2 * k);
     const QWidget* icon = home()->icons().icons()[0];
-    EXPECT_TRUE(test::on_right_edge(icon, s)); // the last of a row stays in the window
+    EXPECT_TRUE(test::on_right_edge(icon, s)); // between the pair
     EXPECT_EQ(icon->geometry().center().y(), s->mapTo(home(), s->rect().center()).y());
     push({{id_input_links, 0}});
     EXPECT_EQ(home()->link_timer().interval(), link_icon_delay_ms);
@@ -117,7 +117,15 @@ TEST_P(home_link_test, linked_input_pair_shows_one_icon_until_the_bit_clears) {
     EXPECT_EQ(home()->icons().shown_count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(bits, home_link_test, ::testing::Values(0, 5, 6, 10));
+INSTANTIATE_TEST_SUITE_P(bits, home_link_test, ::testing::Values(0, 6, 10));
+
+// Inputs 11 and 12 end one row and start the next: no edge between them to
+// sit on, so no icon that would point out of the window.
+TEST_F(home_page_test, a_pair_split_over_two_rows_has_no_icon) {
+    push({{id_input_links, static_cast<uint16_t>(1u << 5)}});
+    home()->link_timer().fire();
+    EXPECT_EQ(home()->icons().shown_count(), 0);
+}
 
 TEST_F(home_page_test, output_links_have_no_icon_on_the_overview) {
     push({{id_output_links, 0x0001}});

@@ -251,7 +251,7 @@ TEST_P(layer_link_test, linked_pair_shows_one_icon_until_the_bit_clears) {
     ASSERT_EQ(icons.shown_count(), 1);
     const channel_strip* s = layers()->strip(c.layer, c.slot);
     const QWidget* icon = icons.icons()[0];
-    EXPECT_TRUE(test::on_right_edge(icon, s));            // the last of a layer stays in it
+    EXPECT_TRUE(test::on_right_edge(icon, s));            // between the pair
     for (int slot = 0; slot < layer_slot_count; ++slot) { // off every scale
         const fader* f = layers()->strip(c.layer, slot)->fader_control();
         EXPECT_FALSE(icon->geometry().intersects(
@@ -266,8 +266,19 @@ TEST_P(layer_link_test, linked_pair_shows_one_icon_until_the_bit_clears) {
 }
 
 INSTANTIATE_TEST_SUITE_P(bits, layer_link_test,
-                         ::testing::Values(link_case{0, 0, 0}, link_case{5, 0, 10},
-                                           link_case{6, 1, 1}, link_case{10, 1, 9}));
+                         ::testing::Values(link_case{0, 0, 0}, link_case{6, 1, 1},
+                                           link_case{10, 1, 9}));
+
+// Input 11 ends layer 1 and input 12 starts layer 2: no icon on either, as
+// there is no edge between them to sit on.
+TEST_F(layer_page_test, a_pair_split_over_two_layers_has_no_icon) {
+    push({{id_input_links, static_cast<uint16_t>(1u << 5)}});
+    for (int layer : {0, 1}) {
+        show_layer(layer);
+        layers()->link_timer().fire();
+        EXPECT_EQ(layers()->icons(layer).shown_count(), 0) << layer;
+    }
+}
 
 TEST_F(layer_page_test, arrows_show_where_the_layer_can_scroll_and_scroll_to_the_ends) {
     show_layer(0);

@@ -86,6 +86,16 @@ std::vector<std::string> edge_scene_commands() {
     // first row), and aux outputs 1/2, are linked pairs.
     out.push_back(set_command(id_input_links, (1 << 0) | (1 << 5)));
     out.push_back(set_command(id_output_links, 1 << 0));
+    // Limiters at both ends of the threshold: input 1's knee near the graph's
+    // right end (beside the ratio handle), aux output 1's at its corner.
+    const int limiters[][2] = {{kind_input, input_fn::limiter_on},
+                               {kind_output, output_fn::limiter_on}};
+    for (const auto& l : limiters)
+        out.push_back(set_command(param_id_of(l[0], 0, l[1]), 1));
+    out.push_back(set_command(param_id_of(kind_input, 0, input_fn::limiter_threshold),
+                              value_to_raw(vt_dyn_threshold, 15.0)));
+    out.push_back(set_command(param_id_of(kind_output, 0, output_fn::limiter_threshold),
+                              value_to_raw(vt_dyn_threshold, -80.0)));
     // Input 2's pan, to be selected for the wheel.
     out.push_back(set_command(param_id_of(kind_input, 1, input_fn::balance), 100 - 73));
     return out;

@@ -15,6 +15,7 @@
 #include "ui/widgets/channel_strip.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/label_button.h"
+#include "ui/widgets/value_cell.h"
 
 namespace vk::shot {
 
@@ -136,6 +137,19 @@ bool input_shots(mixer_session& session, const std::string& dir) {
         mixer_session::drag(tab, line, line);
         mixer_session::run_for(page_settle_ms);
         if (!save_shot(session, dir + "/" + files[i])) return false;
+    }
+    // The stereo input with a send tile selected: the edit icon on its title row.
+    input_view* view = open_input(inputs[std::size(inputs) - 1]);
+    if (view == nullptr) return false;
+    const struct {
+        int tile;
+        const char* file;
+    } selected[] = {{0, "input_aux_selected.png"},
+                    {input_view::main_left_tile + 1, "input_main_right_selected.png"}};
+    for (const auto& s : selected) {
+        mixer_session::click(view->send_tile(s.tile));
+        mixer_session::run_for(page_settle_ms);
+        if (!save_shot(session, dir + "/" + s.file)) return false;
     }
     return true;
 }

@@ -16,7 +16,9 @@ namespace vk::shot {
 // sends.
 std::vector<std::string> input_scene_commands();
 
-// Writes DIR/input_mono.png and DIR/input_stereo.png. False, with a message
+// Writes DIR/input_mono.png and DIR/input_stereo.png, then
+// input_aux_selected.png and input_main_right_selected.png (the stereo
+// input with a send tile selected). False, with a message
 // on standard error, when a file cannot be written or a page not reached.
 bool input_shots(mixer_session& session, const std::string& dir);
 

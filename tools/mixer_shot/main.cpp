@@ -9,7 +9,8 @@
 //                    [-scene mix|edges]
 //
 // Writes DIR/home.png, layer1.png, layer2.png, layer3.png, dca.png,
-// input_mono.png, input_stereo.png, efx_factory.png and efx_user.png,
+// input_mono.png, input_stereo.png, input_aux_selected.png,
+// input_main_right_selected.png, efx_factory.png and efx_user.png,
 // output_aux.png and output_main_group.png, DIR/charts_LANG.png and
 // outcomp_LANG.png (the dynamics overlays), and DIR/settings_scenes_LANG.png,
 // recall_preview_LANG.png, settings_system_LANG.png and
@@ -40,17 +41,16 @@
 #include "tools/mixer_shot/admin_shots.h"
 #include "tools/mixer_shot/chinfo_shots.h"
 #include "tools/mixer_shot/dynamics_shots.h"
-#include "tools/mixer_shot/edge_scene.h"
 #include "tools/mixer_shot/efx_shots.h"
 #include "tools/mixer_shot/health_shot.h"
 #include "tools/mixer_shot/input_shots.h"
 #include "tools/mixer_shot/key_map_shot.h"
 #include "tools/mixer_shot/media_shots.h"
-#include "tools/mixer_shot/mixer_scene.h"
 #include "tools/mixer_shot/offline_shots.h"
 #include "tools/mixer_shot/output_shots.h"
 #include "tools/mixer_shot/settings_shots.h"
 #include "tools/mixer_shot/shot_file.h"
+#include "tools/mixer_shot/shot_scene.h"
 #include "tools/mixer_shot/undo_shot.h"
 #include "ui/kit/page_ids.h"
 #include "ui/shell/nav_bar.h"
@@ -121,23 +121,6 @@ struct options {
     std::string lang = "en";
     std::string pages = "all";
     std::string scene = "mix";
-};
-
-// The simulator commands that set up the mix, in the order they are sent.
-struct scene_part {
-    bool mix_only; // not with -scene edges
-    std::vector<std::string> (*commands)(const std::string& lang);
-};
-
-const scene_part scene_parts[] = {
-    {true, [](const std::string&) { return vk::shot::input_scene_commands(); }},
-    {true, [](const std::string&) { return vk::shot::efx_scene_commands(); }},
-    {true, [](const std::string&) { return vk::shot::output_scene_commands(); }},
-    {true, [](const std::string&) { return vk::shot::dynamics_scene_commands(); }},
-    {false, [](const std::string&) { return vk::shot::chinfo_scene_commands(); }},
-    {false, vk::shot::settings_scene_commands},
-    {false, vk::shot::admin_scene_commands},
-    {false, [](const std::string&) { return vk::shot::media_scene_commands(); }},
 };
 
 bool take_mixer_shots(vk::mixer_session& session, const options& o);
@@ -214,18 +197,6 @@ bool set_chosen(const shot_set& set, const options& o) {
     return set.name != nullptr && o.pages == set.name;
 }
 
-std::vector<std::string> scene_commands(const options& o) {
-    const bool edges = o.scene == "edges";
-    std::vector<std::string> commands =
-        edges ? vk::shot::edge_scene_commands() : vk::shot::mixer_scene_commands();
-    for (const scene_part& part : scene_parts) {
-        if (part.mix_only && edges) continue;
-        for (const std::string& c : part.commands(o.lang))
-            commands.push_back(c);
-    }
-    return commands;
-}
-
 bool read_options(int argc, char** argv, options& o) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
@@ -280,7 +251,9 @@ int main(int argc, char** argv) {
     // A reset code the program never sends: the reset dialog's picture shows
     // its counter instead of a reset simulator.
     vk::mixer_session session({"--meters", meter_period_ms, "--media-status", "--reset-code", "1"});
-    for (const std::string& command : scene_commands(o)) {
+    const vk::shot::scene which =
+        o.scene == "edges" ? vk::shot::scene::edges : vk::shot::scene::mix;
+    for (const std::string& command : vk::shot::shot_scene_commands(which, o.lang)) {
         const std::string answer = session.sim_command(command);
         if (answer.rfind("ok", 0) != 0) {
             std::fprintf(stderr, "%s: %s\n", command.c_str(), answer.c_str());

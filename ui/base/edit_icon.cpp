@@ -1,10 +1,12 @@
 #include "ui/base/edit_icon.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "storage/resource_store.h"
 #include "ui/base/click.h"
 #include "ui/base/colors.h"
+#include "ui/base/layout_marks.h"
 #include "ui/base/obj_helpers.h"
 #include "ui/base/shell_context.h"
 #include "ui/base/theme.h"
@@ -55,6 +57,7 @@ QWidget* ensure_icon(icon_state& s) {
     if (s.icon == nullptr) {
         s.icon = new icon_widget;
         obj_set_ignore_layout(s.icon);
+        layout_mark_whole(s.icon);
         on_click(s.icon, tapped);
     }
     return s.icon;
@@ -83,6 +86,9 @@ void edit_icon_attach(edit_icon_tap on_tap, const QRect* area, bool on_screen, Q
     icon->move(r.right() - icon->width() - inset, r.top());
     icon->show();
     ui_bring_to_front(icon);
+    // Both targets lay their titles out again around the icon.
+    if (s.target != nullptr && s.target != parent) s.target->update();
+    parent->update();
     s.on_tap = std::move(on_tap);
     s.target = parent;
     s.key = key;
@@ -93,9 +99,17 @@ void edit_icon_detach() {
     icon_state* s = state();
     if (s == nullptr) return;
     if (s->icon != nullptr) s->icon->hide();
+    if (s->target != nullptr) s->target->update();
     s->target = nullptr;
     s->key = 0;
     s->flags = 0;
+}
+
+int edit_icon_room(const QWidget* target) {
+    const icon_state* s = state();
+    if (s == nullptr || s->icon == nullptr || s->target != target || s->icon->isHidden()) return 0;
+    const QPoint left = target->mapFromGlobal(s->icon->mapToGlobal(QPoint(0, 0)));
+    return std::clamp(target->width() - left.x(), 0, target->width());
 }
 
 QWidget* edit_icon_widget() {

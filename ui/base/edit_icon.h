@@ -18,6 +18,9 @@ void edit_icon_attach(edit_icon_tap on_tap, const QRect* area, bool on_screen, Q
                       int key, uint16_t flags);
 // Hides the icon and forgets its target, key and flags.
 void edit_icon_detach();
+// The columns the icon takes at the right of `target`, counted from its
+// right edge (0 when the icon is not on it): a title keeps clear of them.
+int edit_icon_room(const QWidget* target);
 // The icon widget (null before the first attach).
 QWidget* edit_icon_widget();
 

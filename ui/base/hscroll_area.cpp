@@ -15,8 +15,10 @@ hscroll_area::hscroll_area(QWidget* parent) : QScrollArea(parent), row_(new QWid
     // Tab goes to the controls in the row, not to the row itself; the desktop
     // keys scroll it by selecting strips.
     setFocusPolicy(Qt::NoFocus);
-    row_->setAutoFillBackground(false);
     setWidget(row_);
+    // Whatever lies behind the area shows between and through the children
+    // (setWidget turns the fill on).
+    row_->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     viewport()->installEventFilter(this);

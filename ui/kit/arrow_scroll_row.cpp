@@ -5,6 +5,7 @@
 
 #include "storage/resource_store.h"
 #include "ui/base/hscroll_area.h"
+#include "ui/base/layout_marks.h"
 #include "ui/base/obj_helpers.h"
 #include "ui/widgets/image_button.h"
 
@@ -20,10 +21,19 @@ image_button* make_arrow(const char* path, QWidget* parent) {
     arrow->set_opacity(arrow_scroll_row::arrow_opacity, 255);
     const QSize full = arrow->sizeHint();
     arrow->resize(full * arrow_scroll_row::arrow_scale_pct / 100);
+    mark_arrow(arrow);
     return arrow;
 }
 
 } // namespace
+
+QRect between_arrows(const QRect& r, const QWidget* left, const QWidget* right) {
+    return r.adjusted(left->width(), 0, -right->width(), 0);
+}
+
+void mark_arrow(QWidget* arrow) {
+    layout_mark_whole(arrow);
+}
 
 arrow_scroll_row::arrow_scroll_row(QWidget* parent) : QWidget(parent) {
     area_ = new hscroll_area(this);
@@ -68,7 +78,7 @@ void arrow_scroll_row::place_arrows() {
 
 void arrow_scroll_row::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    area_->setGeometry(rect());
+    area_->setGeometry(between_arrows(rect(), left_, right_));
     place_arrows();
     update_arrows();
 }

@@ -1,14 +1,22 @@
-// A horizontally scrolling row with a left and a right arrow laid over its
-// ends: a click on an arrow scrolls the first or the last child into view,
-// animated; each arrow is hidden while the row cannot scroll further its way.
+// A horizontally scrolling row with a left and a right arrow at its ends,
+// each in a gutter of its own so that no content scrolls under it: a click
+// on an arrow scrolls the first or the last child into view, animated; each
+// arrow is hidden while the row cannot scroll further its way.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 namespace vk {
 
 class hscroll_area;
 class image_button;
+
+// The part of `r` between the gutters of the arrows `left` and `right` at
+// its ends: where the scrolled content goes.
+QRect between_arrows(const QRect& r, const QWidget* left, const QWidget* right);
+// Marks an arrow for the layout check (ui/base/layout_marks.h).
+void mark_arrow(QWidget* arrow);
 
 class arrow_scroll_row : public QWidget {
 public:

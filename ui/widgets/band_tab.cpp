@@ -135,7 +135,12 @@ void band_tab::paintEvent(QPaintEvent*) {
         p.setFont(has_line_break(s) ? font_get(multiline_font_px) : f);
         p.drawText(r, Qt::AlignCenter, display_text(s));
     };
-    draw(title_rect(), title_, font());
+    if (has_line_break(title_)) {
+        draw(title_rect(), title_, font());
+    } else {
+        p.setFont(font());
+        paint_tile_title(p, this, title_rect(), display_text(title_));
+    }
     const QFont line_font = line_font_ ? *line_font_ : font();
     for (int i = 0; i < line_count; ++i)
         draw(line_rect(i), lines_[static_cast<size_t>(i)], line_font);

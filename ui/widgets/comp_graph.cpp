@@ -1,7 +1,9 @@
 #include "ui/widgets/comp_graph.h"
 
+#include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace vk {
 
@@ -68,25 +70,44 @@ const char* comp_graph::marker_letter(size_t index) const {
     return index == 1 ? "T" : index == 2 ? "R" : nullptr;
 }
 
+// The ratio marker stays a marker's side from the knee's: above it, or
+// below it where the knee is too near the plot's top.
+QPoint comp_graph::marker_at(size_t index) const {
+    if (index != 2) return points_[index];
+    const QPoint k = knee();
+    const QPoint r = ratio_handle();
+    const int side = marker_side();
+    if (std::abs(r.x() - k.x()) >= side || std::abs(r.y() - k.y()) >= side) return r;
+    const bool room_above = k.y() - side - side / 2 >= plot().y() - marker_reach();
+    return {r.x(), room_above ? k.y() - side : k.y() + side};
+}
+
 int comp_graph::hit(QPoint p) const {
-    if (near(p, knee())) return mode_threshold;
-    if (near(p, ratio_handle())) return mode_ratio;
+    if (near(p, knee_marker())) return mode_threshold;
+    if (near(p, ratio_marker())) return mode_ratio;
     return 0;
 }
 
+void comp_graph::mousePressEvent(QMouseEvent* e) {
+    dyn_graph::mousePressEvent(e);
+    grab_dy_ = drag_mode() == mode_ratio ? ratio_handle().y() - ratio_marker().y() : 0;
+}
+
 // The pointer held to the plot. The knee follows it sideways; the ratio
-// handle sets the slope from the knee to the pointer, only above the knee.
+// handle sets the slope from the knee to the pointer (moved by what lay
+// between the handle and its marker at the press), only above the knee.
 // A value is kept only when its tenths changed.
 void comp_graph::drag(int mode, QPoint p) {
     const QRect r = plot();
     const int x = std::clamp(p.x(), r.x(), r.x() + r.width());
-    const int y = std::clamp(p.y(), r.y() + 1, r.y() + r.height());
+    int y = std::clamp(p.y(), r.y() + 1, r.y() + r.height());
     if (mode == mode_threshold) {
         const double db = x_value(x);
         if (tenths(db) != tenths(threshold_)) set_threshold(db);
         return;
     }
     const QPoint k = knee();
+    y = std::min(y + grab_dy_, r.y() + r.height());
     if (y >= k.y()) return;
     const double run = std::trunc(x_px(x_max())) + r.x() - k.x();
     const double ratio = std::clamp(std::trunc(10 * run / (k.y() - y)) / 10, ratio_min, ratio_max);

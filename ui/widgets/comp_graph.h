@@ -2,7 +2,9 @@
 // output level over input level. Below the threshold the curve follows the
 // unity line; above it, it rises 1 / ratio per step. The knee carries the
 // marker "T" (dragged sideways it sets the threshold), the curve's right end
-// the marker "R" (dragged above the knee it sets the ratio, 1 ... 20).
+// the marker "R" (dragged above the knee it sets the ratio, 1 ... 20). With
+// the knee near the right end the "R" marker moves a marker's height above
+// the knee (below it at the top of the plot), so that both can be grabbed.
 #pragma once
 
 #include "ui/widgets/dyn_graph.h"
@@ -28,13 +30,18 @@ public:
     double threshold() const { return threshold_; }
     double ratio() const { return ratio_; }
 
-    // The knee ("T") and the ratio handle ("R").
+    // The knee ("T") and the ratio handle ("R"), on the curve.
     QPoint knee() const { return points_[1]; }
     QPoint ratio_handle() const { return points_[2]; }
+    // Where the markers are drawn and grabbed.
+    QPoint knee_marker() const { return marker_at(1); }
+    QPoint ratio_marker() const { return marker_at(2); }
 
 protected:
     void compute_points() override;
     const char* marker_letter(size_t index) const override;
+    QPoint marker_at(size_t index) const override;
+    void mousePressEvent(QMouseEvent* e) override;
     int hit(QPoint p) const override;
     void drag(int mode, QPoint p) override;
 
@@ -42,6 +49,7 @@ private:
     double threshold_ = -20;
     double ratio_ = 2;
     double offset_ = 0; // output offset of the unity line
+    int grab_dy_ = 0;   // the ratio handle below its marker when grabbed
 };
 
 } // namespace vk

@@ -11,6 +11,7 @@
 #include "ui/base/box.h"
 #include "ui/base/colors.h"
 #include "ui/base/fonts.h"
+#include "ui/base/layout_marks.h"
 #include "ui/base/palette.h"
 
 namespace vk {
@@ -82,7 +83,7 @@ double dyn_graph::x_value(int x) const {
 }
 
 int dyn_graph::bottom_band() const {
-    return label_.height();
+    return label_.height() + marker_reach();
 }
 
 bool dyn_graph::near(QPoint p, QPoint point) const {
@@ -92,7 +93,28 @@ bool dyn_graph::near(QPoint p, QPoint point) const {
 
 void dyn_graph::refresh() {
     compute_points();
+    publish_marks();
     update();
+}
+
+// The plot widened by a marker's reach: markers are cut to it.
+QRect dyn_graph::marker_clip() const {
+    const int reach = marker_reach();
+    return QRect(plot_x_, plot_y_, plot_w_ + 1, plot_h_ + 1).adjusted(-reach, -reach, reach, reach);
+}
+
+// The lettered markers' discs, for the layout check.
+void dyn_graph::publish_marks() {
+    QList<QRect> marks;
+    const int side = marker_side();
+    for (size_t i = 0; i < points_.size(); ++i) {
+        const char* letter = marker_letter(i);
+        if (letter == nullptr || *letter == '\0') continue;
+        const QPoint at = marker_at(i);
+        const QRect disc = QRect(at.x() - side / 2, at.y() - side / 2, side, side) & marker_clip();
+        if (!disc.isEmpty()) marks.push_back(disc);
+    }
+    layout_mark_parts(this, marks);
 }
 
 bool dyn_graph::event(QEvent* e) {
@@ -105,17 +127,18 @@ void dyn_graph::resizeEvent(QResizeEvent* e) {
     relayout();
 }
 
-// The plot left of the y labels and above the x labels, then made square:
-// the longer side shrinks and the spare space is split, half (rounded down)
-// before it.
+// The plot left of the y labels and above the x labels, a marker's reach
+// from both, then made square: the longer side shrinks and the spare space
+// is split, half (rounded down) before it.
 void dyn_graph::relayout() {
     const QFontMetrics fm(font());
     label_ = QSize(fm.horizontalAdvance(QString::fromLatin1(sample_)), fm.height());
     const int lw = label_.width();
     const int lh = label_.height();
-    plot_x_ = lw + label_gap + padding;
-    plot_y_ = padding + lh / 2;
-    plot_w_ = std::max(0, width() - lh / 2 - padding - plot_x_);
+    const int reach = marker_reach();
+    plot_x_ = lw + std::max(label_gap, reach) + padding;
+    plot_y_ = padding + std::max(lh / 2, reach);
+    plot_w_ = std::max(0, width() - reach - padding - plot_x_);
     plot_h_ = std::max(0, height() - bottom_band() - plot_y_ - padding);
     margin_left_ = margin_top_ = 0;
     if (plot_w_ < plot_h_) {
@@ -211,7 +234,8 @@ void dyn_graph::paint_grid(QPainter& p) const {
 }
 
 // Value labels right-aligned left of the plot, centred on their lines (the
-// lowest one just above its line); x labels centred under their lines.
+// lowest one just above its line); x labels centred under their lines, a
+// marker's reach below the plot.
 void dyn_graph::paint_labels(QPainter& p) const {
     const int lw = label_.width();
     const int lh = label_.height();
@@ -229,7 +253,7 @@ void dyn_graph::paint_labels(QPainter& p) const {
     for (const dyn_grid_line& l : x_grid_) {
         if (l.label.empty()) continue;
         const int x = plot_x_ + l.pos;
-        p.drawText(QRect(x - half, plot_bottom(), 2 * half + 1, lh),
+        p.drawText(QRect(x - half, plot_bottom() + marker_reach(), 2 * half + 1, lh),
                    Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(l.label));
     }
 }
@@ -257,18 +281,16 @@ void dyn_graph::paint_curve(QPainter& p) const {
 // Black discs with a lit (orange) or grey rim and a white letter, clipped to
 // the plot widened by half a label height.
 void dyn_graph::paint_markers(QPainter& p) const {
-    const int lh = label_.height();
-    const int reach = lh / 2 + 1;
-    const int side = 2 * (lh / 2) + 1;
+    const int side = marker_side();
     p.save();
-    p.setClipRect(
-        QRect(plot_x_, plot_y_, plot_w_ + 1, plot_h_ + 1).adjusted(-reach, -reach, reach, reach));
+    p.setClipRect(marker_clip());
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(font_get(marker_font_px));
     for (size_t i = 0; i < points_.size(); ++i) {
         const char* letter = marker_letter(i);
         if (letter == nullptr || *letter == '\0') continue;
-        const QRect r(points_[i].x() - side / 2, points_[i].y() - side / 2, side, side);
+        const QPoint at = marker_at(i);
+        const QRect r(at.x() - side / 2, at.y() - side / 2, side, side);
         p.setPen(QPen(color565(enabled_ ? palette::orange : palette::grey), 1));
         p.setBrush(color565(marker_fill));
         p.drawEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));

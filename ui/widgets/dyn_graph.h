@@ -86,6 +86,13 @@ protected:
 
     // The space under the plot for the x labels.
     virtual int bottom_band() const;
+    // How far a marker reaches out of its point (rim included): the labels
+    // keep this far from the plot, so that no marker covers one.
+    int marker_reach() const { return label_.height() / 2 + 1; }
+    int marker_side() const { return 2 * (label_.height() / 2) + 1; }
+    // Where marker `index` is drawn and grabbed (its point unless moved
+    // clear of another marker).
+    virtual QPoint marker_at(size_t index) const { return points_[index]; }
     // Fills points_ from the values.
     virtual void compute_points() = 0;
     // The markers' letters, by point index ("" or null: no marker).
@@ -119,6 +126,8 @@ private:
     void paint_labels(QPainter& p) const;
     void paint_curve(QPainter& p) const;
     void paint_markers(QPainter& p) const;
+    QRect marker_clip() const;
+    void publish_marks();
 
     const char* sample_;
     std::vector<dyn_grid_line> x_grid_;

@@ -65,7 +65,7 @@ void gate_graph::set_release(int value) {
 int gate_graph::bottom_band() const {
     const bool labelled = std::any_of(x_grid().begin(), x_grid().end(),
                                       [](const dyn_grid_line& l) { return !l.label.empty(); });
-    return labelled ? label_size().height() : label_size().height() / 2;
+    return labelled ? label_size().height() + marker_reach() : marker_reach();
 }
 
 // Bottom-left, the top of the rise (attack x 10 across, the level up), the

@@ -1,7 +1,11 @@
 #include "ui/widgets/tile_frame.h"
 
+#include <QFontMetrics>
 #include <QPainterPath>
+#include <QWidget>
 #include <algorithm>
+
+#include "ui/base/edit_icon.h"
 
 namespace vk {
 
@@ -27,6 +31,23 @@ void paint_tile_frame(QPainter& p, const QRect& r, const QColor& bg, const QColo
         p.drawPath(ring);
     }
     p.restore();
+}
+
+void paint_tile_title(QPainter& p, const QWidget* tile, const QRect& row, const QString& text) {
+    constexpr int icon_gap = 2;
+    const int room = edit_icon_room(tile);
+    QRect free = row;
+    if (room > 0) free.setRight(std::min(row.right(), tile->width() - room - 1 - icon_gap));
+    const QFontMetrics fm = p.fontMetrics();
+    const int width = fm.horizontalAdvance(text);
+    const int centred_right = row.center().x() + (width + 1) / 2;
+    if (centred_right <= free.right()) {
+        p.drawText(row, Qt::AlignCenter, text);
+        return;
+    }
+    const QString shown =
+        width <= free.width() ? text : fm.elidedText(text, Qt::ElideRight, free.width());
+    p.drawText(free, Qt::AlignCenter, shown);
 }
 
 } // namespace vk

@@ -137,8 +137,8 @@ void value_cell::paintEvent(QPaintEvent*) {
 
     p.setFont(font());
     p.setPen(color565(title_color_));
-    p.drawText(title.adjusted(title_inset_left_, 0, -title_inset_right_, 0), Qt::AlignCenter,
-               QString::fromStdString(title_));
+    paint_tile_title(p, this, title.adjusted(title_inset_left_, 0, -title_inset_right_, 0),
+                     QString::fromStdString(title_));
     p.setFont(value_font());
     p.setPen(color565(value_text_color()));
     if (dimmed()) p.setOpacity(dimmed_opacity);

@@ -5,6 +5,7 @@
 #include "model/param_table.h"
 #include "storage/resource_store.h"
 #include "ui/base/box.h"
+#include "ui/base/layout_marks.h"
 #include "ui/base/obj_helpers.h"
 #include "ui/base/theme.h"
 #include "ui/widgets/image_button.h"
@@ -30,6 +31,7 @@ QWidget* link_icons::make_icon() {
     box(icon).bg(theme::black, backdrop_opa).radius(icon->width() / 2);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     obj_set_ignore_layout(icon);
+    layout_mark_whole(icon);
     obj_set_hidden(icon, true);
     icons_.push_back(icon);
     return icon;
@@ -56,11 +58,34 @@ void link_icons::show_at(QPoint centre) {
     icon->raise();
 }
 
+namespace {
+
+// The strips of the pair stand side by side: `second` starts right of
+// `first`, in the same row, with no more than a gap between them.
+bool side_by_side(const QWidget* first, const QWidget* second) {
+    constexpr int max_gap = 16;
+    const QWidget* w = first->window();
+    const QRect a(first->mapTo(w, QPoint(0, 0)), first->size());
+    const QRect b(second->mapTo(w, QPoint(0, 0)), second->size());
+    const int gap = b.left() - (a.right() + 1);
+    return gap >= 0 && gap <= max_gap && a.top() == b.top();
+}
+
+// A strip stands right beside `s`: the icon has an edge between the two.
+bool has_right_neighbour(const tagged_strip& s, const std::vector<tagged_strip>& strips) {
+    for (const tagged_strip& other : strips)
+        if (other.widget != s.widget && side_by_side(s.widget, other.widget)) return true;
+    return false;
+}
+
+} // namespace
+
 void link_icons_place(link_icons& icons, const param_table& table,
                       const std::vector<tagged_strip>& strips) {
     icons.hide_all();
     for (const tagged_strip& s : strips) {
         if (!table.chan_link_first(s.tag.kind, s.tag.n)) continue;
+        if (!has_right_neighbour(s, strips)) continue;
         icons.show_at_right_edge(s.widget, s.icon_y);
     }
 }

@@ -48,7 +48,9 @@ private:
 };
 
 // Hides every icon, then shows one for each of `strips` whose channel is the
-// even channel of a linked pair (link words 2275 for inputs, 2276 for outputs).
+// even channel of a linked pair (link words 2275 for inputs, 2276 for outputs)
+// when a strip stands right beside it: the last of a row or layer (a pair
+// split over two) gets none, as there is no edge to the partner to sit on.
 void link_icons_place(link_icons& icons, const param_table& table,
                       const std::vector<tagged_strip>& strips);
 
