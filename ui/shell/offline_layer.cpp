@@ -5,6 +5,7 @@
 
 #include "ui/base/colors.h"
 #include "ui/base/fonts.h"
+#include "ui/base/layer_order.h"
 #include "ui/base/obj_helpers.h"
 #include "ui/base/shell_context.h"
 #include "ui/base/theme.h"
@@ -30,6 +31,7 @@ offline_layer::offline_layer(QWidget* surface, QWidget* page_area)
     obj_set_ignore_layout(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    layer_assign(this, surface_layer::offline);
     if (page_area != nullptr) page_area->installEventFilter(this);
     follow_page_area();
 }
