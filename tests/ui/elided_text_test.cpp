@@ -74,5 +74,19 @@ TEST_F(elided_text_test, a_list_row_too_long_ends_in_an_ellipsis_and_shows_whole
     EXPECT_EQ(tool_tip_at(list, {20, 15}), QString());
 }
 
+// A name longer than a row holds (63 bytes) is cut there: the cut is marked.
+TEST_F(elided_text_test, a_list_row_cut_to_its_63_bytes_is_marked_with_an_ellipsis) {
+    auto* list = new text_list(surface.get());
+    box(list).size(1200, 200);
+    const std::string name(70, 'a');
+    list->add(-1, name);
+    list->add(-1, "short.mp3");
+    list->show();
+    test::settle();
+    EXPECT_EQ(list->shown_text(0), QString(63, QLatin1Char('a')) + QStringLiteral("…"));
+    list->set_text(0, "now short");
+    EXPECT_EQ(list->shown_text(0), QStringLiteral("now short"));
+}
+
 } // namespace
 } // namespace vk

@@ -44,6 +44,7 @@ int text_list::add(int index, const std::string& text, int32_t data) {
     const bool first = items_.empty();
     auto entry =
         std::make_unique<text_list_entry>(text_list_entry{utf8_cut(text, text_bytes), data, 0});
+    entry->cut = entry->text.size() < text.size();
     if (index < 0 || index >= count()) index = count();
     items_.insert(items_.begin() + index, std::move(entry));
     for (int i = index; i < count(); ++i)
@@ -66,6 +67,7 @@ void text_list::set_text(int index, const std::string& text) {
     text_list_entry* entry = item(index);
     if (entry == nullptr) return;
     entry->text = utf8_cut(text, text_bytes);
+    entry->cut = entry->text.size() < text.size();
     update();
 }
 
@@ -198,11 +200,15 @@ int text_list::row_at(int y) const {
     return index >= 0 && index < count() ? index : -1;
 }
 
-QString text_list::shown_text(int index) const {
+QString text_list::whole_text(int index) const {
     const text_list_entry* entry = item(index);
     if (entry == nullptr) return {};
-    return elide_line(font(), QString::fromStdString(entry->text),
-                      content_rect().width() - text_indent);
+    const QString text = QString::fromStdString(entry->text);
+    return entry->cut ? text + QStringLiteral("…") : text;
+}
+
+QString text_list::shown_text(int index) const {
+    return elide_line(font(), whole_text(index), content_rect().width() - text_indent);
 }
 
 // A shortened row shows whole as the tool tip.
@@ -210,7 +216,7 @@ bool text_list::event(QEvent* e) {
     if (e->type() != QEvent::ToolTip) return QWidget::event(e);
     auto* help = static_cast<QHelpEvent*>(e);
     const int index = row_at(help->pos().y());
-    const QString whole = index >= 0 ? QString::fromStdString(item(index)->text) : QString();
+    const QString whole = whole_text(index);
     if (index >= 0 && shown_text(index) != whole)
         QToolTip::showText(help->globalPos(), whole, this);
     else

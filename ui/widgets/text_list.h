@@ -19,6 +19,7 @@ struct text_list_entry {
     std::string text; // at most 63 bytes of UTF-8
     int32_t data;     // the caller's (e.g. which item of its own the row stands for)
     int index;        // position in the list
+    bool cut = false; // the text was longer than 63 bytes
 };
 
 class text_list : public QWidget {
@@ -68,6 +69,8 @@ public:
     int first_visible() const;
     // The row at `y` (widget coordinates), or -1 below the last row.
     int row_at(int y) const;
+    // Row `index`'s text with "…" where add or set_text cut it.
+    QString whole_text(int index) const;
     // Row `index`'s text as drawn: shortened with "…" when it is too long.
     QString shown_text(int index) const;
     bool dragging() const { return dragging_; }
