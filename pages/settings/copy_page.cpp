@@ -63,6 +63,11 @@ copy_view::copy_view(page_services& s, QWidget* host, channel_copy& copier)
     output_.kind = kind_output;
     build_section(this, input_, "输入通道", copy_input_channels, input_cells);
     build_section(this, output_, "输出通道", copy_output_channels, output_cells);
+    // Both source boxes as wide as the wider: the copy buttons line up.
+    const int source_box =
+        std::max(input_.source->sizeHint().width(), output_.source->sizeHint().width());
+    for (section* s : {&input_, &output_})
+        s->source->set_min_width(source_box);
     status_timer_.setInterval(status_ms);
     QObject::connect(&status_timer_, &QTimer::timeout, this, [this] { status_tick(); });
 }
