@@ -115,8 +115,11 @@ bool application::device_list_shown() {
     return vk::device_list_shown();
 }
 
+// One progress indicator at a time: after a lost link the offline badge
+// counts the resync, so the spinner only comes with a connection the user
+// made.
 void application::show_loading_overlay() {
-    loading_overlay_show();
+    if (offline_.current() == offline_marking::phase::online) loading_overlay_show();
 }
 
 void application::set_link_online(bool online) {

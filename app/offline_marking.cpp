@@ -94,8 +94,6 @@ void offline_marking::enter(phase p) {
     case phase::reconnected:
     case phase::resyncing:
         show_progress();
-        // In front of the loading overlay that opens with the reconnection.
-        if (offline_layer* layer = offline_layer_get()) ui_bring_to_front(layer);
         return;
     }
 }

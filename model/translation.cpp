@@ -76,4 +76,17 @@ const char* tr(const char* text) {
     return tr_instance().translate(text);
 }
 
+std::vector<std::string> in_each_language(const std::function<std::string()>& make) {
+    translator& t = tr_instance();
+    const language* now = t.current();
+    if (t.pack() == nullptr || now == nullptr) return {make()};
+    std::vector<std::string> texts;
+    for (const language* const* l = t.pack(); *l != nullptr; ++l) {
+        t.set_locale((*l)->locale);
+        texts.push_back(make());
+    }
+    t.set_locale(now->locale);
+    return texts;
+}
+
 } // namespace vk

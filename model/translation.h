@@ -5,7 +5,9 @@
 // stays fixed for the run.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace vk {
 
@@ -37,6 +39,7 @@ public:
     // The translation of `text` in the current language, or `text` itself.
     const char* translate(const char* text) const;
     const language* current() const { return current_; }
+    const language* const* pack() const { return pack_; }
 
 private:
     const language* const* pack_ = nullptr;
@@ -52,5 +55,10 @@ translator& tr_instance();
 int tr_init(const language* const* pack);
 int tr_set_locale(const char* name);
 const char* tr(const char* text);
+
+// What `make` gives in each language of the program's pack, in pack order;
+// the current language is the same afterwards. For room that must fit a text
+// whichever language shows it (a drop-down as wide as its longest choice).
+std::vector<std::string> in_each_language(const std::function<std::string()>& make);
 
 } // namespace vk

@@ -7,7 +7,7 @@ VKM50_PACKAGES=(
     cmake ninja-build g++ clang pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
     libcjson-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-wqy-microhei python3-fonttools
+    fonts-wqy-microhei fonts-symbola python3-fonttools
     xvfb xauth
     desktop-file-utils appstream
 )

@@ -4,6 +4,7 @@
 
 #include "pages/media/spin_icon.h"
 #include "ui/base/box.h"
+#include "ui/base/elided_label.h"
 #include "ui/base/obj_helpers.h"
 #include "ui/base/panel_stack.h"
 #include "ui/base/theme.h"
@@ -50,7 +51,8 @@ void browser_lists::build_header() {
         .radius(6)
         .bg(header_bg)
         .row(header_gap, flex_align::start, flex_align::center);
-    path_ = new QLabel(QStringLiteral("/"), header);
+    // A long file or folder name ends in "…" and shows whole on hover.
+    path_ = new elided_label(QStringLiteral("/"), header);
     path_->setFont(font_24());
     set_text_color(path_, theme::white);
     box(path_).size(grow(), content);

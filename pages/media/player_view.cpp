@@ -65,7 +65,9 @@ void player_view::build_top_bar() {
     sources_->setFont(font_32());
     set_text_color(sources_, theme::white);
     sources_->set_list_style(theme::toggle, theme::white, palette::blue, font_24());
-    box(sources_).size(sources_width, content).pad(sources_pad).radius(4).bg(theme::toggle);
+    // As wide as the longest source name in either language.
+    box(sources_).size(content, content).pad(sources_pad).radius(4).bg(theme::toggle);
+    sources_->set_min_width(sources_width);
     rebuild_sources();
     connect(sources_, &drop_down::chosen, this, [this](int index) { source_chosen(index); });
 }
@@ -135,10 +137,14 @@ QWidget* player_view::sub_view_of(int value) const {
 
 void player_view::rebuild_sources() {
     QStringList labels;
-    for (int value : source_entries)
+    QStringList every_language;
+    for (int value : source_entries) {
         labels << QString::fromStdString(source_label(value));
+        every_language << ui_tr_each([value] { return source_label(value); });
+    }
     const int selected = sources_->selected();
     sources_->set_options(labels);
+    sources_->set_fit_texts(every_language);
     sources_->set_selected(selected);
 }
 

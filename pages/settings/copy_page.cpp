@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "model/channel_copy.h"
+#include "model/channel_model.h"
 #include "model/param_names.h"
 #include "model/param_table.h"
 #include "model/undo_history.h"
 #include "ui/base/box.h"
+#include "ui/base/elided_label.h"
 #include "ui/base/fonts.h"
 #include "ui/base/palette.h"
 #include "ui/base/theme.h"
@@ -61,6 +63,11 @@ copy_view::copy_view(page_services& s, QWidget* host, channel_copy& copier)
     output_.kind = kind_output;
     build_section(this, input_, "输入通道", copy_input_channels, input_cells);
     build_section(this, output_, "输出通道", copy_output_channels, output_cells);
+    // Both source boxes as wide as the wider: the copy buttons line up.
+    const int source_box =
+        std::max(input_.source->sizeHint().width(), output_.source->sizeHint().width());
+    for (section* s : {&input_, &output_})
+        s->source->set_min_width(source_box);
     status_timer_.setInterval(status_ms);
     QObject::connect(&status_timer_, &QTimer::timeout, this, [this] { status_tick(); });
 }
@@ -79,14 +86,23 @@ void copy_view::build_section(QWidget* column, section& s, const char* title, in
     s.source->setFont(font_24());
     set_text_color(s.source, source_text);
     s.source->set_list_style(theme::white, source_text, palette::blue, font_20());
-    box(s.source).width(source_width).pad(source_pad).radius(4).bg(theme::white);
+    // As wide as the longest channel name in either language.
+    box(s.source).width(content).pad(source_pad).radius(4).bg(theme::white);
+    s.source->set_min_width(source_width);
     QStringList names;
-    for (int n = 0; n < channels; ++n)
-        names.push_back(QString::fromStdString(services().table.channels().chan_name(s.kind, n)));
+    QStringList every_language;
+    const channel_model& model = services().table.channels();
+    for (int n = 0; n < channels; ++n) {
+        names.push_back(QString::fromStdString(model.chan_name(s.kind, n)));
+        every_language << ui_tr_each([&] { return model.chan_name(s.kind, n); });
+    }
     s.source->set_options(names);
+    s.source->set_fit_texts(every_language);
     s.copy = copy_button(source_row);
     QObject::connect(s.copy, &label_button::clicked, this, [this, &s] { copy_clicked(s); });
-    s.status = new QLabel(source_row);
+    // The rest of the row; a message longer than that ends in "…".
+    s.status = new elided_label(source_row);
+    box(s.status).size(grow(), content);
     set_text_color(s.status, theme::white);
 
     build_cells(build_row(part, s, captions[1]), s, channels, cells);

@@ -17,6 +17,7 @@ namespace vk {
 
 class channel_copy;
 class drop_down;
+class elided_label;
 class label_button;
 
 class copy_view : public page_view {
@@ -37,8 +38,8 @@ public:
     drop_down* output_source() const { return output_.source; }
     label_button* input_copy() const { return input_.copy; }
     label_button* output_copy() const { return output_.copy; }
-    QLabel* input_status() const { return input_.status; }
-    QLabel* output_status() const { return output_.status; }
+    elided_label* input_status() const { return input_.status; }
+    elided_label* output_status() const { return output_.status; }
     label_button* input_cell(int i) const { return input_.cells[static_cast<size_t>(i)]; }
     label_button* output_cell(int i) const { return output_.cells[static_cast<size_t>(i)]; }
     const QTimer& status_timer() const { return status_timer_; }
@@ -51,7 +52,7 @@ private:
         std::vector<QLabel*> captions;
         drop_down* source = nullptr;
         label_button* copy = nullptr;
-        QLabel* status = nullptr;
+        elided_label* status = nullptr;
         std::vector<label_button*> cells;
     };
 

@@ -11,6 +11,7 @@
 #include "pages/settings/ssid_picker.h"
 #include "ui/base/box.h"
 #include "ui/base/click.h"
+#include "ui/base/elided_label.h"
 #include "ui/base/image_icon.h"
 #include "ui/base/panel_stack.h"
 #include "ui/base/theme.h"
@@ -37,8 +38,10 @@ constexpr uint16_t info_color = 0xA514;
 constexpr char icon_up[] = "res/setting/png_icon_wifi_conn.png";
 constexpr char icon_down[] = "res/setting/png_icon_wifi_disconn.png";
 
+// Names and addresses come from the mixer and may be long: shortened with
+// "…" at the page's edge, whole on hover.
 QLabel* plain_label(QWidget* parent, const QString& text, uint16_t color) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new elided_label(text, parent);
     label->setTextFormat(Qt::PlainText);
     set_text_color(label, color);
     return label;
@@ -145,6 +148,8 @@ void network_view::build_ap_view() {
     box(info).size(grow(), content).column(4);
     ap_address_ = plain_label(info, QStringLiteral("IP: "), info_color);
     ap_url_ = plain_label(info, QStringLiteral("URL: "), info_color);
+    for (QLabel* label : {ap_address_, ap_url_})
+        box(label).size(pct(100), content);
 }
 
 void network_view::build_station_view() {

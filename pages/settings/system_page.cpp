@@ -7,6 +7,7 @@
 #include "pages/settings/settings_env.h"
 #include "ui/base/box.h"
 #include "ui/base/click.h"
+#include "ui/base/elided_label.h"
 #include "ui/base/text_entry.h"
 #include "ui/base/theme.h"
 #include "ui/base/toast.h"
@@ -58,7 +59,8 @@ label_button* system_view::add_button(QWidget* row, const char* text) {
 
 void system_view::build_rows(QWidget* column) {
     QWidget* name_row = add_row(column, "设备名称:");
-    device_name_ = new QLabel(QString::fromLatin1(default_device_name), name_row);
+    // Names and versions come from the mixer: "…" where they do not fit.
+    device_name_ = new elided_label(QString::fromLatin1(default_device_name), name_row);
     box(device_name_).size(grow(), content).pad(4).bg(theme::white).radius(6);
     set_text_color(device_name_, palette::grey_darken_4);
     on_click(device_name_, [this] { edit_device_name(); });
@@ -88,7 +90,8 @@ void system_view::build_rows(QWidget* column) {
     ui_version_ =
         new QLabel(QString::fromStdString(ui_version_of_build()), add_row(column, "UI版本:"));
     set_text_color(ui_version_, theme::white);
-    firmware_ = new QLabel(add_row(column, "固件版本:"));
+    firmware_ = new elided_label(add_row(column, "固件版本:"));
+    box(firmware_).size(grow(), content);
     set_text_color(firmware_, theme::white);
 }
 

@@ -1,10 +1,13 @@
 // The channel copy view over the real engine: its cells and sources, the
 // copies the rules skip, the writes of a copy, and the status from
 // "正在复制..." to "复制完成！" once the engine has sent everything.
+#include "model/channel_model.h"
 #include "model/edit_gate.h"
 #include "model/undo_history.h"
 #include "pages/settings/copy_page.h"
 #include "settings_page_support.h"
+#include "ui/base/elided_label.h"
+#include "ui/base/ui_tr.h"
 #include "ui/widgets/drop_down.h"
 
 namespace vk {
@@ -56,6 +59,20 @@ TEST_F(copy_page_test, the_view_offers_20_inputs_and_6_outputs) {
     EXPECT_TRUE(requested(id_current_mode));
 }
 
+// "辅助输出6" as much as "AUX6": each source box fits its channels' names
+// in either language.
+TEST_F(copy_page_test, the_source_boxes_show_every_channel_name_whole_in_either_language) {
+    copy_view* v = view();
+    const channel_model& model = table.channels();
+    const std::pair<drop_down*, int> sources[] = {{v->input_source(), kind_input},
+                                                  {v->output_source(), kind_output}};
+    for (const auto& [source, kind] : sources)
+        for (int n = 0; n < source->options().size(); ++n)
+            for (const QString& name :
+                 ui_tr_each([&model, kind = kind, n] { return model.chan_name(kind, n); }))
+                EXPECT_TRUE(source->shows_whole(name)) << name.toStdString();
+}
+
 // Output 0 onto outputs 1 ... 5: 5 x 48 writes, each the source's value, and
 // no effect parameter among them. The status says so until the engine is done.
 TEST_F(copy_page_test, output_0_onto_1_to_5_writes_240_parameters_and_reports) {
@@ -70,6 +87,7 @@ TEST_F(copy_page_test, output_0_onto_1_to_5_writes_240_parameters_and_reports) {
     EXPECT_EQ(v->output_status()->text(), QString("Copying..."));
     EXPECT_TRUE(v->status_timer().isActive());
     ASSERT_TRUE(run_until([&] { return v->output_status()->text() == "Copy finished!"; }));
+    EXPECT_FALSE(v->output_status()->elided());
     const std::vector<uint16_t> ids = written_ids();
     EXPECT_EQ(ids.size(), 5u * output_fn::count);
     for (uint16_t id : ids) {

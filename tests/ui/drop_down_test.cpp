@@ -1,9 +1,13 @@
 // The drop-down: a click opens its list in front of the surface, a click on
 // an option selects and reports it (the selected one too), a press outside
 // closes the list without a choice, and the list opens above the box when
-// there is no room below.
+// there is no room below. Sized to its content the box fits its longest
+// choice, also one of the other language, and the list hides what lies
+// behind it.
 #include <QSignalSpy>
 
+#include "ui/base/box.h"
+#include "ui/base/colors.h"
 #include "ui/widgets/drop_down.h"
 #include "ui_test_support.h"
 
@@ -61,6 +65,38 @@ TEST_F(drop_down_test, a_press_outside_closes_without_a_choice_and_the_list_fits
     EXPECT_FALSE(d->is_open());
     EXPECT_EQ(chosen.count(), 0);
     EXPECT_EQ(d->selected(), 0);
+}
+
+TEST_F(drop_down_test, sized_to_its_content_the_box_shows_every_choice_whole) {
+    auto* d = new drop_down(surface.get());
+    d->set_options({"AUX1", "MAIN"});
+    d->set_fit_texts({QStringLiteral("辅助输出6"), QStringLiteral("主输出")});
+    box(d).size(content, content).pad(4);
+    d->show();
+    test::settle();
+    for (const QString& text : QStringList{"AUX1", "MAIN", "辅助输出6", "主输出"})
+        EXPECT_TRUE(d->shows_whole(text)) << text.toStdString();
+    EXPECT_FALSE(d->shows_whole(QStringLiteral("辅助输出6 and then some more")));
+
+    // A minimum width holds for short choices.
+    d->set_min_width(300);
+    EXPECT_EQ(d->sizeHint().width(), 300);
+}
+
+// Over a white page, the rows of a dark list keep the list's own colour.
+TEST_F(drop_down_test, the_open_list_is_opaque) {
+    auto* page = new QWidget(surface.get());
+    page->setGeometry(surface->rect());
+    box(page).bg(0xFFFF);
+    page->show();
+    drop_down* d = make({100, 100});
+    d->set_list_style(0x0000, 0xFFFF, 0x001F, d->font());
+    test::click(d);
+    ASSERT_TRUE(d->is_open());
+    const QImage shot = surface->grab().toImage();
+    const QRect row = d->list()->option_rect(1);
+    const QPoint blank(row.right() - 4, row.center().y()); // right of the short text
+    EXPECT_EQ(shot.pixelColor(blank), color565(0x0000));
 }
 
 } // namespace

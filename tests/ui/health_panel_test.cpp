@@ -3,8 +3,12 @@
 #include <QKeyEvent>
 
 #include "model/translation.h"
+#include "ui/base/theme.h"
+#include "ui/base/toast.h"
 #include "ui/shell/health_panel.h"
 #include "ui/shell/key_gate.h"
+#include "ui/shell/loading_overlay.h"
+#include "ui/shell/offline_layer.h"
 #include "ui/widgets/label_button.h"
 #include "ui_test_support.h"
 
@@ -108,6 +112,31 @@ TEST_F(health_panel_test, closes_with_escape_the_close_button_or_a_click_beside_
         ASSERT_NE(p, nullptr);
         close(p);
         ASSERT_TRUE(QTest::qWaitFor([] { return health_panel_open() == nullptr; }, 5000));
+    }
+}
+
+// The panel the user opened stays over the offline dimming and the loading
+// spinner, whether the link drops before or after it opens; the toast stays
+// over everything.
+TEST_F(health_panel_test, the_panel_stays_over_the_offline_dimming_and_the_loading_spinner) {
+    const auto z = [this](const QWidget* w) { return surface->children().indexOf(w); };
+    for (const bool panel_first : {true, false}) {
+        SCOPED_TRACE(panel_first ? "panel first" : "link lost first");
+        if (panel_first) open();
+        offline_layer_show(QStringLiteral("Offline"), theme::red);
+        loading_overlay_show();
+        health_panel* panel = panel_first ? health_panel_open() : open();
+        toast_show(QStringLiteral("note"), theme::white, 1000);
+        offline_layer_show(QStringLiteral("Resync 10 / 20"), theme::yellow);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_GT(z(panel), z(offline_layer_get()));
+        EXPECT_GT(z(panel), z(loading_overlay()));
+        EXPECT_GT(z(loading_overlay()), z(offline_layer_get()));
+        EXPECT_GT(z(toast_layer_get()), z(panel));
+        delete panel;
+        offline_layer_hide();
+        loading_overlay_close();
+        toast_hide();
     }
 }
 

@@ -28,6 +28,7 @@
 #include "sim_harness.h"
 #include "ui/kit/navigation.h"
 #include "ui/kit/overlay_switcher.h"
+#include "ui/shell/loading_overlay.h"
 #include "ui/shell/offline_layer.h"
 #include "ui/widgets/adjust_column.h"
 #include "ui/widgets/channel_strip.h"
@@ -139,9 +140,11 @@ TEST_F(offline_sim_test, lost_link_marks_pages_refuses_edits_and_resyncs_before_
     ASSERT_EQ(session->sim_command("set " + std::to_string(fader_5) + " 777").substr(0, 2), "ok");
     std::vector<int> figures;
     bool unmarked_early = false;
+    bool spinner_too = false; // one progress indicator: the badge's figure
     QObject::connect(&marking(), &offline_marking::progress, [&](int read, int total) {
         figures.push_back(read);
         if (read < total && offline_layer_get() == nullptr) unmarked_early = true;
+        if (loading_overlay() != nullptr) spinner_too = true;
     });
     ASSERT_TRUE(mixer_session::run_until(
         [&] { return marking().current() == offline_marking::phase::resyncing; }, wait_ms));
@@ -150,6 +153,7 @@ TEST_F(offline_sim_test, lost_link_marks_pages_refuses_edits_and_resyncs_before_
     EXPECT_EQ(offline_layer_get(), nullptr);
     EXPECT_TRUE(session->app().engine().table_loaded());
     EXPECT_FALSE(unmarked_early);
+    EXPECT_FALSE(spinner_too);
     ASSERT_FALSE(figures.empty());
     EXPECT_EQ(figures.back(), param_count);
     EXPECT_TRUE(std::any_of(figures.begin(), figures.end(), [](int n) {

@@ -329,6 +329,14 @@ TEST_F(player_page, spdif_input_2_selects_optical_and_the_follow_up_leaves_it) {
     EXPECT_EQ(panel_stack_visible(view()->sub_views()), view()->sub_view_of(source_value::optical));
 }
 
+// "BLUETOOTH" and "USB AUDIO" in the 32-pixel box, and the Chinese names too.
+TEST_F(player_page, the_source_box_shows_every_source_whole_in_either_language) {
+    open();
+    for (int value : source_entries)
+        for (const QString& name : ui_tr_each([value] { return source_label(value); }))
+            EXPECT_TRUE(view()->source_drop_down()->shows_whole(name)) << name.toStdString();
+}
+
 TEST_F(player_page, the_follow_up_shows_the_players_source_or_the_udisk_entry) {
     struct follow_case {
         int source;

@@ -1,5 +1,7 @@
 // Fonts, text placement helpers, offscreen images and deferred calls.
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QTextLayout>
 
 #include "storage/font_store.h"
 #include "ui/base/call_later.h"
@@ -24,6 +26,24 @@ TEST(fonts, named_sizes_come_from_the_store_and_are_cached) {
     }
     EXPECT_TRUE(cache.get(24, true).bold());
     EXPECT_FALSE(cache.get(24, false).bold());
+}
+
+// A song title with a note or an emoji: each character comes from some face
+// (a glyph other than the empty box), the UI face or its fallbacks.
+TEST(fonts, symbols_and_emoji_the_ui_face_lacks_come_from_a_fallback_face) {
+    const QString title = QStringLiteral("Song ♪ 🎵 ★ 歌");
+    QTextLayout layout(title, font_get(24));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (quint32 glyph : run.glyphIndexes()) {
+            EXPECT_NE(glyph, 0u) << run.rawFont().familyName().toStdString();
+            ++glyphs;
+        }
+    }
+    EXPECT_GE(glyphs, 9) << "the title was not laid out";
 }
 
 TEST(fonts, sizes_outside_the_cache_give_the_surface_font) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/translation.h"
 
@@ -79,6 +80,19 @@ TEST(translation_setup, language_without_table_uses_the_fallback) {
     ASSERT_EQ(t.set_locale("xx"), 0);
     EXPECT_STREQ(t.translate("主页"), "HOME");
     EXPECT_STREQ(t.translate("未翻译的文字"), "未翻译的文字");
+}
+
+// A text made in each language (a formatted channel name), the current
+// language left as it was.
+TEST(translation_setup, a_text_is_made_in_each_language_and_the_language_stays) {
+    const vk::language* before = vk::tr_instance().current();
+    ASSERT_EQ(vk::tr_init(vk::language_pack), 0);
+    ASSERT_EQ(vk::tr_set_locale("zh-cn"), 0);
+    const std::vector<std::string> texts =
+        vk::in_each_language([] { return std::string(vk::tr("主页")) + "1"; });
+    EXPECT_EQ(texts, (std::vector<std::string>{"HOME1", "主页1"}));
+    EXPECT_STREQ(vk::tr("主页"), "主页");
+    vk::tr_set_locale(before != nullptr ? before->locale : "en");
 }
 
 } // namespace

@@ -69,11 +69,13 @@ bool shoot_playing(mixer_session& session, const std::string& path) {
     return save_shot(session, path);
 }
 
-bool shoot_recording(mixer_session& session, const std::string& path) {
+bool shoot_recording(mixer_session& session, const std::string& path,
+                     const std::string& list_path) {
     drop_down* sources = view()->source_drop_down();
     mixer_session::click(sources);
     mixer_session::run_for(50);
     if (!sources->is_open()) return fail("the drop-down did not open");
+    if (!save_shot(session, list_path)) return false;
     const QPoint at = sources->list()->option_rect(source_entry_of(source_value::record)).center();
     mixer_session::drag(sources->list(), at, at);
     if (!wait([&] { return session.sim_command("media").find("source=5") != std::string::npos; }))
@@ -106,7 +108,8 @@ bool media_shots(mixer_session& session, const std::string& dir, const std::stri
     mixer_session::run_for(view_settle_ms);
     if (view() == nullptr) return fail("the player page did not open");
     return shoot_playing(session, dir + "/player_playing_" + lang + ".png") &&
-           shoot_recording(session, dir + "/player_recording_" + lang + ".png");
+           shoot_recording(session, dir + "/player_recording_" + lang + ".png",
+                           dir + "/player_sources_" + lang + ".png");
 }
 
 } // namespace vk::shot

@@ -16,7 +16,8 @@ namespace vk::shot {
 // its disk (a long Latin and a long Chinese name).
 std::vector<std::string> media_scene_commands();
 
-// Writes DIR/player_playing_LANG.png and player_recording_LANG.png: the
+// Writes DIR/player_playing_LANG.png, player_sources_LANG.png (the source
+// drop-down open) and player_recording_LANG.png: the
 // player page reached through the navigation bar, the disk walked, a file
 // chosen in the lists and played for a few seconds; then the recording
 // source chosen in the drop-down and a recording started (and saved again

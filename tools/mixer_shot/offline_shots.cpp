@@ -1,5 +1,7 @@
 #include "tools/mixer_shot/offline_shots.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "app/application.h"
@@ -10,6 +12,7 @@
 #include "tools/mixer_session/mixer_session.h"
 #include "tools/mixer_shot/shot_file.h"
 #include "ui/kit/page_ids.h"
+#include "ui/shell/health_panel.h"
 #include "ui/shell/nav_bar.h"
 #include "ui/shell/offline_layer.h"
 #include "ui/widgets/channel_strip.h"
@@ -62,6 +65,17 @@ bool offline_shots(mixer_session& session, const std::string& dir, const std::st
     if (!wait_for([&] { return marking.rows_read() > param_count / 3; }, "the resync"))
         return false;
     if (!save_shot(session, path_of(dir, "offline_resync", lang))) return false;
+    // The health panel opened from the link icon while the badge counts:
+    // over the dimming, with no spinner besides the badge.
+    QWidget* icon = bar->link_icon();
+    const QPoint at = icon->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, icon->mapToGlobal(at));
+    QCoreApplication::sendEvent(icon, &menu);
+    mixer_session::run_for(settle_ms / 4);
+    const bool health_saved =
+        health_panel_open() != nullptr && save_shot(session, path_of(dir, "offline_health", lang));
+    delete health_panel_open();
+    if (!health_saved) return false;
     return wait_for([&] { return marking.current() == offline_marking::phase::online; },
                     "the end of the resync");
 }

@@ -13,7 +13,8 @@ namespace vk::shot {
 // DIR/offline_layer1_LANG.png (layer 1) and DIR/offline_input_LANG.png
 // (input 1's page, with the message of a refused fader move); then restarts
 // the simulator with slow answers and writes DIR/offline_resync_LANG.png
-// while the table is read again. Leaves the program reconnected.
+// while the table is read again, and DIR/offline_health_LANG.png with the
+// health panel opened over it. Leaves the program reconnected.
 bool offline_shots(mixer_session& session, const std::string& dir, const std::string& lang);
 
 } // namespace vk::shot

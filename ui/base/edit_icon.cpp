@@ -6,6 +6,7 @@
 #include "storage/resource_store.h"
 #include "ui/base/click.h"
 #include "ui/base/colors.h"
+#include "ui/base/layer_order.h"
 #include "ui/base/layout_marks.h"
 #include "ui/base/obj_helpers.h"
 #include "ui/base/shell_context.h"
@@ -85,6 +86,7 @@ void edit_icon_attach(edit_icon_tap on_tap, const QRect* area, bool on_screen, Q
     const int inset = on_screen ? 0 : obj_get_border_width(parent) + 1;
     icon->move(r.right() - icon->width() - inset, r.top());
     icon->show();
+    layer_assign(icon, surface_layer::entry);
     ui_bring_to_front(icon);
     // Both targets lay their titles out again around the icon.
     if (s.target != nullptr && s.target != parent) s.target->update();

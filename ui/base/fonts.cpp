@@ -1,11 +1,14 @@
 #include "ui/base/fonts.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include "storage/font_store.h"
 #include "ui/base/ui_surface.h"
 
 namespace vk {
+
+const char* const symbol_fallback_families[2] = {"Symbola", "Noto Color Emoji"};
 
 QFont font_cache::get(int size, bool bold) {
     if (size < 1 || size > max_size) return surface_default_font();
@@ -14,6 +17,10 @@ QFont font_cache::get(int size, bool bold) {
     const QString family = ui_font_family();
     if (family.isEmpty()) return surface_default_font();
     QFont font(family);
+    QStringList families{family};
+    for (const char* fallback : symbol_fallback_families)
+        families << QString::fromLatin1(fallback);
+    font.setFamilies(families);
     font.setPixelSize(size);
     font.setBold(bold);
     slot = font;

@@ -1,4 +1,6 @@
-// The UI fonts: the resource store's TrueType face at fixed pixel sizes.
+// The UI fonts: the resource store's TrueType face at fixed pixel sizes, with
+// the system's symbol and emoji faces behind it for what it lacks (a song
+// title with 🎵), so no character shows as an empty box.
 #pragma once
 
 #include <QFont>
@@ -22,6 +24,10 @@ private:
     std::array<std::optional<QFont>, max_size> normal_;
     std::array<std::optional<QFont>, max_size> bold_;
 };
+
+// The faces asked, in order, for a character the UI face does not have
+// (Debian's fonts-symbola, then a colour emoji face where one is installed).
+extern const char* const symbol_fallback_families[2];
 
 // The program's cache, used by font_get() and the named fonts below.
 font_cache& font_cache_instance();

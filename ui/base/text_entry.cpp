@@ -8,6 +8,7 @@
 #include "ui/base/click.h"
 #include "ui/base/fonts.h"
 #include "ui/base/input_gate.h"
+#include "ui/base/layer_order.h"
 #include "ui/base/obj_helpers.h"
 #include "ui/base/shell_context.h"
 #include "ui/base/toast.h"
@@ -133,6 +134,7 @@ void text_entry_open(text_entry_done done, const QRect* area, QWidget* target, i
     entry_state& s = *open;
     ensure_widgets(s, surface);
     s.layer->show();
+    layer_assign(s.layer, surface_layer::entry);
     ui_bring_to_front(s.layer);
     s.box->setGeometry(area != nullptr ? *area : target_rect(surface, target));
     s.box->setEchoMode((flags & text_entry_password) != 0 ? QLineEdit::Password

@@ -6,6 +6,7 @@
 #include "ui/base/box.h"
 #include "ui/base/colors.h"
 #include "ui/base/fonts.h"
+#include "ui/base/layer_order.h"
 #include "ui/base/obj_helpers.h"
 #include "ui/base/shell_context.h"
 #include "ui/base/theme.h"
@@ -30,6 +31,7 @@ toast_layer* toast_slot() {
 toast_layer::toast_layer(QWidget* surface)
     : QWidget(surface), label_(new QLabel(this)), clock_(ui_now_ms) {
     obj_set_ignore_layout(this);
+    layer_assign(this, surface_layer::toast);
     box(this).size(pct(100), pct(100));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -98,10 +100,7 @@ void toast_hide() {
 }
 
 void ui_bring_to_front(QWidget* w) {
-    w->raise();
-    toast_layer* layer = toast_slot();
-    if (layer != nullptr && layer->isVisible() && layer->parentWidget() == w->parentWidget())
-        layer->raise();
+    layer_raise(w);
 }
 
 } // namespace vk

@@ -50,8 +50,8 @@ toast_layer* toast_show(const QString& text, uint16_t text_color, uint32_t durat
 // Hides the toast at once.
 void toast_hide();
 
-// Raises `w` among its siblings while keeping a showing toast in front of
-// everything, as overlays and the text entry layer need.
+// Raises `w` to the top of its layer of the surface (ui/base/layer_order.h):
+// higher layers, the toast among them, stay in front of it.
 void ui_bring_to_front(QWidget* w);
 
 } // namespace vk

@@ -2,6 +2,7 @@
 
 #include "ui/base/box.h"
 #include "ui/base/colors.h"
+#include "ui/base/layer_order.h"
 #include "ui/base/obj_helpers.h"
 #include "ui/base/shell_context.h"
 #include "ui/base/spinner.h"
@@ -38,6 +39,7 @@ void busy_overlay_create() {
     if (surface == nullptr || s == nullptr) return;
     delete s->cover.data();
     QWidget* overlay = spinner_cover_create(surface, label_gap);
+    layer_assign(overlay, surface_layer::busy);
     s->label = make_label(overlay);
     obj_set_hidden(overlay, true);
     s->cover = overlay;

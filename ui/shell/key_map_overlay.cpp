@@ -7,6 +7,7 @@
 #include "ui/base/obj_helpers.h"
 #include "ui/base/shell_context.h"
 #include "ui/base/theme.h"
+#include "ui/base/toast.h"
 #include "ui/base/ui_surface.h"
 #include "ui/base/ui_tr.h"
 #include "ui/shell/key_map.h"
@@ -96,7 +97,7 @@ void key_map_overlay_toggle() {
     auto* overlay = new key_map_overlay(surface);
     shell->key_map = overlay;
     overlay->show();
-    overlay->raise();
+    ui_bring_to_front(overlay);
 }
 
 // Deleted later: this may run inside the overlay's own event handling.

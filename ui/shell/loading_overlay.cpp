@@ -4,6 +4,7 @@
 
 #include "model/translation.h"
 #include "ui/base/fonts.h"
+#include "ui/base/layer_order.h"
 #include "ui/base/obj_helpers.h"
 #include "ui/base/palette.h"
 #include "ui/base/shell_context.h"
@@ -29,6 +30,7 @@ shell_context::loading_state* state() {
 
 QWidget* make_cover(QWidget* surface) {
     QWidget* cover = spinner_cover_create(surface, cover_gap);
+    layer_assign(cover, surface_layer::loading);
     auto* label = new QLabel(QString::fromUtf8(vk::tr("加载中...")), cover);
     label->setFont(font_24());
     set_text_color(label, label_color);

@@ -6,6 +6,7 @@
 
 #include "ui/base/colors.h"
 #include "ui/base/fonts.h"
+#include "ui/base/layer_order.h"
 #include "ui/base/layout_marks.h"
 #include "ui/base/obj_helpers.h"
 #include "ui/base/shell_context.h"
@@ -101,6 +102,7 @@ offline_layer::offline_layer(QWidget* surface, QWidget* page_area)
     obj_set_ignore_layout(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    layer_assign(this, surface_layer::offline);
     if (page_area != nullptr) page_area->installEventFilter(this);
     follow_page_area();
     badge_->show();

@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/base/colors.h"
+#include "ui/base/elided_label.h"
 #include "ui/base/label_helpers.h"
 #include "ui/base/obj_helpers.h"
 #include "ui/base/toast.h"
@@ -54,7 +56,18 @@ void drop_down::set_options(const QStringList& options) {
     options_ = options;
     if (selected_ >= options_.size()) selected_ = 0;
     close();
+    updateGeometry();
     update();
+}
+
+void drop_down::set_fit_texts(const QStringList& texts) {
+    fit_texts_ = texts;
+    updateGeometry();
+}
+
+void drop_down::set_min_width(int px) {
+    min_width_ = px;
+    updateGeometry();
 }
 
 void drop_down::set_selected(int index) {
@@ -98,10 +111,24 @@ void drop_down::option_clicked(int index) {
 }
 
 QSize drop_down::sizeHint() const {
+    const QFontMetricsF metrics(font());
+    qreal widest = 0;
+    for (const QStringList* texts : {&options_, &fit_texts_})
+        for (const QString& text : *texts)
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+    // Rounded up with a pixel to spare: the eliding compares unrounded widths.
+    const int text_width = static_cast<int>(std::ceil(widest)) + 1;
     const QMargins m = contentsMargins();
-    return {m.left() + m.right() + QFontMetrics(font()).horizontalAdvance(selected_text()) +
-                arrow_gap + arrow_width,
-            m.top() + m.bottom() + QFontMetrics(font()).height()};
+    const int width = m.left() + m.right() + text_width + arrow_gap + arrow_width;
+    return {std::max(width, min_width_), m.top() + m.bottom() + QFontMetrics(font()).height()};
+}
+
+QRect drop_down::label_rect() const {
+    return contentsRect().adjusted(0, 0, -(arrow_width + arrow_gap), 0);
+}
+
+bool drop_down::shows_whole(const QString& text) const {
+    return elide_line(font(), text, label_rect().width()) == text;
 }
 
 void drop_down::paintEvent(QPaintEvent*) {
@@ -112,9 +139,8 @@ void drop_down::paintEvent(QPaintEvent*) {
     const QRect arrow(c.right() - arrow_width + 1, c.top(), arrow_width, c.height());
     p.setPen(text);
     p.setFont(font());
-    const QRect label = c.adjusted(0, 0, -(arrow_width + arrow_gap), 0);
-    draw_label_vcentered(
-        p, label, QFontMetrics(font()).elidedText(selected_text(), Qt::ElideRight, label.width()));
+    const QRect label = label_rect();
+    draw_label_vcentered(p, label, elide_line(font(), selected_text(), label.width()));
     draw_down_arrow(p, arrow, text);
 }
 
@@ -159,9 +185,8 @@ void drop_down_list::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     draw_shadow(p, box_, drop_down::list_shadow);
-    QColor bg = color565(owner_->list_bg_);
-    bg.setAlpha(drop_down::list_bg_opa);
-    p.setBrush(bg);
+    // Opaque: the page's text must not show through the options.
+    p.setBrush(color565(owner_->list_bg_));
     p.setPen(QPen(color565(list_border), 1));
     p.drawRoundedRect(QRectF(box_).adjusted(0.5, 0.5, -0.5, -0.5), list_radius, list_radius);
     p.setFont(font());
@@ -169,8 +194,8 @@ void drop_down_list::paintEvent(QPaintEvent*) {
         const QRect row = option_rect(i);
         if (i == owner_->selected()) p.fillRect(row, color565(owner_->list_selected_));
         p.setPen(color565(owner_->list_text_));
-        draw_label_vcentered(p, row.adjusted(drop_down::list_row_pad, 0, 0, 0),
-                             owner_->options()[i]);
+        const QRect text = row.adjusted(drop_down::list_row_pad, 0, -drop_down::list_row_pad, 0);
+        draw_label_vcentered(p, text, elide_line(font(), owner_->options()[i], text.width()));
     }
 }
 

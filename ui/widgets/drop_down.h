@@ -2,6 +2,8 @@
 // opens the option list below it, in front of everything on the surface. A
 // click on an option selects it, closes the list and reports it (chosen),
 // also when it was selected already; a press outside the list closes it.
+// Sized to its content, the box is as wide as its longest choice, so no
+// choice shows cut; the list is opaque.
 #pragma once
 
 #include <QPointer>
@@ -18,7 +20,6 @@ class drop_down : public QWidget {
 
 public:
     static constexpr int list_row_pad = 12; // around each option's text
-    static constexpr uint8_t list_bg_opa = 229;
     static constexpr int list_shadow = 20;
 
     explicit drop_down(QWidget* parent);
@@ -28,6 +29,11 @@ public:
     // exists, otherwise the first option is selected.
     void set_options(const QStringList& options);
     const QStringList& options() const { return options_; }
+    // Texts the box must fit besides its options: the same choices in the
+    // other language, so the box keeps one width whichever language shows.
+    void set_fit_texts(const QStringList& texts);
+    // The narrowest the box gets, however short its choices.
+    void set_min_width(int px);
     // Selects an option without reporting it; indexes outside the options
     // are ignored.
     void set_selected(int index);
@@ -43,7 +49,12 @@ public:
     // The open list, or null.
     drop_down_list* list() const { return list_; }
 
+    // True when the box shows `text` whole, without "…".
+    bool shows_whole(const QString& text) const;
+
+    // As wide as the longest choice (options and fit texts) with the arrow.
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
     void chosen(int index);
@@ -56,8 +67,11 @@ protected:
 private:
     friend class drop_down_list;
     void option_clicked(int index);
+    QRect label_rect() const;
 
     QStringList options_;
+    QStringList fit_texts_;
+    int min_width_ = 0;
     int selected_ = 0;
     bool pressed_ = false;
     QPointer<drop_down_list> list_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "ui/base/colors.h"
@@ -63,6 +64,11 @@ void focus_frame::paintEvent(QPaintEvent*) {
 }
 
 // Named outside this file only by the shell context, which holds it.
+//
+// Only a focus that a Tab or Shift+Tab press moves is framed. Qt gives the
+// Tab reason to moves of its own too (the focused control hidden or deleted
+// when the device list closes, a page is left or ENTER confirms), and those
+// would frame whatever takes the focus, up to the whole window.
 class keyboard_focus_tracker : public QObject {
 public:
     explicit keyboard_focus_tracker(QWidget* surface) : QObject(surface), surface_(surface) {
@@ -72,29 +78,39 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn) on_focus(qobject_cast<QWidget*>(watched), e);
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            tab_down_ = is_tab(*static_cast<QKeyEvent*>(e));
+            break;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+            tab_down_ = false;
+            break;
+        case QEvent::FocusIn:
+            on_focus(qobject_cast<QWidget*>(watched), *static_cast<QFocusEvent*>(e));
+            break;
+        default:
+            break;
+        }
         return QObject::eventFilter(watched, e);
     }
 
 private:
-    // When the focused control is hidden, Qt moves the focus on with the Tab
-    // reason too: that move is not the user's and shows no frame (it would
-    // otherwise outline the whole window after the device list closes).
-    void on_focus(QWidget* w, QEvent* e) {
-        if (w == nullptr) return;
-        const QPointer<QWidget> from = last_;
-        last_ = w;
-        if (surface_ == nullptr || !surface_->isAncestorOf(w)) return;
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-        const bool tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-        const bool from_keys = tab && (from == nullptr || from->isVisible());
+    static bool is_tab(const QKeyEvent& key) {
+        return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+    }
+
+    void on_focus(QWidget* w, const QFocusEvent& e) {
+        if (w == nullptr || surface_ == nullptr || !surface_->isAncestorOf(w)) return;
+        const bool tab_reason =
+            e.reason() == Qt::TabFocusReason || e.reason() == Qt::BacktabFocusReason;
         if (frame_ == nullptr) frame_ = new focus_frame(surface_);
-        frame_->follow(from_keys ? w : nullptr);
+        frame_->follow(tab_reason && tab_down_ ? w : nullptr);
     }
 
     QPointer<QWidget> surface_;
     QPointer<focus_frame> frame_;
-    QPointer<QWidget> last_; // the widget that had the focus before
+    bool tab_down_ = false; // a Tab press is being handled
 };
 
 void focus_frame_track_keyboard(QWidget* surface) {

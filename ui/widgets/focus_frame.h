@@ -30,9 +30,10 @@ private:
     QPointer<QWidget> target_;
 };
 
-// Frames whatever widget of `surface` takes the focus from the keyboard (Tab,
-// Shift+Tab); a focus taken by the mouse shows no frame, as on a touch panel,
-// nor one that Qt moves on because the focused control was hidden.
+// Frames whatever widget of `surface` a Tab or Shift+Tab press moves the
+// focus to; a focus taken by the mouse shows no frame, as on a touch panel,
+// nor one that Qt or the program moves on by itself (the focused control
+// hidden or deleted, a page left, a dialog confirmed).
 void focus_frame_track_keyboard(QWidget* surface);
 // The frame of the keyboard focus, or null before tracking starts.
 focus_frame* keyboard_focus_frame();

@@ -1,10 +1,13 @@
 #include "ui/widgets/label_button.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <algorithm>
 
 #include "ui/base/box.h"
 #include "ui/base/colors.h"
+#include "ui/base/elided_label.h"
 #include "ui/base/palette.h"
 #include "ui/widgets/widget_style.h"
 
@@ -15,7 +18,10 @@ constexpr int default_pad = 8;
 constexpr uint16_t default_pressed = rgb565_of(0x1976D2); // the blue, darkened
 } // namespace
 
-label_button::label_button(QWidget* parent) : QAbstractButton(parent), label_(new QLabel(this)) {
+// The label shortens its text with "…" when the button is held narrower than
+// its text.
+label_button::label_button(QWidget* parent)
+    : QAbstractButton(parent), label_(new elided_label(this)) {
     label_->setAlignment(Qt::AlignCenter);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     box(this).size(content, content).pad(default_pad).radius(radius_);
@@ -63,6 +69,14 @@ QSize label_button::sizeHint() const {
 
 QSize label_button::minimumSizeHint() const {
     return sizeHint();
+}
+
+// The label lets the mouse through, so the button asks it for its tool tip:
+// the whole text when it is shortened.
+bool label_button::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip && toolTip().isEmpty())
+        return QCoreApplication::sendEvent(label_, e);
+    return QAbstractButton::event(e);
 }
 
 void label_button::resizeEvent(QResizeEvent* e) {

@@ -24,7 +24,7 @@ void wipe(std::string& s) {
 
 } // namespace
 
-text_field::text_field(QWidget* parent, kind k) : QLabel(parent), kind_(k) {
+text_field::text_field(QWidget* parent, kind k) : elided_label(parent), kind_(k) {
     box(this).size(grow(), content).pad(field_pad).bg(theme::white).radius(field_radius);
     set_text_color(this, palette::grey_darken_4);
     // Values come from the user and the mixer: shown as they are, never as markup.

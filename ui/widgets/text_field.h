@@ -4,16 +4,18 @@
 //
 // A secret field (passwords, network keys) shows one "*" per character,
 // edits in the text entry's password mode starting from an empty text (an
-// empty text is delivered too), and wipes its value when cleared.
+// empty text is delivered too), and wipes its value when cleared. A value
+// too long for the field ends in "…" and shows whole on hover.
 #pragma once
 
-#include <QLabel>
 #include <functional>
 #include <string>
 
+#include "ui/base/elided_label.h"
+
 namespace vk {
 
-class text_field : public QLabel {
+class text_field : public elided_label {
 public:
     enum class kind { plain, secret };
     using entered_fn = std::function<void(const std::string& text)>;

@@ -2,13 +2,16 @@
 
 #include <QEasingCurve>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
 #include "base/utf8_text.h"
 #include "ui/base/colors.h"
+#include "ui/base/elided_label.h"
 #include "ui/base/label_helpers.h"
 #include "ui/base/palette.h"
 
@@ -41,6 +44,7 @@ int text_list::add(int index, const std::string& text, int32_t data) {
     const bool first = items_.empty();
     auto entry =
         std::make_unique<text_list_entry>(text_list_entry{utf8_cut(text, text_bytes), data, 0});
+    entry->cut = entry->text.size() < text.size();
     if (index < 0 || index >= count()) index = count();
     items_.insert(items_.begin() + index, std::move(entry));
     for (int i = index; i < count(); ++i)
@@ -63,6 +67,7 @@ void text_list::set_text(int index, const std::string& text) {
     text_list_entry* entry = item(index);
     if (entry == nullptr) return;
     entry->text = utf8_cut(text, text_bytes);
+    entry->cut = entry->text.size() < text.size();
     update();
 }
 
@@ -190,9 +195,38 @@ void text_list::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
 }
 
-void text_list::tap(int y) {
+int text_list::row_at(int y) const {
     const int index = floor_div(y - content_rect().top() - offset_, row_height_);
-    if (index < 0 || index >= count()) return; // below the last row: nothing
+    return index >= 0 && index < count() ? index : -1;
+}
+
+QString text_list::whole_text(int index) const {
+    const text_list_entry* entry = item(index);
+    if (entry == nullptr) return {};
+    const QString text = QString::fromStdString(entry->text);
+    return entry->cut ? text + QStringLiteral("…") : text;
+}
+
+QString text_list::shown_text(int index) const {
+    return elide_line(font(), whole_text(index), content_rect().width() - text_indent);
+}
+
+// A shortened row shows whole as the tool tip.
+bool text_list::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+    auto* help = static_cast<QHelpEvent*>(e);
+    const int index = row_at(help->pos().y());
+    const QString whole = whole_text(index);
+    if (index >= 0 && shown_text(index) != whole)
+        QToolTip::showText(help->globalPos(), whole, this);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+void text_list::tap(int y) {
+    const int index = row_at(y);
+    if (index < 0) return; // below the last row: nothing
     select(index);
     emit tapped(index, item(index));
 }
@@ -268,8 +302,7 @@ void text_list::paintEvent(QPaintEvent*) {
                              QPoint(row.right(), row.bottom() - 1)),
                        color565(selected_color));
         p.setPen(text);
-        draw_label_vcentered(p, row.adjusted(text_indent, 0, 0, 0),
-                             QString::fromStdString(items_[static_cast<size_t>(i)]->text));
+        draw_label_vcentered(p, row.adjusted(text_indent, 0, 0, 0), shown_text(i));
     }
 }
 

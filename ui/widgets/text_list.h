@@ -1,7 +1,8 @@
 // The text list: a self-scrolling list of one-line text rows with one
 // selectable row, dragged by touch with momentum and a snap back at the
 // ends, and paged by page_up/page_down. A tap selects a row (tapped and
-// value_changed); the media player shows its files with it.
+// value_changed); the media player shows its files with it. A row too long
+// for the list ends in "…" and shows whole on hover.
 #pragma once
 
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@ struct text_list_entry {
     std::string text; // at most 63 bytes of UTF-8
     int32_t data;     // the caller's (e.g. which item of its own the row stands for)
     int index;        // position in the list
+    bool cut = false; // the text was longer than 63 bytes
 };
 
 class text_list : public QWidget {
@@ -65,6 +67,12 @@ public:
     // 0 at the top, negative when scrolled down.
     int offset() const { return offset_; }
     int first_visible() const;
+    // The row at `y` (widget coordinates), or -1 below the last row.
+    int row_at(int y) const;
+    // Row `index`'s text with "…" where add or set_text cut it.
+    QString whole_text(int index) const;
+    // Row `index`'s text as drawn: shortened with "…" when it is too long.
+    QString shown_text(int index) const;
     bool dragging() const { return dragging_; }
     bool animating() const;
     // Length of the running settle animation (0 for momentum or none).
@@ -76,6 +84,7 @@ signals:
     void value_changed();
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
