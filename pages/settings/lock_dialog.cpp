@@ -26,7 +26,7 @@ constexpr int button_width = 160;
 void lock_dialog::build(QWidget* surface) {
     delete cover_.data();
     cover_ = dialog_cover(surface, column_gap);
-    title_ = dialog_caption(cover_, "锁定调音台", 0);
+    title_ = dialog_caption(dialog_row(cover_, 0, 0), "锁定调音台", 0);
     title_->setFont(font_24());
     QWidget* field_row = dialog_row(cover_, 0, field_gap);
     box(field_row).width(content);
