@@ -76,7 +76,7 @@ TEST_F(ctl_scene_diff, show_lists_every_parameter_with_its_names_and_values) {
     ASSERT_EQ(r.exit_code, 0) << r.err;
     ASSERT_EQ(r.out.size(), 1u + param_count);
     const std::string& line = r.out[1 + fader];
-    EXPECT_NE(line.find(std::to_string(fader) + "  Input 3  fader "), std::string::npos) << line;
+    EXPECT_NE(line.find(std::to_string(fader) + "  CH3      fader "), std::string::npos) << line;
     EXPECT_NE(line.find(" 800  " + param_value_label(fader, 800)), std::string::npos) << line;
 
     const ctl_result missing = run_ctl({"scene", "show", path("none.scn")});

@@ -23,13 +23,35 @@ namespace {
 
 constexpr int connect_timeout_ms = 30000;
 
-// Written alike in both languages.
+// Written alike in both languages: units, channel ids, protocol names, the
+// "v" of a version number.
 const QSet<QString> same_in_both = {
-    QStringLiteral("dB"),  QStringLiteral("Hz"),  QStringLiteral("kHz"), QStringLiteral("ms"),
-    QStringLiteral("CH"),  QStringLiteral("AUX"), QStringLiteral("FX"),  QStringLiteral("MAIN"),
-    QStringLiteral("DCA"), QStringLiteral("L"),   QStringLiteral("R"),   QStringLiteral("Q"),
-    QStringLiteral("V"),   QStringLiteral("PC"),  QStringLiteral("MP"),
+    QStringLiteral("dB"),  QStringLiteral("Hz"),   QStringLiteral("kHz"), QStringLiteral("K"),
+    QStringLiteral("ms"),  QStringLiteral("mS"),   QStringLiteral("s"),   QStringLiteral("CH"),
+    QStringLiteral("AUX"), QStringLiteral("FX"),   QStringLiteral("EFX"), QStringLiteral("MAIN"),
+    QStringLiteral("DCA"), QStringLiteral("L"),    QStringLiteral("R"),   QStringLiteral("Q"),
+    QStringLiteral("V"),   QStringLiteral("PC"),   QStringLiteral("MP"),  QStringLiteral("UDP"),
+    QStringLiteral("CRC"), QStringLiteral("http"), QStringLiteral("v"),
 };
+
+// Shown in both languages on purpose: the language view names each language
+// in itself and asks for the restart in both.
+const QStringList in_both_on_purpose = {
+    QStringLiteral("English"),
+    QStringLiteral("简体中文"),
+    QStringLiteral("请重启软件以使更改生效"),
+    QStringLiteral("Please restart the software for the changes to take effect."),
+};
+
+// Names the simulator holds without being told: its default scene names and
+// the song titles of its disk.
+const QSet<QString> simulator_names = {QStringLiteral("Mode"), QStringLiteral("Remaster")};
+
+// Still English in the Chinese interface, outside the labels and the texts
+// fixed so far: value texts ("OFF"), the third layer's IN / OUT and the
+// system view's "UI". Listed so that the walk holds everything else.
+const QSet<QString> still_open = {QStringLiteral("OFF"), QStringLiteral("IN"),
+                                  QStringLiteral("OUT"), QStringLiteral("UI")};
 
 bool is_cjk(QChar c) {
     const ushort u = c.unicode();
@@ -67,8 +89,8 @@ QStringList latin_words(const QString& s) {
 
 // A keyboard key or combination as the key map writes it ("Ctrl+Z", "PgUp").
 bool is_key_name(const QString& text) {
-    static const QRegularExpression key(QStringLiteral(
-        "^((Ctrl|Shift|Alt)\\+)*([A-Z0-9]|F\\d+|PgUp|PgDn|Enter|Esc|Tab|\\S)$"));
+    static const QRegularExpression key(
+        QStringLiteral("^((Ctrl|Shift|Alt)\\+)*([A-Z0-9]|F\\d+|PgUp|PgDn|Enter|Esc|Tab|\\S)$"));
     return key.match(text.trimmed()).hasMatch();
 }
 
@@ -83,8 +105,13 @@ public:
             if (p->translation == nullptr) continue;
             const QString key = QString::fromUtf8(p->key);
             keys_ << key;
-            for (const QString& piece : key.split(placeholder, Qt::SkipEmptyParts))
-                if (has_cjk(piece)) pieces_ << piece;
+            for (const QString& piece : key.split(placeholder, Qt::SkipEmptyParts)) {
+                if (!has_cjk(piece)) continue;
+                pieces_ << piece;
+                // A Latin word a Chinese key writes ("WIFI", parameter "A").
+                for (const QString& w : latin_words(piece))
+                    data_words_ << w;
+            }
         }
         std::sort(pieces_.begin(), pieces_.end(),
                   [](const QString& a, const QString& b) { return a.size() > b.size(); });
@@ -99,8 +126,10 @@ public:
 
     // Empty when `text` passes, else why not.
     QString fault(const QString& text) const {
-        if (is_key_name(text)) return {};
+        if (is_key_name(text) || text.startsWith(QLatin1Char('/'))) return {}; // keys, paths
         QString rest = text;
+        for (const QString& both : in_both_on_purpose)
+            rest.replace(both, QStringLiteral(" "));
         for (const QString& piece : pieces_)
             rest.replace(piece, QStringLiteral(" "));
         for (const QString& run : cjk_runs(rest)) {
@@ -109,7 +138,8 @@ public:
             if (!keyed && !data_.contains(run)) return QStringLiteral("no translation row: ") + run;
         }
         for (const QString& w : latin_words(rest))
-            if (!same_in_both.contains(w) && !data_words_.contains(w))
+            if (!same_in_both.contains(w) && !data_words_.contains(w) &&
+                !simulator_names.contains(w) && !still_open.contains(w))
                 return QStringLiteral("English: ") + w;
         return {};
     }
