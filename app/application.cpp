@@ -27,6 +27,7 @@ application::application() {
     settings_.read_recall_preview = [] { return settings_read_recall_preview(); };
     settings_.write_recall_preview = [](bool on) { return settings_write_recall_preview(on); };
     services_.history = &undo_.history();
+    undo_.history().set_names(&host_.names());
     services_.shell = &shell_;
     host_.set_step_hook([this] { offline_.engine_stepped(); });
 }

@@ -5,13 +5,13 @@
 #include <QShortcut>
 
 #include "model/app_state.h"
-#include "model/param_names.h"
 #include "model/param_table.h"
 #include "model/protocol_engine.h"
 #include "ui/base/box.h"
 #include "ui/base/colors.h"
 #include "ui/base/theme.h"
 #include "ui/base/toast.h"
+#include "ui/base/ui_tr.h"
 #include "ui/shell/busy_overlay.h"
 #include "ui/shell/key_map.h"
 #include "ui/widgets/label_button.h"
@@ -136,8 +136,7 @@ void undo_controller::undo() {
     // Held back while the mixer cannot hear it (the gate says so).
     if (history_.can_undo() && !table_.edit_allowed()) return;
     if (busy_reading() && history_.can_undo()) {
-        toast_show(QStringLiteral("Undo waits until the mixer's values have been read"),
-                   theme::yellow, done_toast_ms);
+        toast_show(ui_tr("调音台的数值读取完成后才能撤销"), theme::yellow, done_toast_ms);
         return;
     }
     report(history_.undo(), true);
@@ -151,7 +150,7 @@ void undo_controller::redo() {
 }
 
 void undo_controller::recall_confirmed(int mode) {
-    history_.recall_started("Recall scene " + std::to_string(mode));
+    history_.recall_started(QString::asprintf(vk::tr("调用场景%d"), mode).toStdString());
 }
 
 void undo_controller::report(const undo_outcome& out, bool undoing) {
@@ -159,8 +158,10 @@ void undo_controller::report(const undo_outcome& out, bool undoing) {
     case undo_status::empty:
         return;
     case undo_status::refused:
-        toast_show(QString::fromStdString("Not undone: " + param_label(out.conflict) +
-                                          " was changed on the mixer since \"" + out.label + "\""),
+        toast_show(ui_tr("未撤销: 自“{step}”之后, {param}已在调音台上被修改")
+                       .replace(QStringLiteral("{param}"),
+                                QString::fromStdString(history_.naming().label(out.conflict)))
+                       .replace(QStringLiteral("{step}"), QString::fromStdString(out.label)),
                    theme::red, refused_toast_ms);
         return;
     case undo_status::done:
@@ -168,7 +169,8 @@ void undo_controller::report(const undo_outcome& out, bool undoing) {
             show_progress(out.writes);
             return;
         }
-        toast_show(QString::fromStdString((undoing ? "Undone: " : "Redone: ") + out.label),
+        toast_show(ui_tr(undoing ? "已撤销:" : "已重做:") + QLatin1Char(' ') +
+                       QString::fromStdString(out.label),
                    theme::green, done_toast_ms);
         return;
     }
@@ -186,25 +188,29 @@ void undo_controller::progress_tick() {
     const int left = pending_writes(table_);
     if (QLabel* label = busy_label()) {
         const size_t sent = progress_total_ - std::min<size_t>(progress_total_, left);
-        label->setText(
-            QStringLiteral("Writing back %1 of %2 parameters...").arg(sent).arg(progress_total_));
+        label->setText(ui_tr("正在写回参数: {n}/{total}...")
+                           .replace(QStringLiteral("{n}"), QString::number(sent))
+                           .replace(QStringLiteral("{total}"), QString::number(progress_total_)));
         label->setStyleSheet(QStringLiteral("color: white;"));
     }
     if (left > 0 || !progress_.isActive()) return;
     progress_.stop();
     busy_overlay_hide();
-    toast_show(QStringLiteral("Written back: %1 parameters").arg(progress_total_), theme::green,
-               done_toast_ms);
+    toast_show(
+        ui_tr("已写回{n}个参数").replace(QStringLiteral("{n}"), QString::number(progress_total_)),
+        theme::green, done_toast_ms);
 }
 
 void undo_controller::refresh_button() {
     if (button_ == nullptr) return;
     const bool any = history_.can_undo();
-    button_->set_text(any ? "Undo: " + elided(history_.undo_label()) : QStringLiteral("Undo"));
+    button_->set_text(any ? ui_tr("撤销:") + QLatin1Char(' ') + elided(history_.undo_label())
+                          : ui_tr("撤销"));
     button_->setEnabled(any);
     set_text_color(button_, any ? theme::white : theme::grey);
-    button_->setToolTip(
-        history_.can_redo() ? QString::fromStdString("Redo: " + history_.redo_label()) : QString());
+    button_->setToolTip(history_.can_redo() ? ui_tr("重做:") + QLatin1Char(' ') +
+                                                  QString::fromStdString(history_.redo_label())
+                                            : QString());
 }
 
 } // namespace vk

@@ -4,6 +4,7 @@
 
 #include "model/param_names.h"
 #include "model/param_table.h"
+#include "model/param_vocab.h"
 
 namespace vk {
 
@@ -11,12 +12,15 @@ namespace {
 
 const std::string no_label;
 
-} // namespace
-
-std::string change_label(const param_change& c) {
-    return param_channel_label(c.id) + " " + param_function_label(c.id) + " " +
-           param_value_label(c.id, c.after);
+// The change that names a step: a link or follow switch rather than the
+// channel values it made follow, else the first change.
+const param_change& headline(const std::vector<param_change>& changes) {
+    for (const param_change& c : changes)
+        if (c.id == id_input_links || c.id == id_output_links || c.id == id_main_follow) return c;
+    return changes.front();
 }
+
+} // namespace
 
 undo_history::undo_history(param_table& table) : undo_history(table, limits{}) {}
 
@@ -51,7 +55,7 @@ void undo_history::commit_open_step() {
         open_ = step{};
         return;
     }
-    if (open_.label.empty()) open_.label = change_label(open_.changes.front());
+    if (open_.label.empty()) open_.label = naming().step_text(headline(open_.changes));
     open_.stamp = ++clock_;
     recorded_ += open_.changes.size();
     done_.push_back(std::move(open_));
@@ -189,6 +193,10 @@ void undo_history::clear() {
     undone_.clear();
     recorded_ = 0;
     changed();
+}
+
+param_naming undo_history::naming() const {
+    return param_naming(table_.channels(), names_);
 }
 
 void undo_history::changed() {

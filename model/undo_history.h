@@ -24,11 +24,13 @@
 #include <string>
 #include <vector>
 
+#include "model/param_names.h"
 #include "model/store_listener.h"
 #include "model/table_diff.h"
 
 namespace vk {
 
+class name_slots;
 class param_table;
 
 enum class undo_status {
@@ -79,6 +81,11 @@ public:
     size_t recorded_changes() const { return recorded_; }
     void clear();
 
+    // The user's channel names, for the labels of the steps made from now on.
+    void set_names(const name_slots* names) { names_ = names; }
+    // How the labels name channels, parameters and values.
+    param_naming naming() const;
+
     // Called after every change of the history (a step added, undone, redone,
     // refused, dropped), so that a button can show the next label.
     void set_on_change(std::function<void()> f) { on_change_ = std::move(f); }
@@ -107,6 +114,7 @@ private:
     void changed();
 
     param_table& table_;
+    const name_slots* names_ = nullptr;
     limits limits_;
     std::deque<step> done_;
     std::deque<step> undone_;
@@ -135,8 +143,5 @@ public:
 private:
     undo_history* h_;
 };
-
-// "Input 3 · fader -4.0dB": the parameter and the value a change stored.
-std::string change_label(const param_change& c);
 
 } // namespace vk

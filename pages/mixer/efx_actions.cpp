@@ -90,7 +90,7 @@ void efx_view::pick_type(int index) {
     int second = 0;
     if (!effect_defaults(type, first, second)) return;
     param_table& table = services().table;
-    undo_step step(services().history, "Effect type");
+    undo_step step(services().history); // named after the type it sets
     writing_type_ = true;
     table.param_set(id(effect_fn::effect_type), static_cast<uint16_t>(type));
     table.param_set(id(effect_fn::param1), static_cast<uint16_t>(first));

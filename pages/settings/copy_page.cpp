@@ -177,8 +177,10 @@ void copy_view::copy_clicked(section& s) {
     const int source = s.source->selected();
     if (targets.empty() || (targets.size() == 1 && targets[0] == source)) return;
     // One undo step, named after the source, whatever the number of targets.
-    const undo_step step(services().history,
-                         "Copy " + param_channel_label(param_id_of(s.kind, source, 0)));
+    const param_naming naming(services().table.channels(), &services().names);
+    std::string label = vk::tr("复制{name}");
+    label.replace(label.find("{name}"), 6, naming.channel(param_id_of(s.kind, source, 0)));
+    const undo_step step(services().history, label);
     for (int target : targets) {
         if (s.kind == kind_input)
             copier_.copy_input_channel(target, source);

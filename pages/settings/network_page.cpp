@@ -48,7 +48,7 @@ QLabel* plain_label(QWidget* parent, const QString& text, uint16_t color) {
 }
 
 label_button* ok_button(QWidget* parent) {
-    label_button* ok = label_button_default(parent, QStringLiteral("OK"));
+    label_button* ok = label_button_default(parent, ui_tr("确认"));
     ok->set_min_width(ok_min_width);
     return ok;
 }
@@ -112,8 +112,8 @@ void network_view::build_wireless(QWidget* row) {
 void network_view::build_mode_row(QWidget* panel) {
     auto* row = new QWidget(panel);
     box(row).size(pct(100), content).row(mode_gap, flex_align::start, flex_align::center);
-    ap_option_ = new check_box(row, QStringLiteral("AP"), check_box::shape::round);
-    station_option_ = new check_box(row, QStringLiteral("Station"), check_box::shape::round);
+    ap_option_ = new check_box(row, ui_tr("接入点模式"), check_box::shape::round);
+    station_option_ = new check_box(row, ui_tr("客户端模式"), check_box::shape::round);
     for (check_box* option : {ap_option_, station_option_}) {
         set_text_color(option, theme::white);
         modes_.add(option);
@@ -146,8 +146,8 @@ void network_view::build_ap_view() {
     QObject::connect(ap_ok_, &label_button::clicked, this, [this] { send_ap(); });
     auto* info = new QWidget(row);
     box(info).size(grow(), content).column(4);
-    ap_address_ = plain_label(info, QStringLiteral("IP: "), info_color);
-    ap_url_ = plain_label(info, QStringLiteral("URL: "), info_color);
+    ap_address_ = plain_label(info, ui_tr("热点IP:") + QLatin1Char(' '), info_color);
+    ap_url_ = plain_label(info, ui_tr("网址:") + QLatin1Char(' '), info_color);
     for (QLabel* label : {ap_address_, ap_url_})
         box(label).size(pct(100), content);
 }
@@ -209,11 +209,12 @@ bool network_view::take_wireless_answer(const std::string& key, const std::strin
     else if (key == "STA_SSID")
         station_ssid_->setText(QString::fromStdString(value));
     else if (key == "APIP")
-        ap_address_->setText(QStringLiteral("IP: ") + QString::fromStdString(value));
+        ap_address_->setText(ui_tr("热点IP:") + QLatin1Char(' ') + QString::fromStdString(value));
     else if (key == "DOMAIN")
-        ap_url_->setText(
-            value.empty() ? QStringLiteral("URL: ")
-                          : QStringLiteral("URL: http://%1/").arg(QString::fromStdString(value)));
+        ap_url_->setText(ui_tr("网址:") + QLatin1Char(' ') +
+                         (value.empty()
+                              ? QString()
+                              : QStringLiteral("http://%1/").arg(QString::fromStdString(value))));
     else
         return key == "STA_KEY"; // never kept
     return true;

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QScrollArea>
 
-#include "model/param_names.h"
 #include "ui/base/box.h"
 #include "ui/base/fonts.h"
 #include "ui/base/input_gate.h"
@@ -45,9 +44,8 @@ QString recall_preview_text(const recall_preview& preview) {
         html += QStringLiteral("<p style='margin-top:10px'><b>%1</b> (%2)</p>")
                     .arg(escaped(g.channel))
                     .arg(g.changes.size());
-        for (const param_change& c : g.changes)
-            html += QStringLiteral("<div style='margin-left:16px'>%1</div>")
-                        .arg(escaped(param_change_text(c)));
+        for (const std::string& line : g.lines)
+            html += QStringLiteral("<div style='margin-left:16px'>%1</div>").arg(escaped(line));
     }
     return html;
 }

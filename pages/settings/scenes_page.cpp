@@ -1,6 +1,7 @@
 #include "pages/settings/scenes_page.h"
 
 #include "model/name_slots.h"
+#include "model/param_names.h"
 #include "model/param_table.h"
 #include "model/param_vocab.h"
 #include "model/protocol_engine.h"
@@ -189,7 +190,9 @@ void scenes_view::open_preview(int n) {
     scene_file_flow::preview_read read;
     read.done = [this, shown](const scene_buffer& scene) {
         if (shown == nullptr) return;
-        shown->show_preview(recall_preview_build(table_snapshot(services().table), scene.values));
+        shown->show_preview(
+            recall_preview_build(table_snapshot(services().table), scene.values,
+                                 param_naming(services().table.channels(), &services().names)));
     };
     read.failed = [shown] {
         if (shown != nullptr) shown->show_failed();

@@ -120,7 +120,7 @@ void setting_view::build_right(QWidget* parent) {
     right->setContentsMargins(4, 0, 0, 0);
     auto* bar = new QWidget(right);
     box(bar).size(pct(100), title_height).row(0, flex_align::center, flex_align::center);
-    title_ = white_label(bar, QStringLiteral("Title"), 22);
+    title_ = white_label(bar, QString(), 22);
     title_->setAlignment(Qt::AlignCenter);
     auto* content = new QWidget(right);
     box(content).size(pct(100), grow());

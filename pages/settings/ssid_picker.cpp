@@ -65,7 +65,7 @@ ssid_picker::~ssid_picker() = default;
 
 void ssid_picker::build_head() {
     QWidget* head = plain_row(panel_);
-    auto* title = new QLabel(QStringLiteral("SSID List:"), head);
+    auto* title = new QLabel(ui_tr("WIFI列表:"), head);
     set_text_color(title, theme::white);
     box(new QWidget(head)).size(grow(), 1);
     refresh_ = sized_button(head, "刷新", refresh_min_width);

@@ -53,7 +53,7 @@ TEST_F(ctl_scene_diff, two_scenes_differing_in_three_parameters_diff_to_those_th
         param_change_text({delay, 0, 25}) + "  [id " + std::to_string(delay) + ": 0 → 25]",
     };
     EXPECT_EQ(files.out, expected);
-    EXPECT_EQ(files.out[1].rfind("Input 3 · EQ band 2 gain: ", 0), 0u) << files.out[1];
+    EXPECT_EQ(files.out[1].rfind("CH3 · EQ band 2 gain: ", 0), 0u) << files.out[1];
 
     // A file against the mixer's own scene it came from, and a mode against itself.
     for (const QStringList& same : {QStringList{path("a.scn"), "2"}, QStringList{"3", "3"}}) {
@@ -76,7 +76,7 @@ TEST_F(ctl_scene_diff, show_lists_every_parameter_with_its_names_and_values) {
     ASSERT_EQ(r.exit_code, 0) << r.err;
     ASSERT_EQ(r.out.size(), 1u + param_count);
     const std::string& line = r.out[1 + fader];
-    EXPECT_NE(line.find(std::to_string(fader) + "  Input 3  fader "), std::string::npos) << line;
+    EXPECT_NE(line.find(std::to_string(fader) + "  CH3      fader "), std::string::npos) << line;
     EXPECT_NE(line.find(" 800  " + param_value_label(fader, 800)), std::string::npos) << line;
 
     const ctl_result missing = run_ctl({"scene", "show", path("none.scn")});

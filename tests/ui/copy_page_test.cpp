@@ -134,7 +134,7 @@ TEST_F(copy_page_test, a_copy_undoes_as_one_step) {
         click(v->output_cell(n));
     click(v->output_copy());
     EXPECT_EQ(history.undo_size(), 1u);
-    EXPECT_EQ(history.undo_label(), "Copy Output 1");
+    EXPECT_EQ(history.undo_label(), "Copy AUX1");
     history.undo();
     EXPECT_EQ(table.param_get(fader_of_2), before);
     mixer.history = nullptr;

@@ -358,10 +358,10 @@ TEST_F(scenes_page_test, the_preview_speaks_the_language_of_the_interface) {
         QString reading, count, heading, line, direct;
     };
     const lang_case cases[] = {
-        {"en", "Reading scene 2 from the mixer...", "1 parameter changes on 1 channel", "Input 1",
-         "Input 1 · fader: ", "Recall without preview"},
-        {"zh-cn", "正在从调音台读取场景2...", "1个参数改变, 涉及1个通道", "输入1",
-         "输入1 · 推子: ", "不预览直接调用"},
+        {"en", "Reading scene 2 from the mixer...", "1 parameter changes on 1 channel", "CH1",
+         "fader: ", "Recall without preview"},
+        {"zh-cn", "正在从调音台读取场景2...", "1个参数改变, 涉及1个通道", "通道1",
+         "推子: ", "不预览直接调用"},
     };
     for (const lang_case& c : cases) {
         SCOPED_TRACE(c.lang);

@@ -175,7 +175,7 @@ TEST_F(undo_sim_test, a_fader_drag_undoes_and_redoes_at_the_mixer_with_the_keys)
     ASSERT_TRUE(sim_holds(fader_3, after));
     // The whole drag is one step, and the button says what it undoes.
     EXPECT_EQ(session->app().undo().history().undo_size(), 1u);
-    EXPECT_TRUE(session->app().undo().button()->label()->text().startsWith("Undo: Input 3 fader"));
+    EXPECT_TRUE(session->app().undo().button()->label()->text().startsWith("Undo: CH3 · fader"));
 
     key(Qt::Key_Z);
     EXPECT_TRUE(sim_holds(fader_3, before));
@@ -358,7 +358,7 @@ TEST_F(undo_sim_test, undo_refuses_to_overwrite_a_change_made_on_the_mixer) {
         mixer_session::run_until([&] { return table().param_get(fader_3) == 999; }, wait_ms));
     key(Qt::Key_Z);
     EXPECT_TRUE(mixer_session::run_until(
-        [] { return test::toast_text().startsWith("Not undone: Input 3 · fader"); }, wait_ms))
+        [] { return test::toast_text().startsWith("Not undone: CH3 · fader"); }, wait_ms))
         << test::toast_text().toStdString();
     EXPECT_TRUE(table().write_set().empty());
     EXPECT_EQ(session->sim_value(fader_3), 999);
@@ -408,11 +408,14 @@ TEST_F(undo_sim_test, the_preview_lists_what_the_call_changes_and_cancel_sends_n
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(mixer_session::run_until(
         [&] { return p->current_stage() == recall_preview_panel::stage::ready; }, wait_ms));
-    EXPECT_EQ(p->count_label()->text(), "3 parameters change on 3 channels");
-    for (uint16_t id : ids)
+    // The mute goes from one "not muted" word to another: no change to show.
+    EXPECT_EQ(p->count_label()->text(), "2 parameters change on 2 channels");
+    for (uint16_t id : {ids[0], ids[2]})
         EXPECT_TRUE(p->list_label()->text().contains(
-            QString::fromStdString(param_change_text({id, 40, 3})).toHtmlEscaped()))
+            QString::fromStdString(default_naming().change_line({id, 40, 3})).toHtmlEscaped()))
             << param_label(id);
+    EXPECT_FALSE(p->list_label()->text().contains(
+        QString::fromStdString(param_function_label(ids[1])) + QStringLiteral(":")));
 
     mixer_session::click(p->cancel_button());
     EXPECT_EQ(session->app().engine().mode_recall_pending(), 0);

@@ -66,9 +66,12 @@ TEST(translation_setup, english_table_has_every_row) {
     // four refusals, the key map and accessible names' 26, the connection
     // health panel's 19 texts with the link log's 14 event texts and eight
     // counts of repeated events, the offline marking's three and the locked
-    // mixer's refusal, the recall preview and its setting's 11, and the 50
-    // parameter names of previews and history labels.
-    EXPECT_EQ(rows, 180 + 6 + 18 + 1 + 4 + 26 + 19 + 14 + 8 + 3 + 1 + 11 + 50);
+    // mixer's refusal, the recall preview and its setting's 11, the 48
+    // parameter names of previews and history labels with the 13 names of
+    // links, follow masks and other globals there, the undo button's and
+    // the undo messages' 11, and the eight texts once written in English only
+    // (device list, network modes and addresses, Wi-Fi list).
+    EXPECT_EQ(rows, 180 + 6 + 18 + 1 + 4 + 26 + 19 + 14 + 8 + 3 + 1 + 11 + 48 + 13 + 11 + 8);
 }
 
 TEST(translation_setup, language_without_table_uses_the_fallback) {

@@ -189,7 +189,7 @@ TEST_F(undo_fixture, a_step_is_labelled_by_its_first_change_unless_named) {
         table.param_set_quiet(in(2, input_fn::fader), 0x0400); // drag ends here
     }
     EXPECT_EQ(history.undo_label(),
-              "Input 3 fader " + param_value_label(in(2, input_fn::fader), 0x0400));
+              "CH3 · fader " + param_value_label(in(2, input_fn::fader), 0x0400));
     {
         undo_step outer(&history, "Copy input 1 to input 2");
         undo_step inner(&history, "inner");
@@ -340,40 +340,55 @@ std::vector<uint16_t> naive_diff(const table_image& a, const table_image& b) {
     return ids;
 }
 
-TEST(recall_preview, lists_exactly_the_differing_scene_parameters_grouped_by_channel) {
+TEST(recall_preview, lists_the_differing_scene_parameters_that_show_grouped_by_channel) {
     table_image now{};
     table_image scene{};
     for (int id = 0; id < param_count; ++id) {
         now[id] = static_cast<uint16_t>(id * 7);
         scene[id] = static_cast<uint16_t>(id % 5 == 0 || id % 13 == 0 ? id * 7 + 1 : id * 7);
     }
-    const recall_preview p = recall_preview_build(now, scene);
+    const param_naming& naming = default_naming();
+    const recall_preview p = recall_preview_build(now, scene, naming);
     std::vector<uint16_t> listed;
     for (const preview_group& g : p.groups) {
+        ASSERT_EQ(g.lines.size(), g.changes.size());
         for (const param_change& c : g.changes) {
-            EXPECT_EQ(param_channel_label(c.id), g.channel);
+            EXPECT_EQ(naming.heading(c.id), g.channel);
             EXPECT_EQ(c.before, now[c.id]);
             EXPECT_EQ(c.after, scene[c.id]);
             listed.push_back(c.id);
         }
     }
-    std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, naive_diff(now, scene));
     EXPECT_EQ(p.count, listed.size());
+    // Every differing scene parameter is listed, unless its control shows
+    // the same text before and after.
+    std::sort(listed.begin(), listed.end());
+    size_t hidden = 0;
+    for (uint16_t id : naive_diff(now, scene)) {
+        if (std::binary_search(listed.begin(), listed.end(), id)) continue;
+        ++hidden;
+        EXPECT_EQ(naming.value(id, now[id]), naming.value(id, scene[id])) << id;
+    }
+    EXPECT_EQ(listed.size() + hidden, naive_diff(now, scene).size());
     std::vector<std::string> channels;
     for (const preview_group& g : p.groups)
         channels.push_back(g.channel);
     EXPECT_EQ(std::set<std::string>(channels.begin(), channels.end()).size(), channels.size());
 }
 
-TEST(recall_preview, names_a_change_readably) {
+TEST(recall_preview, a_line_names_the_parameter_and_its_values_under_its_channel) {
     const uint16_t gain =
         param_id_of(kind_input, 2, eq_band_fn(input_fn::band_first, 1, band_gain));
-    EXPECT_EQ(param_change_text({gain, 530, 485}),
-              "Input 3 · EQ band 2 gain: " + param_value_label(gain, 530) + " → " +
-                  param_value_label(gain, 485));
-    EXPECT_EQ(param_label(param_id_of(kind_output, 8, output_fn::fader)), "Main · fader");
-    EXPECT_EQ(param_label(id_input_links), "Global · input links");
+    table_image now{};
+    table_image scene{};
+    now[gain] = 530;
+    scene[gain] = 485;
+    const recall_preview p = recall_preview_build(now, scene, default_naming());
+    ASSERT_EQ(p.groups.size(), 1u);
+    EXPECT_EQ(p.groups[0].channel, "CH3");
+    EXPECT_EQ(p.groups[0].lines,
+              std::vector<std::string>{"EQ band 2 gain: " + param_value_label(gain, 530) + " → " +
+                                       param_value_label(gain, 485)});
 }
 
 } // namespace

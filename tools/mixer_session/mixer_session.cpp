@@ -105,6 +105,7 @@ bool mixer_session::connect(const char* language, int timeout_ms, std::string& e
         return false;
     }
     click(list->entries()[0]);
+    if (device_list_visit_) device_list_visit_();
     click(list->connect_button());
     // Connect reads the table at once; the supervisor, once it hears the
     // mixer, reads it again a second later under the loading overlay, which

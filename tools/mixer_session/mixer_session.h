@@ -49,6 +49,11 @@ public:
     // read. False, with a reason in `error`, when that does not happen within
     // `timeout_ms`.
     bool connect(const char* language, int timeout_ms, std::string& error);
+    // Called by connect while the device list shows the simulator, before
+    // it is chosen.
+    void set_device_list_visit(std::function<void()> visit) {
+        device_list_visit_ = std::move(visit);
+    }
 
     // Shows a page of the root switcher with its argument, then lets the
     // event loop run for `ms`.
@@ -77,6 +82,7 @@ private:
     std::unique_ptr<test::sim_process> sim_;
     std::unique_ptr<surface_window> window_;
     std::unique_ptr<application> app_;
+    std::function<void()> device_list_visit_;
 };
 
 } // namespace vk

@@ -11,8 +11,27 @@
 
 namespace vk::shot {
 
+namespace {
+
+shot_sink& sink() {
+    static shot_sink s;
+    return s;
+}
+
+} // namespace
+
+void set_shot_sink(shot_sink s) {
+    sink() = std::move(s);
+}
+
 bool save_shot(mixer_session& session, const std::string& path) {
-    if (!session.grab().save(QString::fromStdString(path), "PNG")) {
+    return save_shot_area(session, QRect(), path);
+}
+
+bool save_shot_area(mixer_session& session, const QRect& area, const std::string& path) {
+    if (sink()) return sink()(session, path);
+    const QImage image = session.grab();
+    if (!(area.isNull() ? image : image.copy(area)).save(QString::fromStdString(path), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include "pages/mixer/layer_page.h"
 #include "tools/mixer_session/mixer_session.h"
+#include "tools/mixer_shot/shot_file.h"
 #include "ui/kit/page_ids.h"
 #include "ui/shell/nav_bar.h"
 #include "ui/widgets/channel_strip.h"
@@ -27,15 +28,8 @@ bool undo_bar_shot(mixer_session& session, const std::string& dir) {
     const QPoint knob = f->knob_rect().center();
     mixer_session::drag(f, knob, knob + QPoint(0, drag_dy));
     mixer_session::run_for(settle_ms);
-    const std::string path = dir + "/nav_undo.png";
-    if (!session.grab()
-             .copy(0, 0, bar->width(), nav_bar_height)
-             .save(QString::fromStdString(path), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("written: %s\n", path.c_str());
-    return true;
+    return save_shot_area(session, QRect(0, 0, bar->width(), nav_bar_height),
+                          dir + "/nav_undo.png");
 }
 
 } // namespace vk::shot

@@ -101,9 +101,9 @@ device_list_page::device_list_page(QWidget* surface) : QWidget(surface) {
 
 QWidget* device_list_page::make_header() {
     QWidget* header = make_transparent_row(panel_, flex_align::space_between, header_pad);
-    auto* title = new QLabel(QString::fromUtf8(vk::tr("Device List:")), header);
+    auto* title = new QLabel(QString::fromUtf8(vk::tr("设备列表:")), header);
     set_text_color(title, theme::white);
-    refresh_ = make_button(header, "Refresh", 64, 32);
+    refresh_ = make_button(header, "刷新", 64, 32);
     on_click(refresh_, [this] { scan(); });
     return header;
 }
@@ -132,8 +132,8 @@ QWidget* device_list_page::make_list() {
 
 QWidget* device_list_page::make_buttons() {
     QWidget* row = make_transparent_row(panel_, flex_align::space_around, 0);
-    connect_ = make_button(row, "Connect", 80, 40);
-    demo_ = make_button(row, "Demo", 80, 40);
+    connect_ = make_button(row, "连接", 80, 40);
+    demo_ = make_button(row, "演示", 80, 40);
     on_click(connect_, [this] { connect_clicked(); });
     on_click(demo_, [this] { close_page(); });
     return row;

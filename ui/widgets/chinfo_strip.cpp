@@ -40,7 +40,7 @@ chinfo_strip::chinfo_strip(QWidget* parent) : QWidget(parent) {
     // One height for every name; a long one wraps or is cut at its end.
     name_ = new name_box(this, font_20(), font_16());
     box(name_).width(pct(100));
-    name_->set_name(QStringLiteral("CUSTOM"));
+    name_->set_name(QString());
 }
 
 void chinfo_strip::build_body() {
