@@ -89,8 +89,8 @@ QStringList latin_words(const QString& s) {
 
 // A keyboard key or combination as the key map writes it ("Ctrl+Z", "PgUp").
 bool is_key_name(const QString& text) {
-    static const QRegularExpression key(
-        QStringLiteral("^((Ctrl|Shift|Alt)\\+)*([A-Z0-9]|F\\d+|PgUp|PgDn|Enter|Esc|Tab|\\S)$"));
+    static const QRegularExpression key(QStringLiteral(
+        "^((Ctrl|Shift|Alt)\\+)*([A-Z0-9]|F\\d+|PgUp|PgDn|Enter|Esc|Tab|Space|\\S)$"));
     return key.match(text.trimmed()).hasMatch();
 }
 

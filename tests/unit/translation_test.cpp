@@ -70,8 +70,11 @@ TEST(translation_setup, english_table_has_every_row) {
     // parameter names of previews and history labels with the 13 names of
     // links, follow masks and other globals there, the undo button's and
     // the undo messages' 11, and the eight texts once written in English only
-    // (device list, network modes and addresses, Wi-Fi list).
-    EXPECT_EQ(rows, 180 + 6 + 18 + 1 + 4 + 26 + 19 + 14 + 8 + 3 + 1 + 11 + 48 + 13 + 11 + 8);
+    // (device list, network modes and addresses, Wi-Fi list), the six titles
+    // and captions of overlays and dialogs, and the key map's five rows for
+    // undo, redo and the keyboard focus.
+    EXPECT_EQ(rows,
+              180 + 6 + 18 + 1 + 4 + 26 + 19 + 14 + 8 + 3 + 1 + 11 + 48 + 13 + 11 + 8 + 6 + 5);
 }
 
 TEST(translation_setup, language_without_table_uses_the_fallback) {
